@@ -1,0 +1,296 @@
+#include "engine/storage/PrefsStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = PrefsStore::Value;
+using Values = PrefsStore::Values;
+
+// Our one table. ANY in a STRICT table keeps each value's storage class, which is its type:
+// INTEGER an int, REAL a float, TEXT a string, and NULL a float NaN (SQLite binds NaN as NULL).
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID";
+
+struct FinalizeStmt {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
+
+// Why a file cannot serve as the store.
+struct Problem {
+    bool damaged;  // the file itself is bad (move it aside), not merely unreachable (leave it be)
+    std::string reason;
+};
+
+Problem SqlProblem(sqlite3* db) {
+    const int code = sqlite3_errcode(db);
+    return {code == SQLITE_NOTADB || code == SQLITE_CORRUPT, sqlite3_errmsg(db)};
+}
+
+Stmt Prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
+    return Stmt(stmt);
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : "";
+}
+
+// Nullopt for anything this store never writes.
+std::optional<Value> ColumnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) break;
+            return Value(static_cast<int32_t>(v));
+        }
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_column_double(stmt, column);
+            if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) break;
+            return Value(static_cast<float>(v));
+        }
+        case SQLITE_NULL: return Value(std::numeric_limits<float>::quiet_NaN());
+        case SQLITE_TEXT: return Value(ColumnText(stmt, column));
+        default: break;
+    }
+    return std::nullopt;
+}
+
+int BindValue(sqlite3_stmt* stmt, int index, const Value& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) return sqlite3_bind_int(stmt, index, *i);
+    if (const auto* f = std::get_if<float>(&value)) return sqlite3_bind_double(stmt, index, *f);
+    const auto& s = std::get<std::string>(value);
+    return sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Checks the file, creates our table in a new one, and loads every value.
+std::optional<Problem> Load(sqlite3* db, Values& values) {
+    Stmt check = Prepare(db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return SqlProblem(db);
+    if (const std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        return Problem{true, "integrity check: " + verdict};
+    }
+
+    Stmt schema = Prepare(db, "SELECT type, name, sql FROM sqlite_master");
+    if (!schema) return SqlProblem(db);
+    int objects = 0;
+    bool ours = false;
+    int rc;
+    while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        ++objects;
+        ours = ColumnText(schema.get(), 0) == "table" && ColumnText(schema.get(), 1) == "prefs" &&
+               ColumnText(schema.get(), 2) == kCreateTable;
+    }
+    if (rc != SQLITE_DONE) return SqlProblem(db);
+    if (objects == 0) {
+        if (sqlite3_exec(db, std::string(kCreateTable).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return SqlProblem(db);
+        }
+        return std::nullopt;
+    }
+    if (objects != 1 || !ours) return Problem{true, "not a preferences database"};
+
+    Stmt rows = Prepare(db, "SELECT key, value FROM prefs");
+    if (!rows) return SqlProblem(db);
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        auto value = ColumnValue(rows.get(), 1);
+        if (!value) return Problem{true, "a value of a type this store never writes"};
+        values.emplace(ColumnText(rows.get(), 0), std::move(*value));
+    }
+    if (rc != SQLITE_DONE) return SqlProblem(db);
+    return std::nullopt;
+}
+
+// Moves a damaged file to <name>.damaged-<unix seconds>[.N] and returns the new path.
+std::optional<fs::path> SetAside(const fs::path& path, std::string& error) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    fs::path base = path;
+    base += ".damaged-" + std::to_string(seconds);
+    fs::path aside = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec) || ec; ++n) {
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+        aside = base;
+        aside += "." + std::to_string(n);
+    }
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = "cannot move it aside: " + ec.message();
+        return std::nullopt;
+    }
+    // A journal left beside the damaged file belongs to it: in place it would be played back into
+    // the new store.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        fs::path from = path;
+        from += suffix;
+        fs::path to = aside;
+        to += suffix;
+        if (fs::exists(from, ec)) fs::rename(from, to, ec);
+    }
+    return aside;
+}
+
+}  // namespace
+
+void PrefsStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+PrefsStore::PrefsStore(Db db, Values values) : db_(std::move(db)), values_(std::move(values)) {}
+
+PrefsStore::~PrefsStore() = default;
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder) {
+    const fs::path path = folder / "prefs.db";
+    const auto openAndLoad = [&path](Db& db, Values& values) -> std::optional<Problem> {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db.reset(raw);
+        if (rc != SQLITE_OK) return Problem{false, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+        // The default rollback journal, flushed fully at every commit: a crash loses no saved change.
+        sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        return Load(raw, values);
+    };
+
+    Db db;
+    Values values;
+    std::optional<Problem> problem;
+    std::error_code ec;
+    // SQLite takes an empty file for a new database, but we never leave one behind.
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
+        problem = Problem{true, "the file is empty"};
+    } else {
+        problem = openAndLoad(db, values);
+    }
+
+    if (problem && problem->damaged) {
+        db.reset();
+        std::string error;
+        const auto aside = SetAside(path, error);
+        if (!aside) {
+            Log::Error("Prefs: " + path.string() + " is damaged (" + problem->reason + ") and " + error);
+            return nullptr;
+        }
+        Log::Warning("Prefs: " + path.string() + " was damaged (" + problem->reason + "); moved it to " +
+                     aside->filename().string() + " and started with empty preferences");
+        values.clear();
+        problem = openAndLoad(db, values);
+    }
+    if (problem) {
+        Log::Error("Prefs: cannot open " + path.string() + ": " + problem->reason);
+        return nullptr;
+    }
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(db), std::move(values)));
+}
+
+int32_t PrefsStore::GetInt(std::string_view key, int32_t def) const {
+    const auto it = values_.find(key);
+    const auto* value = it != values_.end() ? std::get_if<int32_t>(&it->second) : nullptr;
+    return value ? *value : def;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float def) const {
+    const auto it = values_.find(key);
+    const auto* value = it != values_.end() ? std::get_if<float>(&it->second) : nullptr;
+    return value ? *value : def;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string def) const {
+    const auto it = values_.find(key);
+    const auto* value = it != values_.end() ? std::get_if<std::string>(&it->second) : nullptr;
+    return value ? *value : def;
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefsStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+
+void PrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+
+void PrefsStore::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    MarkDirty(key);
+}
+
+void PrefsStore::DeleteAll() {
+    values_.clear();
+    dirtyKeys_.clear();
+    clearOnSave_ = true;
+}
+
+bool PrefsStore::Save() {
+    if (!clearOnSave_ && dirtyKeys_.empty()) return true;
+    std::string error;
+    if (!Commit(error)) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Error("Prefs: save failed, the changes stay pending: " + error);
+        return false;
+    }
+    dirtyKeys_.clear();
+    clearOnSave_ = false;
+    return true;
+}
+
+void PrefsStore::Put(std::string_view key, Value value) {
+    if (const auto it = values_.find(key); it != values_.end()) {
+        it->second = std::move(value);
+    } else {
+        values_.emplace(key, std::move(value));
+    }
+    MarkDirty(key);
+}
+
+void PrefsStore::MarkDirty(std::string_view key) {
+    if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
+}
+
+bool PrefsStore::Commit(std::string& error) {
+    sqlite3* db = db_.get();
+    const auto failed = [&] {
+        error = sqlite3_errmsg(db);
+        return false;
+    };
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    if (clearOnSave_ && sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return failed();
+    }
+    Stmt put = Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+    Stmt erase = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    if (!put || !erase) return failed();
+    for (const auto& key : dirtyKeys_) {
+        const auto it = values_.find(key);
+        sqlite3_stmt* stmt = it != values_.end() ? put.get() : erase.get();
+        if (BindText(stmt, 1, key) != SQLITE_OK) return failed();
+        if (it != values_.end() && BindValue(stmt, 2, it->second) != SQLITE_OK) return failed();
+        if (sqlite3_step(stmt) != SQLITE_DONE) return failed();
+        sqlite3_reset(stmt);
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    return true;
+}
+
+}  // namespace engine
