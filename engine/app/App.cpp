@@ -1,0 +1,164 @@
+#include "engine/app/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/app/Screen.h"
+#include "engine/app/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/math/Random.h"
+#include "engine/object/ObjectWorld.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/storage/DeviceIdentity.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+namespace {
+App* current = nullptr;
+}  // namespace
+
+App::App(AppConfig config) : config_(std::move(config)) {
+    if (current) throw std::logic_error("an App is already running");
+    Statics::ResetAll();
+    Time::Reset();
+    current = this;
+
+    if (config_.dataFolder.empty()) config_.dataFolder = DefaultDataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(config_.dataFolder, error);
+    Application::s = {};
+    Application::s.persistentDataPath = config_.dataFolder.string();
+    Application::s.deviceUniqueIdentifier = LoadOrCreateDeviceId(config_.dataFolder);
+    Application::s.systemLanguage = config_.systemLanguage;
+    Screen::SetResolution(config_.screenWidth, config_.screenHeight);
+    Screen::SetDpi(config_.dpi);
+    if (config_.safeArea.width > 0 && config_.safeArea.height > 0) Screen::SetSafeArea(config_.safeArea);
+    Random::InitState(config_.seed);
+
+    scheduler_ = std::make_unique<Scheduler>();
+    scenes_ = std::make_unique<SceneSystem>();
+    world_ = std::make_unique<ObjectWorld>(*scenes_);
+    Prefs::Open(config_.dataFolder);
+}
+
+App::~App() {
+    world_->SendApplicationQuit();
+    scenes_->DestroyAll();
+    scheduler_->Shutdown();
+    hooks_.clear();
+    while (!services_.empty()) services_.pop_back();
+    serviceIndex_.clear();
+    Prefs::Close(true);
+    world_.reset();
+    scenes_.reset();
+    scheduler_.reset();
+    current = nullptr;
+}
+
+App& App::Current() {
+    if (!current) throw std::logic_error("no App is running");
+    return *current;
+}
+
+App* App::TryCurrent() { return current; }
+
+App::HookId App::AddHook(FramePhase phase, int order, std::function<void()> callback) {
+    const HookId id = nextHookId_++;
+    Hook hook{id, phase, order, std::move(callback)};
+    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook, [](const Hook& a, const Hook& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    hooks_.insert(at, std::move(hook));
+    return id;
+}
+
+void App::RemoveHook(HookId id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void App::RunHooks(FramePhase phase) {
+    // A hook may add or remove hooks; walk by id so the list can change under us.
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase) continue;
+        const HookId id = hooks_[i].id;
+        auto callback = hooks_[i].callback;
+        world_->SafeCall(nullptr, callback);
+        if (i < hooks_.size() && hooks_[i].id != id) {
+            auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+            i = it == hooks_.end() ? i - 1 : static_cast<size_t>(it - hooks_.begin());
+        }
+    }
+}
+
+void App::Step(double seconds) {
+    // 1. time
+    auto& t = Time::s;
+    t.unscaledDeltaTime = seconds;
+    t.deltaTime = seconds * t.timeScale;
+    t.unscaledTime += seconds;
+    t.time += t.deltaTime;
+    ++t.frameCount;
+
+    // 2. input
+    RunHooks(FramePhase::Input);
+
+    // 3. fixed steps on scaled time, bounded so that a slow frame cannot spiral
+    fixedAccumulator_ += std::min<double>(t.deltaTime, t.maximumDeltaTime);
+    const double frameDelta = t.deltaTime;
+    while (t.fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.deltaTime = t.fixedDeltaTime;
+        world_->RunFixedUpdates();
+        RunHooks(FramePhase::FixedStep);
+        scheduler_->RunFixedStep();
+    }
+    t.deltaTime = frameDelta;
+
+    // 4. pointer events, 5. Start, 6. Update
+    RunHooks(FramePhase::PointerEvents);
+    world_->RunStarts();
+    world_->RunUpdates();
+
+    // 7. routines, tasks and delayed calls
+    scheduler_->RunUpdatePhase();
+
+    // 8. tweens, animators, skeletons, particles, audio
+    RunHooks(FramePhase::Animate);
+
+    // 9. LateUpdate
+    world_->RunLateUpdates();
+
+    // 10. rendering, when a target asked for it
+    if (renderRequested) {
+        RunHooks(FramePhase::Render);
+        renderRequested = false;
+    }
+
+    // 11. end of frame: routines, destruction, scene loads
+    scheduler_->RunEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    world_->ProcessPendingDestroys();
+    scenes_->ProcessOperations();
+}
+
+void App::RunRealtime() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::quitRequested()) {
+        const int fps = Application::targetFrameRate();
+        if (fps > 0) {
+            const auto frameEnd = last + std::chrono::duration<double>(1.0 / fps);
+            std::this_thread::sleep_until(frameEnd);
+        }
+        const auto now = Clock::now();
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/app/Application.h"
+
+#include <array>
+#include <utility>
+
+namespace engine {
+
+Application::State Application::s;
+bool Application::runInBackground = false;
+
+namespace {
+constexpr std::array<std::pair<SystemLanguage, const char*>, 44> kLanguageNames{{
+    {SystemLanguage::Afrikaans, "Afrikaans"}, {SystemLanguage::Arabic, "Arabic"},
+    {SystemLanguage::Basque, "Basque"}, {SystemLanguage::Belarusian, "Belarusian"},
+    {SystemLanguage::Bulgarian, "Bulgarian"}, {SystemLanguage::Catalan, "Catalan"},
+    {SystemLanguage::Chinese, "Chinese"}, {SystemLanguage::Czech, "Czech"},
+    {SystemLanguage::Danish, "Danish"}, {SystemLanguage::Dutch, "Dutch"},
+    {SystemLanguage::English, "English"}, {SystemLanguage::Estonian, "Estonian"},
+    {SystemLanguage::Faroese, "Faroese"}, {SystemLanguage::Finnish, "Finnish"},
+    {SystemLanguage::French, "French"}, {SystemLanguage::German, "German"},
+    {SystemLanguage::Greek, "Greek"}, {SystemLanguage::Hebrew, "Hebrew"},
+    {SystemLanguage::Hungarian, "Hungarian"}, {SystemLanguage::Icelandic, "Icelandic"},
+    {SystemLanguage::Indonesian, "Indonesian"}, {SystemLanguage::Italian, "Italian"},
+    {SystemLanguage::Japanese, "Japanese"}, {SystemLanguage::Korean, "Korean"},
+    {SystemLanguage::Latvian, "Latvian"}, {SystemLanguage::Lithuanian, "Lithuanian"},
+    {SystemLanguage::Norwegian, "Norwegian"}, {SystemLanguage::Polish, "Polish"},
+    {SystemLanguage::Portuguese, "Portuguese"}, {SystemLanguage::Romanian, "Romanian"},
+    {SystemLanguage::Russian, "Russian"}, {SystemLanguage::SerboCroatian, "SerboCroatian"},
+    {SystemLanguage::Slovak, "Slovak"}, {SystemLanguage::Slovenian, "Slovenian"},
+    {SystemLanguage::Spanish, "Spanish"}, {SystemLanguage::Swedish, "Swedish"},
+    {SystemLanguage::Thai, "Thai"}, {SystemLanguage::Turkish, "Turkish"},
+    {SystemLanguage::Ukrainian, "Ukrainian"}, {SystemLanguage::Vietnamese, "Vietnamese"},
+    {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+    {SystemLanguage::ChineseTraditional, "ChineseTraditional"}, {SystemLanguage::Hindi, "Hindi"},
+    {SystemLanguage::Unknown, "Unknown"},
+}};
+}  // namespace
+
+const char* ToString(SystemLanguage language) {
+    for (const auto& [value, name] : kLanguageNames)
+        if (value == language) return name;
+    return "Unknown";
+}
+
+bool TryParse(const std::string& text, SystemLanguage& language) {
+    for (const auto& [value, name] : kLanguageNames)
+        if (text == name) {
+            language = value;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace engine

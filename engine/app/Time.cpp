@@ -1,0 +1,5 @@
+#include "engine/app/Time.h"
+
+namespace engine {
+Time::State Time::s;
+}

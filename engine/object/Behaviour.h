@@ -1,0 +1,92 @@
+#pragma once
+// The base of scripted components: the lifecycle hooks, routines and delayed calls.
+//
+// Awake runs once, when the object is first active (inside AddComponent, or at the end of a scene
+// or prefab build); OnEnable/OnDisable whenever the component becomes active-and-enabled or stops
+// being so; Start once, before the first Update, only while active and enabled. Routines stop
+// when the object is deactivated or the behaviour destroyed (disabling the behaviour alone does
+// not stop them).
+
+#include "engine/core/Delegate.h"
+#include "engine/object/Component.h"
+#include "engine/routine/Routine.h"
+#include "engine/task/Cancellation.h"
+
+namespace engine {
+
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+
+class Behaviour : public Component {
+public:
+    [[nodiscard]] bool enabled() const { return enabledFlag(); }
+    void SetEnabled(bool value) { SetEnabledFlag(value); }
+    [[nodiscard]] bool started() const { return started_; }
+
+    /// Starts a routine on this behaviour; its first segment runs inside the call. Returns an
+    /// empty handle (and logs) when the object is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    /// Calls the action after `seconds` of scaled time; scheduling twice calls twice.
+    void Invoke(Action<> action, float seconds);
+    void InvokeRepeating(Action<> action, float seconds, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(const Action<>& action);
+    [[nodiscard]] bool IsInvoking() const;
+    [[nodiscard]] bool IsInvoking(const Action<>& action) const;
+
+    /// Cancelled when this behaviour is destroyed.
+    [[nodiscard]] CancellationToken GetCancellationTokenOnDestroy() { return CancellationToken::BoundTo(this); }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    // Pointer hooks on this object's collider: pressed, dragged while pressed, released, and
+    // released over the collider it was pressed on.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+
+    // Physics messages, sent to every behaviour of an object whose collider takes part.
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+protected:
+    void EngineAwake() override;
+    void EngineEnable() override;
+    void EngineDisable() override;
+    void EngineDestroy() override;
+
+private:
+    friend class ObjectWorld;
+    bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,343 @@
+#include "engine/object/ObjectWorld.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/app/Time.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace engine {
+namespace {
+ObjectWorld* current = nullptr;
+
+bool RunsBefore(const Behaviour* a, const Behaviour* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return a->creationIndex() < b->creationIndex();
+}
+
+/// Keeps the step lists from being compacted while a step walks them by index.
+class IterationGuard {
+public:
+    explicit IterationGuard(int& counter) : counter_(counter) { ++counter_; }
+    ~IterationGuard() { --counter_; }
+    IterationGuard(const IterationGuard&) = delete;
+    IterationGuard& operator=(const IterationGuard&) = delete;
+
+private:
+    int& counter_;
+};
+}  // namespace
+
+ObjectWorld::ObjectWorld(SceneSystem& scenes) : scenes_(scenes) { current = this; }
+
+ObjectWorld::~ObjectWorld() {
+    if (current == this) current = nullptr;
+}
+
+ObjectWorld& ObjectWorld::Current() {
+    if (!current) throw std::logic_error("no App is running: scene objects need one");
+    return *current;
+}
+
+GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, Transform* transform) {
+    auto* go = new GameObject(std::move(name));
+    SceneData* scene = parent ? parent->gameObject()->scene_ : scenes_.SceneForNewObjects();
+    go->scene_ = scene;
+    go->transform_ = transform;
+    transform->gameObject_ = go;
+    transform->creationIndex_ = nextCreationIndex_++;
+    go->components_.push_back(transform);
+    if (parent) {
+        transform->parent_ = parent;
+        parent->children_.push_back(transform);
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    } else {
+        scene->roots.push_back(go);
+        go->activeInHierarchy_ = true;
+    }
+    return go;
+}
+
+void ObjectWorld::OnComponentAttached(Component* component) {
+    component->creationIndex_ = nextCreationIndex_++;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+        // Creation order is the default order, so a new behaviour normally belongs last; the
+        // lists are re-sorted at the end of the frame when it does not.
+        if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back()))
+            listsDirty_ = true;
+        behaviours_.push_back(behaviour);
+        ++behaviourCount_;
+    }
+    if (component->gameObject_->activeInHierarchy_) ActivateComponent(component);
+}
+
+void ObjectWorld::ActivateComponent(Component* component) {
+    if (InBuild()) {
+        buildPending_.emplace_back(component);
+        return;
+    }
+    Ref<Component> alive(component);
+    if (!component->awakened_) {
+        component->awakened_ = true;
+        SafeCall(component, [&] { component->EngineAwake(); });
+        if (!alive) return;
+    }
+    if (component->enabled_ && !component->enableInEffect_ && component->gameObject_->activeInHierarchy_ &&
+        !component->destroying_) {
+        component->enableInEffect_ = true;
+        SafeCall(component, [&] { component->EngineEnable(); });
+    }
+}
+
+void ObjectWorld::DeactivateComponent(Component* component) {
+    if (component->enableInEffect_) {
+        component->enableInEffect_ = false;
+        Ref<Component> alive(component);
+        SafeCall(component, [&] { component->EngineDisable(); });
+        if (!alive) return;
+    }
+    if (dynamic_cast<Behaviour*>(component)) {
+        if (auto* scheduler = &Scheduler::Current()) scheduler->StopAllOf(component);
+    }
+}
+
+void ObjectWorld::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform_->children_) CollectSubtree(child->gameObject_, out);
+}
+
+void ObjectWorld::RefreshActive(GameObject* root) {
+    const Transform* parent = root->transform_->parent_;
+    const bool parentActive = parent ? parent->gameObject_->activeInHierarchy_ : true;
+    const bool now = root->activeSelf_ && parentActive;
+    if (now == root->activeInHierarchy_) return;
+
+    // Flags first for the whole changed part, then hooks in hierarchy order, so a hook sees a
+    // consistent hierarchy.
+    std::vector<GameObject*> changed;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (go != root && !go->activeSelf_) continue;
+        changed.push_back(go);
+        const auto& children = go->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject_);
+    }
+    std::vector<Ref<Component>> components;
+    for (GameObject* go : changed) {
+        go->activeInHierarchy_ = now;
+        for (Component* c : go->components_) components.emplace_back(c);
+    }
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || c->destroying_ || c->gameObject_->activeInHierarchy_ != now) continue;
+        if (now) ActivateComponent(c);
+        else DeactivateComponent(c);
+    }
+}
+
+void ObjectWorld::OnEnabledFlagChanged(Component* component) {
+    if (!component->gameObject_->activeInHierarchy_ || component->destroying_) return;
+    if (component->enabled_) {
+        ActivateComponent(component);
+    } else if (component->enableInEffect_) {
+        component->enableInEffect_ = false;
+        SafeCall(component, [&] { component->EngineDisable(); });
+    }
+}
+
+void ObjectWorld::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // A hook run here may build again; its components join the end of this list.
+    for (size_t i = 0; i < buildPending_.size(); ++i) {
+        Component* c = buildPending_[i].get();
+        if (c && !c->destroying_ && c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+    }
+    buildPending_.clear();
+}
+
+void ObjectWorld::RequestDestroy(Object* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        timedDestroys_.push_back({object, Time::timeAsDouble() + delay});
+        return;
+    }
+    if (object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void ObjectWorld::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) return DestroyGameObjectNow(go);
+    if (auto* component = dynamic_cast<Component*>(object)) return DestroyComponentNow(component);
+    object->DestroyNow();
+}
+
+void ObjectWorld::ProcessPendingDestroys() {
+    if (!timedDestroys_.empty()) {
+        const double now = Time::timeAsDouble();
+        std::vector<TimedDestroy> due;
+        std::erase_if(timedDestroys_, [&](TimedDestroy& t) {
+            if (!t.object) return true;
+            if (t.object.get() && now + 1e-5 >= t.due) {
+                due.push_back(t);
+                return true;
+            }
+            return false;
+        });
+        for (auto& t : due) RequestDestroy(t.object.get(), 0);
+    }
+    // Destroying may request more destruction; those go in the same pass.
+    for (size_t i = 0; i < destroyQueue_.size(); ++i)
+        if (Object* o = destroyQueue_[i].get()) DestroyImmediate(o);
+    destroyQueue_.clear();
+    CompactLists();
+}
+
+void ObjectWorld::DestroyGameObjectNow(GameObject* go) {
+    if (go->destroying_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* node : subtree) node->destroying_ = true;
+
+    std::vector<Ref<Component>> components;
+    for (GameObject* node : subtree)
+        for (Component* c : node->components_) components.emplace_back(c);
+    for (auto& ref : components)
+        if (Component* c = ref.get()) DeactivateComponent(c);
+    auto* scheduler = &Scheduler::Current();
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || c->destroying_) continue;
+        c->destroying_ = true;
+        SafeCall(c, [&] { c->EngineDestroy(); });
+        scheduler->StopAllOf(c);
+        scheduler->CancelInvoke(c);
+    }
+    for (auto& ref : components)
+        if (Component* c = ref.get()) ForgetComponent(c);
+
+    // Detach the root; the subtree goes with it.
+    if (Transform* parent = go->transform_->parent_) {
+        std::erase(parent->children_, go->transform_);
+        go->transform_->parent_ = nullptr;
+    } else if (go->scene_) {
+        std::erase(go->scene_->roots, go);
+    }
+    // Delete children first; re-collect in case a hook moved objects in or out.
+    subtree.clear();
+    CollectSubtree(go, subtree);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        (*it)->transform_->children_.clear();
+        delete *it;
+    }
+}
+
+void ObjectWorld::DestroyComponentNow(Component* component) {
+    if (component->destroying_) return;
+    if (component == component->gameObject_->transform_) {
+        Log::Error("Can't destroy Transform component of '" + component->gameObject_->name() +
+                   "'. Destroy the GameObject instead.");
+        return;
+    }
+    Ref<Component> alive(component);
+    DeactivateComponent(component);
+    if (!alive || component->destroying_) return;
+    component->destroying_ = true;
+    SafeCall(component, [&] { component->EngineDestroy(); });
+    Scheduler::Current().StopAllOf(component);
+    Scheduler::Current().CancelInvoke(component);
+    ForgetComponent(component);
+    std::erase(component->gameObject_->components_, component);
+    delete component;
+}
+
+void ObjectWorld::ForgetComponent(Component* component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    if (!behaviour) return;
+    auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), behaviour);
+    if (it != behaviours_.rend()) {
+        *it = nullptr;
+        --behaviourCount_;
+        listsDirty_ = true;
+    }
+    std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+}
+
+void ObjectWorld::CompactLists() {
+    if (!listsDirty_ || iterating_ > 0) return;
+    std::erase(behaviours_, nullptr);
+    std::stable_sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
+    listsDirty_ = false;
+}
+
+void ObjectWorld::SetExecutionOrder(Component* component, int order) {
+    component->executionOrder_ = order;
+    listsDirty_ = true;
+    CompactLists();
+}
+
+void ObjectWorld::QueueStart(Behaviour* behaviour) { pendingStart_.push_back(behaviour); }
+
+void ObjectWorld::RunStarts() {
+    IterationGuard guard(iterating_);
+    // Behaviours made during Start join this pass and start before their first Update.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (!b || b->started_ || !b->enableInEffect_) continue;
+        b->started_ = true;
+        SafeCall(b, [&] { b->Start(); });
+    }
+    pendingStart_.clear();
+}
+
+void ObjectWorld::RunFixedUpdates() {
+    IterationGuard guard(iterating_);
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->FixedUpdate(); });
+    }
+}
+
+void ObjectWorld::RunUpdates() {
+    IterationGuard guard(iterating_);
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->Update(); });
+    }
+}
+
+void ObjectWorld::RunLateUpdates() {
+    IterationGuard guard(iterating_);
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->LateUpdate(); });
+    }
+}
+
+void ObjectWorld::SendApplicationQuit() {
+    IterationGuard guard(iterating_);
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationQuit(); });
+    }
+}
+
+void ObjectWorld::SendApplicationPause(bool paused) {
+    IterationGuard guard(iterating_);
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationPause(paused); });
+    }
+}
+
+BuildScope::BuildScope() { ObjectWorld::Current().BeginBuild(); }
+BuildScope::~BuildScope() { ObjectWorld::Current().EndBuild(); }
+
+}  // namespace engine

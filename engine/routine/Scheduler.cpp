@@ -1,0 +1,265 @@
+#include "engine/routine/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/app/Time.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Scheduler* current = nullptr;
+// Sums of frame times drift below round targets (ten 0.1 s frames give 0.9999999999999999),
+// so a wait counts as over within a few microseconds of its end.
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
+
+Scheduler::Scheduler() {
+    records_.emplace_back();  // slot 0 means "no record"
+    current = this;
+}
+
+Scheduler::~Scheduler() {
+    Shutdown();
+    if (current == this) current = nullptr;
+}
+
+Scheduler& Scheduler::Current() {
+    if (!current) throw std::logic_error("no App is running: routines and tasks need one");
+    return *current;
+}
+
+void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, WaitSpec wait,
+                     const CancellationToken& token, bool* canceled) {
+    if (owner.slot && !IsLive(owner)) return;  // a stopped routine parks nowhere; it is destroyed soon
+    Parked entry{frame, owner, std::move(wait), token, canceled, Time::frameCount()};
+    switch (entry.wait.kind) {
+        case WaitSpec::Kind::EndOfFrame: endOfFrame_.push_back(std::move(entry)); break;
+        case WaitSpec::Kind::FixedStep: fixed_.push_back(std::move(entry)); break;
+        default: update_.push_back(std::move(entry)); break;
+    }
+}
+
+RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermost) {
+    uint32_t slot;
+    if (!freeRecords_.empty()) {
+        slot = freeRecords_.back();
+        freeRecords_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    Record& r = records_[slot];
+    r.outermost = outermost;
+    r.host = host;
+    r.hostAddress = host;
+    r.live = true;
+    ++liveRecords_;
+    return {slot, r.generation};
+}
+
+bool Scheduler::IsLive(RoutineId id) const {
+    return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation &&
+           records_[id.slot].live;
+}
+
+Object* Scheduler::HostOf(RoutineId id) const { return IsLive(id) ? records_[id.slot].host.get() : nullptr; }
+
+void Scheduler::FreeRecord(uint32_t slot) {
+    Record& r = records_[slot];
+    r.live = false;
+    ++r.generation;
+    r.outermost = {};
+    r.host = nullptr;
+    r.hostAddress = nullptr;
+    --liveRecords_;
+    freeRecords_.push_back(slot);
+}
+
+void Scheduler::Finish(RoutineId id) {
+    if (IsLive(id)) FreeRecord(id.slot);
+}
+
+void Scheduler::Stop(RoutineId id) {
+    if (!IsLive(id)) return;
+    auto frame = records_[id.slot].outermost;
+    FreeRecord(id.slot);
+    // A frame that is running (it may be the caller) is destroyed once control is back here.
+    if (resumeDepth_ > 0) {
+        graveyard_.push_back(frame);
+    } else {
+        frame.destroy();
+    }
+}
+
+void Scheduler::StopAllOf(const Object* host) {
+    if (!host || liveRecords_ == 0) return;
+    for (uint32_t slot = 1; slot < records_.size(); ++slot) {
+        const Record& r = records_[slot];
+        if (r.live && r.hostAddress == host) Stop({slot, r.generation});
+    }
+}
+
+void Scheduler::Resume(std::coroutine_handle<> frame, RoutineId owner) {
+    if (owner.slot && !IsLive(owner)) return;
+    ++resumeDepth_;
+    frame.resume();  // promises catch every exception, so resume never throws
+    --resumeDepth_;
+    if (resumeDepth_ == 0) FlushGraveyard();
+}
+
+void Scheduler::FlushGraveyard() {
+    while (!graveyard_.empty()) {
+        auto frame = graveyard_.back();
+        graveyard_.pop_back();
+        frame.destroy();
+    }
+}
+
+Scheduler::Readiness Scheduler::Check(Parked& entry) const {
+    if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
+    if (entry.token.IsCancellationRequested()) return Readiness::Canceled;
+    const bool laterFrame = entry.frameRegistered < Time::frameCount();
+    switch (entry.wait.kind) {
+        case WaitSpec::Kind::NextFrame:
+        case WaitSpec::Kind::EndOfFrame:
+        case WaitSpec::Kind::FixedStep: return laterFrame ? Readiness::Ready : Readiness::Wait;
+        case WaitSpec::Kind::ScaledTime:
+            return laterFrame && Time::timeAsDouble() + kTimeEpsilon >= entry.wait.until ? Readiness::Ready
+                                                                                          : Readiness::Wait;
+        case WaitSpec::Kind::RealTime:
+            return laterFrame && Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.wait.until
+                       ? Readiness::Ready
+                       : Readiness::Wait;
+        case WaitSpec::Kind::Until:
+        case WaitSpec::Kind::While: {
+            if (!laterFrame) return Readiness::Wait;
+            try {
+                const bool holds = entry.wait.predicate();
+                const bool done = entry.wait.kind == WaitSpec::Kind::Until ? holds : !holds;
+                return done ? Readiness::Ready : Readiness::Wait;
+            } catch (const std::exception& e) {
+                Log::Error(std::string("a wait condition threw: ") + e.what());
+                return Readiness::Canceled;
+            }
+        }
+    }
+    return Readiness::Wait;
+}
+
+void Scheduler::RunList(std::vector<Parked>& list, std::vector<Parked>& scratch, bool checkReadiness) {
+    // Entries parked while the list runs land in the emptied list and wait for its next run.
+    scratch.clear();
+    scratch.swap(list);
+    std::vector<Parked> kept;
+    for (auto& entry : scratch) {
+        Readiness readiness = checkReadiness ? Check(entry) : Readiness::Ready;
+        if (!checkReadiness) {
+            if (entry.owner.slot && !IsLive(entry.owner)) readiness = Readiness::Dropped;
+            else if (entry.token.IsCancellationRequested()) readiness = Readiness::Canceled;
+        }
+        switch (readiness) {
+            case Readiness::Wait: kept.push_back(std::move(entry)); break;
+            case Readiness::Dropped: break;
+            case Readiness::Canceled:
+                if (entry.canceled) *entry.canceled = true;
+                Resume(entry.frame, entry.owner);
+                break;
+            case Readiness::Ready: Resume(entry.frame, entry.owner); break;
+        }
+    }
+    if (!kept.empty()) {
+        kept.insert(kept.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+        list.swap(kept);
+    }
+    scratch.clear();
+}
+
+void Scheduler::RunFixedStep() {
+    std::vector<Parked> scratch;
+    RunList(fixed_, scratch, false);
+}
+
+void Scheduler::RunUpdatePhase() {
+    // Delayed calls first, then waits; a call scheduled by a call runs at its own due time.
+    if (!delayed_.empty()) {
+        const double now = Time::timeAsDouble();
+        const size_t count = delayed_.size();
+        for (size_t i = 0; i < count && i < delayed_.size(); ++i) {
+            DelayedCall& call = delayed_[i];
+            if (!call.host) {
+                call.hostAddress = nullptr;
+                continue;
+            }
+            if (now + kTimeEpsilon < call.due) continue;
+            Action<> action = call.action;
+            if (call.repeatRate > 0) {
+                call.due += call.repeatRate;
+            } else {
+                call.hostAddress = nullptr;  // done; removed below
+            }
+            try {
+                action();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("delayed call failed: ") + e.what());
+            }
+        }
+        std::erase_if(delayed_, [](const DelayedCall& c) { return c.hostAddress == nullptr; });
+    }
+    RunList(update_, scratch_, true);
+}
+
+void Scheduler::RunEndOfFrame() {
+    std::vector<Parked> scratch;
+    RunList(endOfFrame_, scratch, false);
+}
+
+void Scheduler::Invoke(Object* host, Action<> action, float delay, float repeatRate) {
+    if (!host || !action) return;
+    delayed_.push_back({host, host, std::move(action), Time::timeAsDouble() + std::max(0.f, delay),
+                        repeatRate});
+}
+
+void Scheduler::CancelInvoke(const Object* host) {
+    for (auto& c : delayed_)
+        if (c.hostAddress == host) c.hostAddress = nullptr;
+    std::erase_if(delayed_, [](const DelayedCall& c) { return c.hostAddress == nullptr; });
+}
+
+void Scheduler::CancelInvoke(const Object* host, const Action<>& action) {
+    for (auto& c : delayed_)
+        if (c.hostAddress == host && c.action == action) c.hostAddress = nullptr;
+    std::erase_if(delayed_, [](const DelayedCall& c) { return c.hostAddress == nullptr; });
+}
+
+bool Scheduler::IsInvoking(const Object* host) const {
+    return std::any_of(delayed_.begin(), delayed_.end(),
+                       [&](const DelayedCall& c) { return c.hostAddress == host && c.host; });
+}
+
+bool Scheduler::IsInvoking(const Object* host, const Action<>& action) const {
+    return std::any_of(delayed_.begin(), delayed_.end(), [&](const DelayedCall& c) {
+        return c.hostAddress == host && c.host && c.action == action;
+    });
+}
+
+void Scheduler::Shutdown() {
+    if (shuttingDown_) return;
+    shuttingDown_ = true;
+    // Routine chains first (their frames own nested children), then parked task frames; a task
+    // frame destroyed before completing also destroys the frames awaiting it.
+    for (uint32_t slot = 1; slot < records_.size(); ++slot)
+        if (records_[slot].live) Stop({slot, records_[slot].generation});
+    FlushGraveyard();
+    for (auto* list : {&update_, &endOfFrame_, &fixed_}) {
+        std::vector<Parked> entries;
+        entries.swap(*list);
+        for (auto& e : entries)
+            if (!e.owner.slot) e.frame.destroy();
+    }
+    delayed_.clear();
+    shuttingDown_ = false;
+}
+
+}  // namespace engine

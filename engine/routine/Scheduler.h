@@ -1,0 +1,116 @@
+#pragma once
+// Resumes suspended routines and tasks at their place in the frame. Routine chains are kept as
+// records with a generation, so a stopped routine's pending waits are dropped, never resumed.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/object/Ref.h"
+#include "engine/task/Cancellation.h"
+
+namespace engine {
+
+/// What a suspended routine or task waits for.
+struct WaitSpec {
+    enum class Kind : uint8_t { NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, FixedStep };
+    Kind kind = Kind::NextFrame;
+    double until = 0;  ///< ScaledTime/RealTime: resume once that clock (seconds) reaches this
+    std::function<bool()> predicate;  ///< Until/While, tested once per frame from the next frame on
+};
+
+/// Identity of a running routine chain; a default one (slot 0) means "a task, no record".
+struct RoutineId {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+    friend bool operator==(const RoutineId&, const RoutineId&) = default;
+};
+
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// The App's scheduler; throws std::logic_error when no App exists.
+    static Scheduler& Current();
+
+    /// Suspends a frame until the wait is over, or until the token is cancelled (then *canceled
+    /// is set before the frame resumes). A frame of a stopped routine is never resumed.
+    void Park(std::coroutine_handle<> frame, RoutineId owner, WaitSpec wait,
+              const CancellationToken& token = {}, bool* canceled = nullptr);
+
+    // Routine records.
+    RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost);
+    [[nodiscard]] bool IsLive(RoutineId id) const;
+    [[nodiscard]] Object* HostOf(RoutineId id) const;
+    /// Ends a chain whose outermost frame has finished; the frame destroys itself.
+    void Finish(RoutineId id);
+    /// Stops a chain: destroyed now, or once the frame that is running returns.
+    void Stop(RoutineId id);
+    void StopAllOf(const Object* host);
+    [[nodiscard]] size_t LiveRoutineCount() const { return liveRecords_; }
+
+    /// Resumes a frame with the bookkeeping that lets a running routine stop itself safely.
+    void Resume(std::coroutine_handle<> frame, RoutineId owner);
+
+    // Delayed calls of behaviours (scaled time).
+    void Invoke(Object* host, Action<> action, float delay, float repeatRate = -1.f);
+    void CancelInvoke(const Object* host);
+    void CancelInvoke(const Object* host, const Action<>& action);
+    [[nodiscard]] bool IsInvoking(const Object* host) const;
+    [[nodiscard]] bool IsInvoking(const Object* host, const Action<>& action) const;
+
+    // Frame phases, called by the App in frame order.
+    void RunFixedStep();
+    void RunUpdatePhase();
+    void RunEndOfFrame();
+    /// Destroys every suspended frame (App teardown).
+    void Shutdown();
+
+    [[nodiscard]] size_t ParkedCount() const { return update_.size() + endOfFrame_.size() + fixed_.size(); }
+
+private:
+    struct Parked {
+        std::coroutine_handle<> frame;
+        RoutineId owner;
+        WaitSpec wait;
+        CancellationToken token;
+        bool* canceled;
+        int32_t frameRegistered;
+    };
+    struct Record {
+        std::coroutine_handle<> outermost;
+        Ref<Object> host;
+        const Object* hostAddress = nullptr;
+        uint32_t generation = 1;
+        bool live = false;
+    };
+    struct DelayedCall {
+        Ref<Object> host;
+        const Object* hostAddress;
+        Action<> action;
+        double due;
+        double repeatRate;
+    };
+
+    enum class Readiness { Wait, Ready, Canceled, Dropped };
+    Readiness Check(Parked& entry) const;
+    void RunList(std::vector<Parked>& list, std::vector<Parked>& scratch, bool checkReadiness);
+    void FreeRecord(uint32_t slot);
+    void FlushGraveyard();
+
+    std::vector<Parked> update_, endOfFrame_, fixed_, scratch_;
+    std::vector<Record> records_;
+    std::vector<uint32_t> freeRecords_;
+    std::vector<std::coroutine_handle<>> graveyard_;
+    std::vector<DelayedCall> delayed_;
+    size_t liveRecords_ = 0;
+    int resumeDepth_ = 0;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// What routines and tasks can wait for. Each wait works in both, through the scheduler.
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+#include "engine/app/Time.h"
+#include "engine/core/Errors.h"
+#include "engine/routine/Scheduler.h"
+
+namespace engine {
+
+/// A promise that the scheduler can park: routines report their chain, tasks their token.
+template <typename P>
+concept ParkablePromise = requires(const P& p) {
+    { p.ParkOwner() } -> std::same_as<RoutineId>;
+    { p.ParkToken() } -> std::same_as<CancellationToken>;
+};
+
+namespace detail {
+/// A wait handed to the scheduler; resumes with OperationCanceledError when its token fires.
+class SchedulerAwaiter {
+public:
+    explicit SchedulerAwaiter(WaitSpec spec, CancellationToken token = {})
+        : spec_(std::move(spec)), token_(std::move(token)) {}
+    bool await_ready() const noexcept { return false; }
+    template <ParkablePromise P>
+    void await_suspend(std::coroutine_handle<P> frame) {
+        CancellationToken token = token_.CanBeCanceled() ? token_ : frame.promise().ParkToken();
+        Scheduler::Current().Park(frame, frame.promise().ParkOwner(), std::move(spec_), token, &canceled_);
+    }
+    void await_resume() const {
+        if (canceled_) throw OperationCanceledError();
+    }
+
+private:
+    WaitSpec spec_;
+    CancellationToken token_;
+    bool canceled_ = false;
+};
+}  // namespace detail
+
+/// Resumes after the Update step of the next frame.
+inline detail::SchedulerAwaiter NextFrame() { return detail::SchedulerAwaiter({WaitSpec::Kind::NextFrame}); }
+/// Resumes at the end of this frame (at the end of the next one when already there).
+inline detail::SchedulerAwaiter EndOfFrame() { return detail::SchedulerAwaiter({WaitSpec::Kind::EndOfFrame}); }
+/// Resumes after the next fixed step.
+inline detail::SchedulerAwaiter FixedStep() { return detail::SchedulerAwaiter({WaitSpec::Kind::FixedStep}); }
+/// Scaled seconds: stands still while the time scale is 0.
+inline detail::SchedulerAwaiter Seconds(float seconds) {
+    return detail::SchedulerAwaiter({WaitSpec::Kind::ScaledTime, Time::timeAsDouble() + seconds});
+}
+/// Unscaled seconds: runs on whatever the time scale is.
+inline detail::SchedulerAwaiter RealSeconds(float seconds) {
+    return detail::SchedulerAwaiter({WaitSpec::Kind::RealTime, Time::unscaledTimeAsDouble() + seconds});
+}
+/// Resumes at the first frame (from the next one on) at which the condition holds.
+inline detail::SchedulerAwaiter Until(std::function<bool()> condition) {
+    return detail::SchedulerAwaiter({WaitSpec::Kind::Until, 0, std::move(condition)});
+}
+/// Resumes at the first frame (from the next one on) at which the condition no longer holds.
+inline detail::SchedulerAwaiter While(std::function<bool()> condition) {
+    return detail::SchedulerAwaiter({WaitSpec::Kind::While, 0, std::move(condition)});
+}
+
+enum class DelayClock { Scaled, Unscaled };
+
+/// A task's delay in milliseconds on the chosen clock.
+inline detail::SchedulerAwaiter Delay(int milliseconds, DelayClock clock = DelayClock::Scaled,
+                                      CancellationToken token = {}) {
+    const double seconds = milliseconds / 1000.0;
+    if (clock == DelayClock::Scaled)
+        return detail::SchedulerAwaiter({WaitSpec::Kind::ScaledTime, Time::timeAsDouble() + seconds}, std::move(token));
+    return detail::SchedulerAwaiter({WaitSpec::Kind::RealTime, Time::unscaledTimeAsDouble() + seconds},
+                                    std::move(token));
+}
+/// A task's wait for the next frame.
+inline detail::SchedulerAwaiter Yield(CancellationToken token = {}) {
+    return detail::SchedulerAwaiter({WaitSpec::Kind::NextFrame}, std::move(token));
+}
+/// A task's wait for a condition, tested once per frame from the next frame on.
+inline detail::SchedulerAwaiter WaitUntil(std::function<bool()> condition, CancellationToken token = {}) {
+    return detail::SchedulerAwaiter({WaitSpec::Kind::Until, 0, std::move(condition)}, std::move(token));
+}
+
+}  // namespace engine
