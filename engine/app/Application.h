@@ -14,6 +14,9 @@ enum class SystemLanguage {
     ChineseSimplified, ChineseTraditional, Hindi, Unknown
 };
 
+/// Where the game runs: the authoring tool, a phone, or anything else (this machine).
+enum class RuntimePlatform { Editor, Android, IPhone, Other };
+
 /// The language's English name ("Portuguese"); "Unknown" for Unknown.
 [[nodiscard]] const char* ToString(SystemLanguage language);
 /// Parses an English name; false when it is none of them.
@@ -29,6 +32,12 @@ public:
     [[nodiscard]] static int targetFrameRate() { return s.targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s.targetFrameRate = fps; }
     static bool runInBackground;
+    [[nodiscard]] static RuntimePlatform platform() { return s.platform; }
+    static void SetPlatform(RuntimePlatform platform) { s.platform = platform; }
+    [[nodiscard]] static bool isMobilePlatform() {
+        return s.platform == RuntimePlatform::Android || s.platform == RuntimePlatform::IPhone;
+    }
+    [[nodiscard]] static bool isEditor() { return s.platform == RuntimePlatform::Editor; }
     [[nodiscard]] static bool isPlaying() { return true; }
     /// Asks the App to stop after the current frame.
     static void Quit() { s.quitRequested = true; }
@@ -41,6 +50,7 @@ private:
         SystemLanguage systemLanguage = SystemLanguage::English;
         int targetFrameRate = -1;
         bool quitRequested = false;
+        RuntimePlatform platform = RuntimePlatform::Other;
     };
     static State s;
     friend class App;

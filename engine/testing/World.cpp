@@ -1,5 +1,6 @@
 #include "engine/testing/World.h"
 
+#include "engine/input/InputDriver.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
@@ -27,6 +28,31 @@ void World::StepSeconds(double seconds, double frameSeconds) {
 void World::LoadScene(const std::string& name) {
     SceneManager::LoadScene(name);
     Step();
+}
+
+void World::RunInput() {
+    auto& driver = InputDriver::Current();
+    while (!driver.Idle()) Step();
+}
+
+void World::Tap(Vector2 screenPosition) {
+    InputDriver::Current().Tap(screenPosition);
+    RunInput();
+}
+
+void World::Drag(const std::vector<Vector2>& path) {
+    InputDriver::Current().Drag(path);
+    RunInput();
+}
+
+void World::DragLine(Vector2 from, Vector2 to, int steps) {
+    InputDriver::Current().DragLine(from, to, steps);
+    RunInput();
+}
+
+void World::PressBack() {
+    InputDriver::Current().PressBack();
+    RunInput();
 }
 
 void World::Restart() {

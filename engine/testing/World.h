@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/app/App.h"
+#include "engine/math/Vector2.h"
 #include "engine/testing/TempDir.h"
 
 namespace engine::testing {
@@ -29,6 +32,14 @@ public:
     void StepSeconds(double seconds, double frameSeconds = kFrame);
     /// Loads a registered scene (single) and runs the frame that activates it.
     void LoadScene(const std::string& name);
+
+    /// Input, each played out frame by frame until the finger is up again.
+    void Tap(Vector2 screenPosition);
+    void Drag(const std::vector<Vector2>& path);
+    void DragLine(Vector2 from, Vector2 to, int steps = 10);
+    void PressBack();
+    /// Runs frames until every scripted input has been applied.
+    void RunInput();
 
     /// Ends the App (a clean quit: preferences are saved) and starts a new one over the same
     /// data folder, as a second run of the game would.
