@@ -64,6 +64,12 @@ public:
         return a.Slot() == b.Slot();
     }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    // Without this exact match the implicit conversion to T* makes `ref == rawPointer` ambiguous.
+    friend bool operator==(const Ref& a, T* b)
+        requires(!std::is_const_v<T>)
+    {
+        return a.get() == b;
+    }
 
     [[nodiscard]] uint32_t Slot() const { return slot_; }
     [[nodiscard]] uint32_t Generation() const { return generation_; }
