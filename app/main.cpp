@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
+#include "app/ShotCommand.h"
 
 namespace {
 
@@ -49,11 +50,17 @@ int main(int argc, char** argv) {
     playCommand->add_option("--screenshots", play.screenshots, "folder for a screenshot per level");
     playCommand->add_flag("--realtime", play.realtime, "run on the real clock");
 
+    std::string shotScene, shotOut;
+    auto* shotCommand = cli.add_subcommand("shot", "render one frame of a scene to a PNG file");
+    shotCommand->add_option("--scene", shotScene, "scene name")->required();
+    shotCommand->add_option("--out", shotOut, "PNG file to write")->required();
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
+    if (shotCommand->parsed()) return game::RunShot(shotScene, shotOut);
     if (!play.dataFolder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(play.dataFolder, error);

@@ -1,0 +1,88 @@
+#include "engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/math/MathFormat.h"
+#include "engine/render/PlaceholderSprites.h"
+#include "engine/render/RuntimeAssets.h"
+#include "engine/testing/World.h"
+
+namespace engine::test {
+namespace {
+
+using testing::World;
+
+TEST(Sprite, BoundsAndPivotAreInLocalUnits) {
+    Texture2D texture(256, 128);
+    const Sprite sprite(&texture, {32, 0, 200, 100}, {0.25f, 0}, 50.0f);
+    EXPECT_EQ(sprite.pivot(), Vector2(50, 0));
+    EXPECT_EQ(sprite.bounds().center, Vector3(1.0f, 1.0f, 0));
+    EXPECT_EQ(sprite.bounds().size(), Vector3(4, 2, 0));
+    EXPECT_EQ(sprite.uvRect(), Rect(0.125f, 0, 200.0f / 256.0f, 100.0f / 128.0f));
+    EXPECT_EQ(sprite.texture(), &texture);
+    EXPECT_THROW(Sprite(&texture, {0, 0, 1, 1}, {0, 0}, 0.0f), std::invalid_argument);
+}
+
+TEST(Sprite, PhysicsShapeDefaultsToTheRectOutline) {
+    Texture2D texture(100, 100);
+    Sprite sprite(&texture, {0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f);
+    ASSERT_EQ(sprite.GetPhysicsShapeCount(), 1);
+    std::vector<Vector2> points{{9, 9}};
+    EXPECT_EQ(sprite.GetPhysicsShape(0, points), 4);
+    EXPECT_EQ(points,
+              (std::vector<Vector2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}));
+    EXPECT_THROW(sprite.GetPhysicsShape(1, points), std::out_of_range);
+    sprite.OverridePhysicsShape({{{0, 0}, {1, 0}, {0, 1}}, {{2, 2}, {3, 2}, {2, 3}}});
+    EXPECT_EQ(sprite.GetPhysicsShapeCount(), 2);
+    EXPECT_EQ(sprite.GetPhysicsShapePointCount(1), 3);
+}
+
+TEST(Sprite, CreatedSpritesLiveUntilDestroyedOrTheAppEnds) {
+    Ref<Sprite> kept;
+    {
+        World world;
+        auto* texture = RuntimeAssets::Current().Adopt(std::make_unique<Texture2D>(4, 4));
+        // The 1 x 1 black "Background" sprite of the first-use dim layer: 100 pixels per unit.
+        Sprite* dot = Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, 100.0f);
+        EXPECT_EQ(dot->bounds().size(), Vector3(0.01f, 0.01f, 0));
+        Sprite* other = Sprite::Create(texture, {0, 0, 4, 4}, {0, 0});
+        kept = other;
+        EXPECT_EQ(RuntimeAssets::Current().LiveCount(), 3u);
+        Object::Destroy(dot);
+        world.Step();
+        EXPECT_EQ(RuntimeAssets::Current().LiveCount(), 2u);
+        EXPECT_TRUE(kept);
+    }
+    EXPECT_FALSE(kept);
+}
+
+TEST(PlaceholderSprites, RectangleHasADarkerOnePixelBorder) {
+    const auto sprite =
+        PlaceholderSprites::Rectangle("box", {.size = {20, 10}, .fill = Color(1, 0.5f, 0, 1)});
+    const RgbaImage& image = sprite->texture()->image();
+    EXPECT_EQ(sprite->name(), "box");
+    EXPECT_EQ(image.width(), 20);
+    EXPECT_EQ(image.height(), 10);
+    const Color32 fill = Color(1, 0.5f, 0, 1), border = Color(0.6f, 0.3f, 0, 1);
+    EXPECT_EQ(image.Get(10, 5), fill);
+    EXPECT_EQ(image.Get(1, 1), fill);
+    for (auto [x, y] : {std::pair{0, 0}, {19, 9}, {10, 0}, {10, 9}, {0, 5}, {19, 5}})
+        EXPECT_EQ(image.Get(x, y), border);
+    EXPECT_EQ(sprite->bounds().size(), Vector3(0.2f, 0.1f, 0));
+}
+
+TEST(PlaceholderSprites, CircleIsTransparentOutsideAndBorderedAtItsEdge) {
+    const auto sprite =
+        PlaceholderSprites::Circle("ball", {.size = {40, 40}, .fill = Color::green()});
+    const RgbaImage& image = sprite->texture()->image();
+    EXPECT_EQ(image.Get(20, 20), Color32(Color::green()));
+    EXPECT_EQ(image.Get(0, 0).a, 0);
+    EXPECT_EQ(image.Get(39, 39).a, 0);
+    EXPECT_EQ(image.Get(0, 20),
+              Color32(Color(0, 0.6f, 0, 1)));  // the leftmost pixel of the middle row
+    EXPECT_EQ(image.Get(1, 20), Color32(Color::green()));
+    EXPECT_THROW((void)PlaceholderSprites::Circle("bad", {.size = {0, 5}}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace engine::test
