@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "platform/haptics/Haptics.h"
+
+namespace platform {
+
+/// This machine has no motor: it keeps what the phone would have played, with the switch
+/// applied and the values clamped.
+class LocalHaptics : public Haptics {
+public:
+    void Play(HapticType type) override;
+    void PlayTransient(float intensity, float sharpness) override;
+    void PlayContinuous(float intensity, float sharpness, float durationSeconds) override;
+    [[nodiscard]] bool hapticsEnabled() const override { return enabled_; }
+    void SetHapticsEnabled(bool enabled) override { enabled_ = enabled; }
+
+    /// Everything played since start, oldest first.
+    [[nodiscard]] const std::vector<HapticCall>& played() const { return played_; }
+
+private:
+    bool enabled_ = true;
+    std::vector<HapticCall> played_;
+};
+
+}  // namespace platform
