@@ -1,0 +1,7 @@
+#include "foundation/gizmo/GizmoUtility.h"
+
+namespace game {
+
+void GizmoUtility::DrawRect(float, float, float, float, engine::Color) {}
+
+}  // namespace game
