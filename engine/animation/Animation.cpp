@@ -65,7 +65,7 @@ void Animation::AddClip(AnimationClip* added, std::string newName) {
 bool Animation::Play() {
     AnimationClipState* state = DefaultState();
     if (!state) return false;
-    Start(*state);
+    BeginClip(*state);
     return true;
 }
 
@@ -76,11 +76,11 @@ bool Animation::Play(std::string_view stateName) {
                      "' could not be played because it could not be found");
         return false;
     }
-    Start(*state);
+    BeginClip(*state);
     return true;
 }
 
-void Animation::Start(AnimationClipState& state) {
+void Animation::BeginClip(AnimationClipState& state) {
     for (auto& other : states_)
         if (other.get() != &state && other->playing_) Halt(*other);
     if (!state.playing_) {

@@ -82,7 +82,7 @@ private:
     friend class AnimatorSystem;
     AnimationClipState* Find(std::string_view stateName);
     AnimationClipState* DefaultState();
-    void Start(AnimationClipState& state);
+    void BeginClip(AnimationClipState& state);
     static void Halt(AnimationClipState& state);
     /// Advances the playing states over `deltaSeconds` of scaled time.
     void Advance(double deltaSeconds);

@@ -137,3 +137,26 @@ TEST(Task, PendingTasksAreDestroyedWithTheApp) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A wait whose argument is a temporary with a non-trivial destructor: some compilers destroy
+// such temporaries of a co_await operand twice, which the use count shows even without ASan.
+Task<> WaitsWithCapturedOwner(std::shared_ptr<int> owner) {
+    co_await WaitUntil([owner] { return *owner > 0; });
+    co_await Until(std::function<bool()>([owner] { return true; }));
+}
+
+TEST(Task, TemporariesInAWaitAreDestroyedOnce) {
+    World world;
+    auto owner = std::make_shared<int>(0);
+    Task<> task = WaitsWithCapturedOwner(owner);
+    *owner = 1;
+    world.StepFrames(3);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(owner.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
