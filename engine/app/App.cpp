@@ -9,6 +9,7 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/events/EventSystem.h"
 #include "engine/math/Random.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/routine/Scheduler.h"
@@ -43,6 +44,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
     scenes_ = std::make_unique<SceneSystem>();
     world_ = std::make_unique<ObjectWorld>(*scenes_);
     Prefs::Open(config_.dataFolder);
+    // Pointer events reach UI and colliders from the first frame, as in a scene with an event system.
+    Service<EventSystem>();
 }
 
 App::~App() {

@@ -45,9 +45,14 @@ void Physics2DWorld::SortByDepth(std::vector<Collider2D*>& found) const {
     // One entry per collider even when several of its pieces matched.
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    if (found.size() > 1)
-        std::stable_sort(found.begin(), found.end(),
-                         [](const Collider2D* a, const Collider2D* b) { return DepthOf(*a) < DepthOf(*b); });
+    if (found.size() < 2) return;
+    // Depths come from the transform chain, so each is computed once, not per comparison.
+    std::vector<std::pair<float, Collider2D*>> byDepth;
+    byDepth.reserve(found.size());
+    for (Collider2D* c : found) byDepth.emplace_back(DepthOf(*c), c);
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < found.size(); ++i) found[i] = byDepth[i].second;
 }
 
 void Physics2DWorld::OverlapPointAll(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {

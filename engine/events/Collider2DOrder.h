@@ -1,0 +1,70 @@
+#pragma once
+// Orders the 2D colliders under one point as their pictures are drawn, topmost first. A collider
+// stands for the renderer on its object (a SpriteRenderer before any other), or, when its object
+// has none, on the nearest parent that has one; those renderers compare as the render system
+// draws them: sorting layer, sorting groups, order in layer, distance, creation. Colliders that
+// share a renderer, or have none (they sort as a Default-layer renderer of order 0), are then
+// taken nearer the camera first, then newest first.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Camera;
+class Collider2D;
+class Renderer;
+class SortingGroup;
+class Transform;
+
+class Collider2DOrder {
+public:
+    /// The collider drawn on top of the others; nullptr for an empty list.
+    [[nodiscard]] Collider2D* Topmost(std::span<Collider2D* const> colliders, const Camera& camera);
+    /// Sorts the colliders topmost first.
+    void Sort(std::vector<Collider2D*>& colliders, const Camera& camera);
+
+    /// The renderer whose drawing order the collider takes; nullptr when it has none.
+    [[nodiscard]] static Renderer* RendererOf(const Collider2D& collider);
+
+private:
+    // One level of a sort key: the outermost sorting group first, the renderer last. Distances
+    // are measured only when layer and order tie, since a world position walks the hierarchy.
+    struct Level {
+        int layer;
+        int order;
+        float depth;  // NaN until measured
+        const Transform* at;
+        uint64_t creation;
+        const void* entity;
+    };
+    struct Item {
+        Collider2D* collider;
+        uint32_t first;
+        uint32_t count;
+        Level self;  // the collider itself, for colliders that share a renderer
+    };
+    struct GroupOf {
+        const Transform* transform;
+        const SortingGroup* group;
+    };
+
+    void Build(std::span<Collider2D* const> colliders, const Camera& camera);
+    [[nodiscard]] const SortingGroup* ActiveGroupOn(const Transform& transform);
+    [[nodiscard]] float Depth(Level& level) const;
+    /// Whether a is drawn after (over) b.
+    [[nodiscard]] bool Above(Item& a, Item& b);
+
+    Vector3 eye_;
+    Vector3 forward_;
+    // Reused between queries so that a warm dispatch allocates nothing.
+    std::vector<Level> levels_;
+    std::vector<Level> chain_;
+    std::vector<Item> items_;
+    std::vector<GroupOf> recentGroups_;  // parents shared by the colliders of one query
+};
+
+}  // namespace engine

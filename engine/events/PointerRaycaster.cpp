@@ -1,0 +1,142 @@
+#include "engine/events/PointerRaycaster.h"
+
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/2d/Collider2D.h"
+#include "engine/physics/2d/Physics2DWorld.h"
+#include "engine/physics/3d/Collider.h"
+#include "engine/physics/3d/Physics.h"
+#include "engine/physics/3d/Physics3DWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+namespace {
+
+float DepthAlongView(const Camera& camera, Vector3 world) {
+    const Transform* view = camera.transform();
+    return Vector3::Dot(world - view->position(), view->forward());
+}
+
+// The world point of the screen point on the plane z = 0, where the 2D world is seen; false when
+// a perspective camera does not look at that plane.
+bool WorldPointOf2D(const Camera& camera, Vector2 screenPoint, Vector2& world) {
+    const Transform* view = camera.transform();
+    const Vector3 eye = view->position(), forward = view->forward();
+    float depth = 0;
+    if (std::fabs(forward.z) > 1e-6f) depth = -eye.z / forward.z;
+    if (!camera.orthographic && !(depth > 0)) return false;
+    world = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
+    return true;
+}
+
+RaycastResult From3D(const RaycastHit& hit, const Camera& camera, Vector2 screenPoint) {
+    RaycastResult result;
+    result.gameObject = hit.collider->gameObject();
+    result.module = RaycastModule::Physics3D;
+    result.layer = result.gameObject->layer;
+    result.distance = DepthAlongView(camera, hit.point);
+    result.worldPosition = hit.point;
+    result.screenPosition = screenPoint;
+    result.collider = hit.collider;
+    return result;
+}
+
+}  // namespace
+
+RaycastResult PointerRaycaster::FromUI(const UIRaycastResult& hit, Vector2 screenPoint) {
+    RaycastResult result;
+    result.gameObject = hit.gameObject;
+    result.module = RaycastModule::UI;
+    result.layer = hit.layer;
+    result.distance = hit.distance;
+    result.sortingOrder = hit.sortingOrder;
+    result.depth = hit.depth;
+    result.worldPosition = hit.worldPosition;
+    result.screenPosition = screenPoint;
+    return result;
+}
+
+RaycastResult PointerRaycaster::From2D(Collider2D& collider, Vector2 worldPoint,
+                                       const Camera& camera, Vector2 screenPoint) {
+    RaycastResult result;
+    result.gameObject = collider.gameObject();
+    result.module = RaycastModule::Physics2D;
+    result.layer = result.gameObject->layer;
+    const float z = collider.transform()->position().z;
+    result.worldPosition = {worldPoint.x, worldPoint.y, z};
+    result.distance = DepthAlongView(camera, result.worldPosition);
+    if (const Renderer* renderer = Collider2DOrder::RendererOf(collider)) {
+        result.sortingLayer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
+        result.sortingOrder = renderer->sortingOrder;
+    } else {
+        result.sortingLayer = SortingLayer::GetLayerValueFromID(0);
+    }
+    result.screenPosition = screenPoint;
+    result.collider2D = &collider;
+    return result;
+}
+
+void PointerRaycaster::Collect2D(Vector2 screenPoint, const Camera& camera, int32_t mask,
+                                 Vector2& worldPoint) {
+    found2D_.clear();
+    Physics2DWorld* world = Physics2DWorld::Find();
+    if (world && WorldPointOf2D(camera, screenPoint, worldPoint))
+        world->OverlapPointAll(worldPoint, mask & camera.cullingMask, found2D_);
+}
+
+bool PointerRaycaster::Topmost(Vector2 screenPoint, PointerRaycastMasks masks, RaycastResult& hit) {
+    hit = {};
+    UIRaycast(screenPoint, ui_);
+    if (!ui_.empty()) {
+        hit = FromUI(ui_.front(), screenPoint);
+        return true;
+    }
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    Vector2 point;
+    Collect2D(screenPoint, *camera, masks.physics2D, point);
+    if (Collider2D* top = order2D_.Topmost(found2D_, *camera)) {
+        hit = From2D(*top, point, *camera, screenPoint);
+        return true;
+    }
+    RaycastHit hit3D;
+    if (Physics3DWorld::Find() &&
+        Physics::Raycast(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0}), hit3D,
+                         Physics::kInfinity, masks.physics3D & camera->cullingMask)) {
+        hit = From3D(hit3D, *camera, screenPoint);
+        return true;
+    }
+    return false;
+}
+
+bool PointerRaycaster::OverUI(Vector2 screenPoint) {
+    UIRaycast(screenPoint, ui_);
+    return !ui_.empty();
+}
+
+void PointerRaycaster::All(Vector2 screenPoint, PointerRaycastMasks masks,
+                           std::vector<RaycastResult>& results) {
+    results.clear();
+    UIRaycast(screenPoint, ui_);
+    for (const UIRaycastResult& hit : ui_) results.push_back(FromUI(hit, screenPoint));
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    Vector2 point;
+    Collect2D(screenPoint, *camera, masks.physics2D, point);
+    if (!found2D_.empty()) {
+        order2D_.Sort(found2D_, *camera);
+        for (Collider2D* collider : found2D_)
+            results.push_back(From2D(*collider, point, *camera, screenPoint));
+    }
+    if (!Physics3DWorld::Find()) return;
+    const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(ray, Physics::kInfinity, masks.physics3D & camera->cullingMask))
+        results.push_back(From3D(hit, *camera, screenPoint));
+}
+
+}  // namespace engine
