@@ -89,7 +89,7 @@ void RegisterShotTestScene(engine::App& app) {
 }
 
 int RunShot(const std::string& sceneName, const std::string& outPath,
-            const std::function<void(engine::App&)>& registerScenes) {
+            const std::function<void(engine::App&)>& registerScenes, const std::string& firstScene) {
     const ScratchFolder data;
     if (data.path().empty()) {
         std::fprintf(stderr, "roomsort: cannot make a temporary data folder\n");
@@ -103,6 +103,12 @@ int RunShot(const std::string& sceneName, const std::string& outPath,
     if (!app.scenes().IsRegistered(sceneName)) {
         std::fprintf(stderr, "roomsort: unknown scene '%s'\n", sceneName.c_str());
         return 2;
+    }
+    if (!firstScene.empty() && firstScene != sceneName && app.scenes().IsRegistered(firstScene)) {
+        // Its objects wake in the first frame and take their first frame in the second.
+        engine::SceneManager::LoadScene(firstScene);
+        app.Step(1.0 / 60.0);
+        app.Step(1.0 / 60.0);
     }
     engine::SceneManager::LoadScene(sceneName);
     // The first frame activates the scene; the second runs its Start and Update once.

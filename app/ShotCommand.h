@@ -18,9 +18,11 @@ namespace game {
 void RegisterShotTestScene(engine::App& app);
 
 /// Makes an App over a temporary data folder, registers "ShotTest" and what `registerScenes`
-/// adds, loads the scene, runs a frame, captures it and writes the PNG. Returns 0, or 2 after
-/// one line on stderr when the scene is unknown or the file cannot be written.
+/// adds, loads the scene, runs a frame, captures it and writes the PNG. When `firstScene` is
+/// given and another scene is shot, the first scene is loaded before it, so that the scene finds
+/// the kept managers it expects, as it does in play. Returns 0, or 2 after one line on stderr
+/// when the scene is unknown or the file cannot be written.
 int RunShot(const std::string& sceneName, const std::string& outPath,
-            const std::function<void(engine::App&)>& registerScenes = {});
+            const std::function<void(engine::App&)>& registerScenes = {}, const std::string& firstScene = {});
 
 }  // namespace game

@@ -24,5 +24,6 @@ function(roomsort_tests name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} roomsort_testing GTest::gtest GTest::gmock GTest::gtest_main roomsort_warnings)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
+  # Tests never reach beyond loopback; the HTTP client refuses other hosts under this variable.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder} ENVIRONMENT ROOMSORT_LOOPBACK_ONLY=1)
 endfunction()

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <curl/curl.h>
+#include <cstdlib>
 
 #include "platform/core/Completion.h"
 
@@ -132,8 +133,32 @@ CurlHttp::~CurlHttp() {
     for (auto& worker : workers_) worker.thread.join();
 }
 
+namespace {
+// Test runs set ROOMSORT_LOOPBACK_ONLY so that no request leaves this machine.
+bool LoopbackOnly() { return std::getenv("ROOMSORT_LOOPBACK_ONLY") != nullptr; }
+
+bool IsLoopbackUrl(const std::string& url) {
+    CURLU* parsed = curl_url();
+    char* host = nullptr;
+    bool loopback = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string h = host;
+        loopback = h == "localhost" || h == "[::1]" || h.rfind("127.", 0) == 0;
+    }
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return loopback;
+}
+}  // namespace
+
 engine::Task<HttpResponse> CurlHttp::HttpGet(std::string url, int timeoutMs) {
     JoinFinished();
+    if (LoopbackOnly() && !IsLoopbackUrl(url)) {
+        HttpResponse refused;
+        refused.error = "only loopback addresses are reachable in this run";
+        return engine::FromResult(std::move(refused));
+    }
     auto request = std::make_shared<Request>();
     request->url = std::move(url);
     request->timeoutMs = std::max(timeoutMs, 1);  // libcurl reads 0 as "no limit"

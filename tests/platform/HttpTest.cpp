@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,15 @@ TEST_F(HttpTest, OtherSchemesAreRefused) {
     EXPECT_FALSE(response.succeeded());
     EXPECT_TRUE(response.body.empty());
     EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(HttpTest, TestRunsReachOnlyLoopback) {
+    ::setenv("ROOMSORT_LOOPBACK_ONLY", "1", 1);
+    const HttpResponse remote = Get("http://example.com/", 1000);
+    EXPECT_FALSE(remote.succeeded());
+    EXPECT_EQ(remote.error, "only loopback addresses are reachable in this run");
+    server.RespondWith({204, {}, ""});
+    EXPECT_EQ(Get(server.Url("/local"), 1000).status, 204);
 }
 
 TEST_F(HttpTest, RequestsRunSideBySide) {

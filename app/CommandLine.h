@@ -1,0 +1,12 @@
+#pragma once
+// The `roomsort` command line: `play` (the default) and `shot`.
+
+#include <ostream>
+
+namespace game {
+
+/// Parses the arguments and runs the command. A bad option is one line on `err` and exit code 2;
+/// help goes to the standard output and exits 0.
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Names and build indices of the scenes content registers, and the identifiers of the level map.
+
+#include <cstdint>
+
+namespace game::content {
+
+/// The first scene: the kept managers, the loading screen and LoadingManager.
+inline constexpr const char* kFirstScene = "Loading";
+inline constexpr int kFirstSceneIndex = 0;
+/// The home screen; the menu-visit offers expect it at build index 1.
+inline constexpr const char* kMenuScene = "Menu";
+inline constexpr int kMenuSceneIndex = 1;
+/// The shared in-level display every level controller adds.
+inline constexpr const char* kLevelUiScene = "Level";
+inline constexpr int kLevelUiSceneIndex = 2;
+/// The home room: level 0 of chapter 1.
+inline constexpr int32_t kHomeRoomLevelId = 100;
+inline constexpr const char* kHomeRoomScene = "Level100";
+inline constexpr int kHomeRoomSceneIndex = 3;
+/// A small room outside the level map, for trying the level flow end to end.
+inline constexpr const char* kTestRoomScene = "LevelTest";
+inline constexpr int kTestRoomSceneIndex = 4;
+
+}  // namespace game::content

@@ -1,0 +1,44 @@
+#include "content/RegisterAll.h"
+
+#include "content/ContentNames.h"
+#include "content/StartHooks.h"
+#include "content/art/PlaceholderArt.h"
+#include "content/assets/FrostSkeleton.h"
+#include "content/assets/SoundClips.h"
+#include "content/assets/TuningAssets.h"
+#include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/StarFlightPrefab.h"
+#include "content/rooms/LevelTestRoom.h"
+#include "content/rooms/PlaceholderHomeRoom.h"
+#include "content/scenes/FirstScene.h"
+#include "content/scenes/LevelUiScene.h"
+#include "content/scenes/MenuScene.h"
+#include "engine/app/App.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/events/EventSystem.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace game::content {
+
+void RegisterAll(engine::App& app) {
+    engine::AssetCatalog& catalog = app.Service<engine::AssetCatalog>();
+    RegisterPlaceholderArt(catalog);
+    RegisterTuningAssets(catalog);
+    RegisterSoundClips(catalog);
+    RegisterFrostSkeleton(catalog);
+    RegisterStarFlightPrefab(catalog);
+    RegisterPopupPrefabs(catalog);
+
+    engine::SceneSystem& scenes = app.scenes();
+    scenes.Register(kFirstScene, kFirstSceneIndex, BuildFirstScene);
+    scenes.Register(kMenuScene, kMenuSceneIndex, BuildMenuScene);
+    scenes.Register(kLevelUiScene, kLevelUiSceneIndex, BuildLevelUiScene);
+    scenes.Register(kHomeRoomScene, kHomeRoomSceneIndex, BuildHomeRoomScene);
+    scenes.Register(kTestRoomScene, kTestRoomSceneIndex, BuildTestRoomScene);
+
+    // Every scene takes taps on its buttons and colliders.
+    app.Service<engine::EventSystem>();
+    InstallStartHooks();
+}
+
+}  // namespace game::content

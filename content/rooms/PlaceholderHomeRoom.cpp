@@ -1,0 +1,39 @@
+#include "content/rooms/PlaceholderHomeRoom.h"
+
+#include "content/art/PlaceholderArt.h"
+#include "content/rooms/RoomIntro.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Waits.h"
+
+namespace game::content {
+
+void PlaceholderHomeRoom::LoadingState() {
+    LevelRoomBase::LoadingState();
+    StartCoroutine(Intro());
+}
+
+engine::Routine PlaceholderHomeRoom::Intro() {
+    co_await engine::Seconds(kRoomIntroSeconds);
+    ReadyState();
+}
+
+void BuildHomeRoomScene() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 9.6f;
+    camera->backgroundColor = engine::Color(0.7f, 0.85f, 0.95f);
+
+    auto* floor = engine::GameObject::Create("Floor")->AddComponent<engine::SpriteRenderer>();
+    floor->sprite = Art("spr-room-floor");
+
+    auto* room = engine::GameObject::Create("HomeRoom")->AddComponent<PlaceholderHomeRoom>();
+    room->timeLimitTemp = 120;
+}
+
+}  // namespace game::content

@@ -1,0 +1,39 @@
+#pragma once
+// The ad facade, as far as the game core needs it: banners with their medium rectangle, the
+// remove-ads state and the banner's height. Its interface and state are class-wide; the
+// component, on a kept object of the first scene, brings the ad-mediation SDK up and makes the
+// banner and medium-rectangle units. Placeholder of the ads subsystem, which replaces it in place.
+
+#include "core/vocabulary/GameEnums.h"
+#include "engine/core/Statics.h"
+#include "engine/object/Behaviour.h"
+#include "platform/ads/AdMediation.h"
+
+namespace game {
+
+class AdsManager : public engine::Behaviour {
+public:
+    /// Height of the loaded banner in density-independent points as the SDK lays it out; -1
+    /// until a banner has loaded.
+    static inline float bannerSize = -1;
+    static inline engine::StaticReset bannerSizeReset{bannerSize};
+
+    /// Hides the banner; then, unless ads are removed, at a placement whose banner network is 2
+    /// shows or hides the placement's medium rectangle and shows the banner. Returns at once;
+    /// ad failures are not reported.
+    static void ShowBanner(BannerPos pos);
+    /// Ads removed, or any build whose cheatMode is not Final.
+    [[nodiscard]] static bool isRemoveAds();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static void ShowMrec(BannerPos pos);
+    void OnMediationInitialized();
+    void OnBannerLoaded(const platform::AdInfo& info);
+
+    bool unitsMade_ = false;
+};
+
+}  // namespace game

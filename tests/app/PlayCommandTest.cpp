@@ -1,0 +1,105 @@
+#include "app/PlayCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "engine/testing/TempDir.h"
+#include "platform/core/Services.h"
+#include "platform/testing/FakeNet.h"
+
+namespace game {
+namespace {
+
+// The connectivity probe's requests stay unanswered: the test does not leave this machine.
+void Offline() { platform::Services::Install<platform::testing::FakeHttp>(); }
+
+struct PlayRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+PlayRun Play(PlayOptions options) {
+    std::ostringstream out, err;
+    const int code = RunPlay(options, out, err, Offline);
+    return {code, out.str(), err.str()};
+}
+
+PlayOptions InFolder(const engine::testing::TempDir& dir, std::string scene = {}) {
+    PlayOptions options;
+    options.dataFolder = (dir.Path() / "data").string();
+    options.scene = std::move(scene);
+    return options;
+}
+
+double SecondsIn(const std::string& text, const std::string& pattern) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(pattern + " ([0-9.]+) s"))) return -1;
+    return std::stod(match[1]);
+}
+
+TEST(PlayCommand, ACleanDataFolderReachesTheMenuThroughTheLoadingScreen) {
+    engine::testing::TempDir dir;
+    const PlayRun run = Play(InFolder(dir));
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("start: scene Loading\n"), std::string::npos);
+    EXPECT_NE(run.out.find("data: ready, session 1\n"), std::string::npos);
+    EXPECT_NE(run.out.find("scene: Menu at"), std::string::npos);
+    EXPECT_NE(run.out.find("menu: up at"), std::string::npos);
+    EXPECT_GE(SecondsIn(run.out, "loading screen: hidden after"), 2.3);
+    EXPECT_LT(run.out.find("loading screen: shown"), run.out.find("scene: Menu"));
+}
+
+TEST(PlayCommand, ASecondRunInTheSameFolderCountsASecondSession) {
+    engine::testing::TempDir dir;
+    ASSERT_EQ(Play(InFolder(dir)).code, 0);
+    const PlayRun second = Play(InFolder(dir));
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_NE(second.out.find("data: ready, session 2\n"), std::string::npos) << second.out;
+}
+
+TEST(PlayCommand, TheTestRoomIsPlayedToItsWinThroughTouches) {
+    engine::testing::TempDir dir;
+    const PlayRun run = Play(InFolder(dir, "LevelTest"));
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("scene: LevelTest at"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("level LevelTest: stars 4, gold 0, time [0-9]+\\.[0-9] s\n")))
+        << run.out;
+}
+
+TEST(PlayCommand, TheSameSeedPlaysTheSameRun) {
+    engine::testing::TempDir first, second;
+    const PlayRun a = Play(InFolder(first, "LevelTest"));
+    const PlayRun b = Play(InFolder(second, "LevelTest"));
+    ASSERT_EQ(a.code, 0);
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(PlayCommand, AnUnknownSceneIsOneLineAndExitCodeTwo) {
+    engine::testing::TempDir dir;
+    const PlayRun run = Play(InFolder(dir, "Level"));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_NE(run.err.find("unknown scene 'Level'"), std::string::npos);
+    EXPECT_TRUE(run.out.empty());
+}
+
+TEST(PlayCommand, ADataFolderThatIsAFileIsOneLineAndExitCodeTwo) {
+    engine::testing::TempDir dir;
+    const auto file = dir.Path() / "taken";
+    std::ofstream(file) << "x";
+    PlayOptions options;
+    options.dataFolder = file.string();
+    const PlayRun run = Play(options);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_NE(run.err.find("cannot use data folder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/ContentNames.h"
+#include "content/assets/FrostSkeleton.h"
+#include "content/assets/TuningAssets.h"
+#include "core/display/StarFlyController.h"
+#include "core/levelmap/LevelConfs.h"
+#include "core/levelmap/LevelMapSO.h"
+#include "core/statics/GameStatic.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
+#include "foundation/audio/CommonSound.h"
+#include "tests/content/GameHarness.h"
+#include "ui/popups/PopupLevelCompleted.h"
+#include "ui/popups/PopupLevelLose.h"
+#include "ui/popups/PopupMoreBooster.h"
+#include "ui/popups/PopupNewBooster.h"
+#include "ui/popups/PopupPause.h"
+#include "ui/popups/PopupRate.h"
+#include "ui/popups/PopupRemoveAds.h"
+#include "ui/popups/PopupTimeOut.h"
+
+namespace game {
+namespace {
+
+using testing::GameHarness;
+
+class ContentAssetsTest : public ::testing::Test {
+protected:
+    engine::AssetCatalog& catalog() { return engine::AssetCatalog::Current(); }
+    GameHarness game;
+};
+
+TEST_F(ContentAssetsTest, StaticSOCarriesTheTuningTheCoreReads) {
+    const GameStatic* tuning = catalog().Get<GameStatic>("StaticSO");
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_FLOAT_EQ(tuning->aspect921, 0.42857143f);
+    EXPECT_FLOAT_EQ(tuning->fDelayTimeFadeDialog, 0.4f);
+    EXPECT_EQ(tuning->boosterRequiredOnce, 1);
+    EXPECT_EQ(tuning->colorOutLineTimeGamePlay.size(), 2u);
+    EXPECT_EQ(tuning->colorTextBoosterExits.size(), 4u);
+    for (ItemSize size : {ItemSize::Small, ItemSize::Medium, ItemSize::Big}) {
+        EXPECT_GT(tuning->itemStatic.GetJumpDrag(size).y, 0);
+        EXPECT_GT(tuning->itemStatic.GetJumpUnpack(size).y, tuning->itemStatic.GetJumpDrag(size).y);
+        EXPECT_FLOAT_EQ(tuning->itemStatic.GetCurve(size).Evaluate(1), 1);
+    }
+    EXPECT_EQ(tuning->cameraBorder[0], 0);
+    EXPECT_EQ(tuning->cameraBorder[1], 0);
+}
+
+TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
+    LevelMapSO* map = catalog().Get<LevelMapSO>("levelMapSO");
+    ASSERT_NE(map, nullptr);
+    map->Load();
+    ASSERT_TRUE(map->levelConfs.has_value());
+    const auto& entries = map->levelConfs->levelSeqCnf;
+    ASSERT_EQ(entries.size(), 5u);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].chapterSeq, 1);
+        EXPECT_EQ(entries[i].levelSeq, static_cast<int32_t>(i));
+        EXPECT_EQ(entries[i].levelID, content::kHomeRoomLevelId + static_cast<int32_t>(i));
+        EXPECT_GE(entries[i].timeLimit, 120);
+    }
+    // Content builds the home room; the rooms of levels 1 to 4 come with the room frameworks.
+    EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[0].levelID)));
+    EXPECT_STREQ(content::kHomeRoomScene, "Level100");
+}
+
+TEST_F(ContentAssetsTest, EverySoundTheGameLoadsByKeyIsThere) {
+    std::vector<std::string> keys;
+    for (CommonSound sound : AllValues(CommonSound::Click))
+        if (sound != CommonSound::GetStar) keys.push_back(std::string("sfx-") + ToString(sound));
+    for (int i = 1; i <= 4; ++i) keys.push_back("sfx-GetStar" + std::to_string(i));
+    for (int i = 1; i <= 2; ++i) keys.push_back("sfx_bgm_home_" + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) keys.push_back("sfx_bgm_play_" + std::to_string(i));
+    for (const std::string& key : keys) {
+        const engine::AudioClip* clip = catalog().Get<engine::AudioClip>(key);
+        ASSERT_NE(clip, nullptr) << key;
+        EXPECT_EQ(clip->name(), key);
+        EXPECT_GT(clip->length(), 0) << key;
+    }
+    EXPECT_FALSE(catalog().Has("sfx-GetStar"));
+}
+
+TEST_F(ContentAssetsTest, TheFrostSkeletonHasTheFourFrozenTimeAnimations) {
+    const auto* frost = catalog().Get<engine::SkeletonDataAsset>(std::string(content::kFrostSkeletonKey));
+    ASSERT_NE(frost, nullptr);
+    for (const char* name : {"0-start", "1-loop", "3-loop-10s-left", "4-end"})
+        EXPECT_NE(frost->GetSkeletonData()->FindAnimation(name), nullptr) << name;
+}
+
+TEST_F(ContentAssetsTest, TheStarFlightTemplateCarriesItsController) {
+    auto* flight = engine::Instantiate<StarFlyController>(catalog().GetPrefab("StarRewardFlyVFX"));
+    ASSERT_NE(flight, nullptr);
+    ASSERT_TRUE(flight->parStarFly);
+    ASSERT_TRUE(flight->starFlyParent);
+    ASSERT_TRUE(flight->rectStar);
+    EXPECT_FALSE(flight->starFlyParent->gameObject()->activeSelf());
+    EXPECT_EQ(flight->rectStar->transform()->parent(), flight->starFlyParent.get());
+}
+
+template <typename T>
+T* Popup(const char* key) {
+    return engine::Instantiate<T>(engine::AssetCatalog::Current().GetPrefab(key));
+}
+
+TEST_F(ContentAssetsTest, EveryPopupTemplateIsItsPopupWithItsButtons) {
+    auto* complete = Popup<PopupLevelCompleted>("PopupLevelComplete");
+    ASSERT_NE(complete, nullptr);
+    EXPECT_TRUE(complete->btnNextLevel && complete->btnMenu);
+    auto* lose = Popup<PopupLevelLose>("PopupLevelLose");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(lose->btnRetry && lose->btnHome);
+    auto* timeOut = Popup<PopupTimeOut>("PopupTimeOut");
+    ASSERT_NE(timeOut, nullptr);
+    EXPECT_TRUE(timeOut->btnGold && timeOut->btnFree && timeOut->btnGiveUp);
+    auto* rate = Popup<PopupRate>("PopupRate");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(rate->btnClose);
+    auto* pause = Popup<PopupPause>("PopupPause");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->btnClose && pause->btnHome);
+    auto* removeAds = Popup<PopupRemoveAds>("PopupRemoveAds");
+    ASSERT_NE(removeAds, nullptr);
+    EXPECT_TRUE(removeAds->btnBuy && removeAds->btnClose);
+    auto* more = Popup<PopupMoreBooster>("PopupMoreBooster");
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->btnBuyGold && more->btnFree && more->imgIcon);
+    auto* unlocked = Popup<PopupNewBooster>("PopupNewBooster");
+    ASSERT_NE(unlocked, nullptr);
+    EXPECT_TRUE(unlocked->btnClaim && unlocked->imgIcon);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+// The game as content builds it, booted in a test World from its first scene.
+
+#include <functional>
+#include <string>
+
+#include "content/ContentNames.h"
+#include "content/RegisterAll.h"
+#include "core/level/LevelRoomBase.h"
+#include "core/startup/SceneLoader.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/World.h"
+#include "platform/core/Services.h"
+#include "platform/testing/FakeNet.h"
+#include "ui/popups/DialogCanvas.h"
+
+namespace game::testing {
+
+class GameHarness {
+public:
+    explicit GameHarness(engine::AppConfig config = {}) : world(std::move(config)) { Register(); }
+
+    /// Registers the content with the App, whose web requests stay unanswered (tests stay on
+    /// this machine); again after Restart, as a second run of the game.
+    void Register() {
+        platform::Services::Install<platform::testing::FakeHttp>();
+        content::RegisterAll(world.app());
+    }
+    void LoadFirstScene() {
+        engine::SceneManager::LoadScene(content::kFirstScene);
+        world.Step();
+    }
+
+    /// Steps frames until `done` holds or `seconds` have passed; returns whether it holds.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 30) {
+        for (double t = 0; t < seconds; t += engine::testing::World::kFrame) {
+            if (done()) return true;
+            world.Step();
+        }
+        return done();
+    }
+
+    static bool Loaded(const char* scene) { return engine::SceneManager::GetSceneByName(scene).isLoaded(); }
+    static bool LoadingScreenShown() { return SceneLoader::ins && SceneLoader::ins->gobLoading->activeSelf(); }
+    static GameState RoomState() {
+        return LevelRoomBase::instance ? LevelRoomBase::instance->gameState().state : GameState::Loading;
+    }
+    /// The popup on top when it has finished opening; null otherwise.
+    template <typename T>
+    static T* TopPopup() {
+        const DialogCanvas* host = DialogCanvas::Instance.get();
+        if (!host || host->isBlockBack || host->stackDialogs.empty()) return nullptr;
+        return dynamic_cast<T*>(host->stackDialogs.back().get());
+    }
+
+    /// No popup open and the dimmer, which takes every tap while it shows, faded out.
+    static bool NothingOverTheRoom() {
+        const DialogCanvas* host = DialogCanvas::Instance.get();
+        return host && host->isDialogClear() && !host->imgBG->gameObject()->activeSelf();
+    }
+
+    /// Boots to the menu with the home room ready in it.
+    bool BootToMenu() {
+        LoadFirstScene();
+        return StepUntil([] { return Loaded(content::kHomeRoomScene) && RoomState() == GameState::ReadyPlay; });
+    }
+
+    /// Screen pixels of a world point under the main camera, or of a user-interface node (an
+    /// overlay canvas's world units are screen pixels).
+    static engine::Vector2 ScreenOfWorld(const engine::Transform* t) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(t->position());
+        return {p.x, p.y};
+    }
+    static engine::Vector2 ScreenOfUi(const engine::Transform* t) { return {t->position().x, t->position().y}; }
+
+    engine::testing::World world;
+};
+
+}  // namespace game::testing

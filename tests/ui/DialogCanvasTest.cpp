@@ -1,0 +1,124 @@
+#include "ui/popups/DialogCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/object/GameObject.h"
+#include "tests/ui/StandInPopupWorld.h"
+
+namespace game {
+namespace {
+
+using testing::StandInPopupWorld;
+
+engine::Image& Dimmer() { return *DialogCanvas::Instance->imgBG; }
+
+TEST(DialogCanvasHost, AnOpenerBlocksTheBackKeyUntilThePopupIsShown) {
+    StandInPopupWorld w;
+    DialogCanvas& host = *DialogCanvas::Instance;
+    engine::Task<> shown = host.ShowPopupRate();
+    EXPECT_TRUE(host.isBlockBack);
+    EXPECT_TRUE(Dimmer().gameObject()->activeSelf());
+    EXPECT_TRUE(host.isDialogClear());  // the template is instantiated on a later frame
+    w.world.Step();
+    ASSERT_EQ(host.stackDialogs.size(), 1u);
+    EXPECT_FALSE(shown.IsCompleted());
+    EXPECT_TRUE(host.isBlockBack);
+    w.SettlePopups();
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_FALSE(host.isDialogClear());  // shown, not closed
+    w.world.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Dimmer().alpha(), 0.85f);
+    // The popup stands in front of the dimmer.
+    const engine::Transform* parent = host.trDialogParent.get();
+    EXPECT_EQ(parent->GetChild(parent->childCount() - 1), host.stackDialogs.back()->transform());
+}
+
+TEST(DialogCanvasHost, TheBackKeyClosesTheTopPopupButNotWhileOneOpens) {
+    StandInPopupWorld w;
+    DialogCanvas& host = *DialogCanvas::Instance;
+    host.ShowPopupRate().Forget();
+    w.world.PressBack();  // pressed and released within the opening
+    w.SettlePopups();
+    EXPECT_EQ(host.stackDialogs.size(), 1u);
+    w.world.PressBack();
+    EXPECT_TRUE(host.isDialogClear());
+    w.world.StepSeconds(0.5);
+    EXPECT_EQ(engine::GameObject::Find("PopupRate"), nullptr);
+    EXPECT_FALSE(Dimmer().gameObject()->activeSelf());
+    EXPECT_FALSE(host.isBlockBack);
+}
+
+TEST(DialogCanvasHost, ClosingTheTopOfTwoPutsTheDimmerBehindTheOther) {
+    StandInPopupWorld w;
+    DialogCanvas& host = *DialogCanvas::Instance;
+    host.ShowPopupRate().Forget();
+    w.SettlePopups();
+    host.ShowPopupRemoveAds(nullptr);
+    w.SettlePopups();
+    ASSERT_EQ(host.stackDialogs.size(), 2u);
+    host.TaskCallCloseDialog().Forget();
+    w.SettlePopups();
+    w.world.Step();
+    ASSERT_EQ(host.stackDialogs.size(), 1u);
+    const engine::Transform* parent = host.trDialogParent.get();
+    const int rate = host.stackDialogs.back()->transform()->GetSiblingIndex();
+    EXPECT_EQ(Dimmer().transform()->GetSiblingIndex(), rate - 1);
+    EXPECT_EQ(rate, parent->childCount() - 1);
+    EXPECT_TRUE(Dimmer().gameObject()->activeSelf());
+}
+
+TEST(DialogCanvasHost, CloseAllEmptiesTheStackAtOnceAndFadesTheDimmerOut) {
+    StandInPopupWorld w;
+    DialogCanvas& host = *DialogCanvas::Instance;
+    host.ShowPopupRate().Forget();
+    w.SettlePopups();
+    host.ShowPopupRemoveAds(nullptr);
+    w.SettlePopups();
+    host.CloseAllPopup();
+    EXPECT_TRUE(host.isDialogClear());
+    w.world.StepSeconds(0.5);
+    EXPECT_EQ(engine::GameObject::Find("PopupRate"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PopupRemoveAds"), nullptr);
+    EXPECT_FALSE(Dimmer().gameObject()->activeSelf());
+}
+
+TEST(DialogCanvasHost, ACloseAskedForWhileAPopupOpensIsIgnored) {
+    StandInPopupWorld w;
+    DialogCanvas& host = *DialogCanvas::Instance;
+    host.ShowPopupRate().Forget();
+    w.world.Step();
+    host.TaskCallCloseDialog().Forget();
+    w.SettlePopups();
+    EXPECT_EQ(host.stackDialogs.size(), 1u);
+}
+
+TEST(DialogCanvasHost, ATemplateWithoutAPopupIsDroppedWithOneLine) {
+    StandInPopupWorld w;
+    w.allowedErrors.push_back("DialogCanvas: no popup from the template");
+    engine::AssetCatalog::Current().RegisterPrefab("PopupRate", [] { return engine::GameObject::Create("NotAPopup"); });
+    DialogCanvas& host = *DialogCanvas::Instance;
+    engine::Task<> shown = host.ShowPopupRate();
+    w.world.StepFrames(3);
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_TRUE(host.isDialogClear());
+    EXPECT_FALSE(host.isBlockBack);
+    EXPECT_EQ(w.log.Count("DialogCanvas: no popup from the template PopupRate"), 1u);
+    EXPECT_EQ(engine::GameObject::Find("NotAPopup"), nullptr);
+}
+
+TEST(DialogCanvasHost, APopupStillBeingMadeWhenAllAreClosedDoesNotComeBack) {
+    StandInPopupWorld w;
+    DialogCanvas& host = *DialogCanvas::Instance;
+    host.ShowPopupRate().Forget();
+    host.CloseAllPopup();
+    host.ShowPopupRemoveAds(nullptr);
+    w.SettlePopups();
+    w.world.Step();
+    ASSERT_EQ(host.stackDialogs.size(), 1u);
+    EXPECT_NE(dynamic_cast<PopupRemoveAds*>(host.stackDialogs.back().get()), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PopupRate"), nullptr);
+}
+
+}  // namespace
+}  // namespace game

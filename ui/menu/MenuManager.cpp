@@ -1,0 +1,27 @@
+#include "ui/menu/MenuManager.h"
+
+#include "core/levelmap/LevelManager.h"
+#include "core/statics/Static.h"
+#include "engine/object/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "services/ads/AdsManager.h"
+
+namespace game {
+
+void MenuManager::Start() {
+    if (LevelManager::ins) LevelManager::ins->isLevelTutorial = false;
+    LevelManager::PlayChapter(1);
+}
+
+void MenuManager::OpenCameraMenu() {
+    if (const engine::Camera* roomCamera = engine::Camera::main()) camera->orthographicSize = roomCamera->orthographicSize;
+    camera->gameObject()->SetActive(true);
+}
+
+void MenuManager::MoveCameraMenu() {
+    const float y = Static::gameStatic->aspect921 * 6.3f / engine::Camera::main()->aspect();
+    engine::tween::MoveY(camera->transform(), y, 1.5f).SetEase(engine::Ease::OutBack);
+    AdsManager::ShowBanner(BannerPos::Menu);
+}
+
+}  // namespace game
