@@ -1,4 +1,5 @@
 #include "content/rooms/LevelTestRoom.h"
+#include "content/scenes/SceneCamera.h"
 
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/2d/CircleCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "ui/popups/DialogCanvas.h"
@@ -109,13 +109,7 @@ std::vector<int32_t> LevelTestRoom::GetAllItemsStuck() {
 }
 
 void BuildTestRoomScene() {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = engine::Color(0.55f, 0.45f, 0.35f);
+    BuildSceneCamera("Main Camera", engine::Color(0.55f, 0.45f, 0.35f), true);
 
     auto* floor = engine::GameObject::Create("Floor")->AddComponent<engine::SpriteRenderer>();
     floor->sprite = Art("spr-room-floor");

@@ -1,10 +1,10 @@
 #include "content/rooms/PlaceholderHomeRoom.h"
+#include "content/scenes/SceneCamera.h"
 
 #include "content/art/PlaceholderArt.h"
 #include "content/rooms/RoomIntro.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Waits.h"
 
@@ -21,13 +21,7 @@ engine::Routine PlaceholderHomeRoom::Intro() {
 }
 
 void BuildHomeRoomScene() {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = engine::Color(0.7f, 0.85f, 0.95f);
+    BuildSceneCamera("Main Camera", engine::Color(0.7f, 0.85f, 0.95f), true);
 
     auto* floor = engine::GameObject::Create("Floor")->AddComponent<engine::SpriteRenderer>();
     floor->sprite = Art("spr-room-floor");

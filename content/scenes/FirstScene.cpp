@@ -1,4 +1,5 @@
 #include "content/scenes/FirstScene.h"
+#include "content/scenes/SceneCamera.h"
 
 #include <string>
 
@@ -15,7 +16,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -35,15 +35,7 @@ engine::GameObject* KeptObject(const std::string& name) {
     return go;
 }
 
-void BuildCamera() {
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = engine::Color(0.98f, 0.85f, 0.62f);
-}
+void BuildCamera() { BuildSceneCamera("Main Camera", engine::Color(0.98f, 0.85f, 0.62f), true); }
 
 void BuildAudio() {
     engine::GameObject* go = KeptObject("AudioManager");

@@ -1,4 +1,5 @@
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/SceneCamera.h"
 
 #include "content/scenes/UiBuild.h"
 #include "engine/object/GameObject.h"
@@ -12,13 +13,8 @@ namespace game::content {
 
 void BuildMenuScene() {
     // Inactive until the home room opens it over itself.
-    engine::GameObject* cameraObject = engine::GameObject::Create("MenuCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = engine::Color(0.7f, 0.85f, 0.95f);
-    cameraObject->SetActive(false);
+    engine::Camera* camera = BuildSceneCamera("MenuCamera", engine::Color(0.7f, 0.85f, 0.95f), false);
+    camera->gameObject()->SetActive(false);
 
     engine::Canvas* canvas = ScreenCanvas("MenuCanvas", 5);
     TextNode("Title", canvas->transform(), {.anchor = {0.5f, 0.93f}, .size = {900, 160}}, "ROOMSORT", 120);
