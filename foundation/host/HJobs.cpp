@@ -1,9 +1,12 @@
 #include "foundation/host/HJobs.h"
 
+#include <functional>
+
 #include "engine/app/Application.h"
 #include "engine/object/GameObject.h"
 #include "foundation/assets/HAddressable.h"
 #include "foundation/host/HEvent.h"
+#include "platform/core/MainThreadDispatcher.h"
 
 namespace game {
 
@@ -18,6 +21,10 @@ void HJobs::Init() {
     jobHandles.clear();
     persistentDataPath = engine::Application::persistentDataPath();
     deviceUniqueIdentifier = engine::Application::deviceUniqueIdentifier();
+    // Answers of the phone's services that arrive on other threads reach the game only through
+    // the one-time queue, the one operation of the library that other threads may call.
+    platform::MainThreadDispatcher::SetHook(
+        [](std::function<void()> action) { HEvent::AddActionLastFrameOneTime(engine::Action<>(std::move(action))); });
     isInited = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -12,6 +13,7 @@
 #include "engine/testing/World.h"
 #include "foundation/assets/HAddressable.h"
 #include "foundation/host/HEvent.h"
+#include "platform/core/MainThreadDispatcher.h"
 
 namespace game {
 namespace {
@@ -74,6 +76,24 @@ TEST(HJobs, FailingJobCannotShiftTheCallbacksOfLaterJobs) {
     EXPECT_TRUE(capture.Contains("job failed"));
     world.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"job 2", "callback 2", "job 3", "callback 3"}));
+}
+
+TEST(HJobs, OffThreadAnswersOfThePlatformGoThroughTheOneTimeQueue) {
+    engine::testing::World world;
+    HJobs::Init();
+    std::vector<std::thread::id> ranOn;
+    std::thread sdk([&] {
+        platform::MainThreadDispatcher::Post([&] { ranOn.push_back(std::this_thread::get_id()); });
+        platform::MainThreadDispatcher::Post([&] { ranOn.push_back(std::this_thread::get_id()); });
+    });
+    sdk.join();
+    EXPECT_EQ(platform::MainThreadDispatcher::PendingCount(), 0u) << "not the platform's own queue";
+    world.Step();
+    ASSERT_EQ(ranOn.size(), 1u) << "the one-time queue runs one action per frame";
+    world.Step();
+    ASSERT_EQ(ranOn.size(), 2u);
+    EXPECT_EQ(ranOn[0], std::this_thread::get_id());
+    EXPECT_EQ(ranOn[1], std::this_thread::get_id());
 }
 
 }  // namespace
