@@ -2,14 +2,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "../../tests/content/GameHarness.h"
 #include "content/rooms/LevelTestRoom.h"
 #include "engine/input/InputDriver.h"
+#include "platform/net/CurlHttp.h"
 
 namespace {
 
 void FrameOfTheTestRoomWhilePlaying(benchmark::State& state) {
     game::testing::GameHarness game;
+    // The harness's fake web never answers, so the once-a-second connectivity probes would pile
+    // up; the real client refuses every host but loopback at once, as on a machine offline.
+    ::setenv("ROOMSORT_LOOPBACK_ONLY", "1", 1);
+    platform::Services::Install<platform::CurlHttp>();
     if (!game.BootToMenu()) {
         state.SkipWithError("the game did not reach the menu");
         return;
