@@ -33,4 +33,16 @@ void StartAndFinish10000Routines(benchmark::State& state) {
 }
 BENCHMARK(StartAndFinish10000Routines)->Unit(benchmark::kMillisecond);
 
+engine::Routine Waits() { co_await engine::Seconds(1.0e6f); }
+
+// The scheduler's pass over routines that keep waiting, as a room full of idle animations has.
+void Frame10000WaitingRoutines(benchmark::State& state) {
+    engine::testing::World world;
+    auto* host = engine::GameObject::Create("host")->AddComponent<Idle>();
+    for (int i = 0; i < 10000; ++i) host->StartCoroutine(Waits());
+    world.Step();
+    for (auto _ : state) world.Step();
+}
+BENCHMARK(Frame10000WaitingRoutines)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

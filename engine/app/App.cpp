@@ -53,8 +53,13 @@ App::~App() {
     scenes_->DestroyAll();
     scheduler_->Shutdown();
     hooks_.clear();
-    while (!services_.empty()) services_.pop_back();
-    serviceIndex_.clear();
+    // Newest first, and out of the index before it dies, so an older service's destructor never
+    // finds a newer one that is already gone.
+    while (!services_.empty()) {
+        AppService* service = services_.back().get();
+        std::erase_if(serviceIndex_, [service](const auto& entry) { return entry.second == service; });
+        services_.pop_back();
+    }
     Prefs::Close(true);
     world_.reset();
     scenes_.reset();
@@ -89,7 +94,13 @@ void App::RunHooks(FramePhase phase) {
         if (hooks_[i].phase != phase) continue;
         const HookId id = hooks_[i].id;
         auto callback = hooks_[i].callback;
-        world_->SafeCall(nullptr, callback);
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("frame hook: ") + e.what());
+        } catch (...) {
+            Log::Error("frame hook: unknown exception");
+        }
         if (i < hooks_.size() && hooks_[i].id != id) {
             auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
             i = it == hooks_.end() ? i - 1 : static_cast<size_t>(it - hooks_.begin());

@@ -3,12 +3,16 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/Statics.h"
+
 namespace engine {
 
 Application::State Application::s;
 bool Application::runInBackground = false;
 
 namespace {
+const StaticReset runInBackgroundReset{Application::runInBackground};
+
 constexpr std::array<std::pair<SystemLanguage, const char*>, 44> kLanguageNames{{
     {SystemLanguage::Afrikaans, "Afrikaans"}, {SystemLanguage::Arabic, "Arabic"},
     {SystemLanguage::Basque, "Basque"}, {SystemLanguage::Belarusian, "Belarusian"},

@@ -1,9 +1,14 @@
 #include "engine/app/Screen.h"
 
+#include "engine/core/Statics.h"
+
 namespace engine {
 
 Screen::State Screen::s;
 int Screen::sleepTimeout = -2;
+namespace {
+const StaticReset sleepTimeoutReset{Screen::sleepTimeout};
+}  // namespace
 
 void Screen::SetResolution(int width, int height) {
     s.width = width;

@@ -95,7 +95,11 @@ namespace {
 Task<> CompleteLoad(std::shared_ptr<detail::AssetLoad> load, std::shared_ptr<detail::AssetCatalogCore> core,
                     std::function<bool(Object*)> typeCheck, int frames, Ref<Transform> parent, bool hasParent) {
     for (int i = 0; i < frames; ++i) co_await Yield();
-    if (load->released) co_return;  // released before it finished: nothing to hand out
+    if (load->released) {
+        // Released before it finished: nothing to hand out, but whoever awaits it must go on.
+        load->status = AsyncStatus::Failed;
+        co_return;
+    }
     Object* asset = core->Acquire(load->key);
     if (!asset) {
         load->status = AsyncStatus::Failed;

@@ -13,6 +13,7 @@ InputDriver* Driver() {
 }
 const std::vector<Touch> kNoTouches;
 size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+bool ValidKey(KeyCode key) { return key >= KeyCode::None && key < KeyCode::Count; }
 bool ValidButton(int button) { return button >= 0 && button < 3; }
 }  // namespace
 
@@ -71,15 +72,15 @@ float Input::GetAxis(const char* name) {
 
 bool Input::GetKey(KeyCode key) {
     auto* d = Driver();
-    return d && d->keys_[Index(key)];
+    return d && ValidKey(key) && d->keys_[Index(key)];
 }
 bool Input::GetKeyDown(KeyCode key) {
     auto* d = Driver();
-    return d && d->keysDown_[Index(key)];
+    return d && ValidKey(key) && d->keysDown_[Index(key)];
 }
 bool Input::GetKeyUp(KeyCode key) {
     auto* d = Driver();
-    return d && d->keysUp_[Index(key)];
+    return d && ValidKey(key) && d->keysUp_[Index(key)];
 }
 bool Input::anyKeyDown() {
     auto* d = Driver();

@@ -18,6 +18,10 @@ void Input::SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
 namespace {
 
 size_t KeyIndex(KeyCode key) { return static_cast<size_t>(key); }
+KeyCode CheckedKey(KeyCode key) {
+    if (key < KeyCode::None || key >= KeyCode::Count) throw std::invalid_argument("not a key");
+    return key;
+}
 }  // namespace
 
 InputDriver::InputDriver() {
@@ -67,8 +71,8 @@ void InputDriver::PressBack() {
     KeyDown(KeyCode::Escape);
     KeyUp(KeyCode::Escape);
 }
-void InputDriver::KeyDown(KeyCode key) { NextFrame().push_back({Event::Kind::KeyDown, 0, {}, key}); }
-void InputDriver::KeyUp(KeyCode key) { NextFrame().push_back({Event::Kind::KeyUp, 0, {}, key}); }
+void InputDriver::KeyDown(KeyCode key) { NextFrame().push_back({Event::Kind::KeyDown, 0, {}, CheckedKey(key)}); }
+void InputDriver::KeyUp(KeyCode key) { NextFrame().push_back({Event::Kind::KeyUp, 0, {}, CheckedKey(key)}); }
 void InputDriver::Scroll(Vector2 delta) { LastFrame().push_back({Event::Kind::Scroll, 0, delta}); }
 void InputDriver::MouseDown(Vector2 position, int button) {
     NextFrame().push_back({Event::Kind::MouseDown, button, position});
@@ -162,6 +166,8 @@ void InputDriver::Apply() {
         mouseUp_[0] = lifted;
         mouseHeld_[0] = !lifted;
         mousePosition_ = primary.position;
+        // The pointer stays where the finger lifted, as a phone reports it.
+        realMousePosition_ = primary.position;
         mouseDelta_ = primary.phase == TouchPhase::Began ? Vector2{} : mousePosition_ - previousMouse;
         return;
     }

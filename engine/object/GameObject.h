@@ -112,7 +112,6 @@ protected:
 private:
     friend class ObjectWorld;
     friend class Transform;
-    friend class SceneManager;
     explicit GameObject(std::string name);
     ~GameObject() override;
     static GameObject* CreateWithTransform(std::string name, Transform* parent, Transform* transform);

@@ -100,9 +100,7 @@ void ObjectWorld::DeactivateComponent(Component* component) {
         SafeCall(component, [&] { component->EngineDisable(); });
         if (!alive) return;
     }
-    if (dynamic_cast<Behaviour*>(component)) {
-        if (auto* scheduler = &Scheduler::Current()) scheduler->StopAllOf(component);
-    }
+    if (dynamic_cast<Behaviour*>(component)) Scheduler::Current().StopAllOf(component);
 }
 
 void ObjectWorld::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
@@ -202,37 +200,48 @@ void ObjectWorld::ProcessPendingDestroys() {
 
 void ObjectWorld::DestroyGameObjectNow(GameObject* go) {
     if (go->destroying_) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree);
-    for (GameObject* node : subtree) node->destroying_ = true;
-
-    std::vector<Ref<Component>> components;
-    for (GameObject* node : subtree)
-        for (Component* c : node->components_) components.emplace_back(c);
-    for (auto& ref : components)
-        if (Component* c = ref.get()) DeactivateComponent(c);
+    const Ref<GameObject> self(go);
     auto* scheduler = &Scheduler::Current();
-    for (auto& ref : components) {
-        Component* c = ref.get();
-        if (!c || c->destroying_) continue;
-        c->destroying_ = true;
-        SafeCall(c, [&] { c->EngineDestroy(); });
-        scheduler->StopAllOf(c);
-        scheduler->CancelInvoke(c);
+    std::vector<GameObject*> subtree;
+    std::vector<Ref<Component>> components;
+    // A hook may add components or children to the dying hierarchy; each pass ends what the
+    // hooks of the pass before added, so nothing of it stays behind in the step lists.
+    for (bool firstPass = true;; firstPass = false) {
+        subtree.clear();
+        CollectSubtree(go, subtree);
+        components.clear();
+        for (GameObject* node : subtree) {
+            node->destroying_ = true;
+            // The first pass also takes a component whose own destruction led here.
+            for (Component* c : node->components_)
+                if (firstPass || !c->destroying_) components.emplace_back(c);
+        }
+        if (components.empty()) break;
+        for (auto& ref : components)
+            if (Component* c = ref.get()) DeactivateComponent(c);
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            if (!c->destroying_) {
+                c->destroying_ = true;
+                SafeCall(c, [&] { c->EngineDestroy(); });
+            }
+            scheduler->StopAllOf(c);
+            scheduler->CancelInvoke(c);
+        }
+        for (auto& ref : components)
+            if (Component* c = ref.get()) ForgetComponent(c);
+        // A hook destroyed an ancestor, which took this hierarchy with it.
+        if (!self) return;
     }
-    for (auto& ref : components)
-        if (Component* c = ref.get()) ForgetComponent(c);
 
-    // Detach the root; the subtree goes with it.
+    // Detach the root; the subtree goes with it, children first.
     if (Transform* parent = go->transform_->parent_) {
         std::erase(parent->children_, go->transform_);
         go->transform_->parent_ = nullptr;
     } else if (go->scene_) {
         std::erase(go->scene_->roots, go);
     }
-    // Delete children first; re-collect in case a hook moved objects in or out.
-    subtree.clear();
-    CollectSubtree(go, subtree);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         (*it)->transform_->children_.clear();
         delete *it;
@@ -251,6 +260,7 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
     if (!alive || component->destroying_) return;
     component->destroying_ = true;
     SafeCall(component, [&] { component->EngineDestroy(); });
+    if (!alive) return;  // its OnDestroy destroyed the whole object, and the component with it
     Scheduler::Current().StopAllOf(component);
     Scheduler::Current().CancelInvoke(component);
     ForgetComponent(component);

@@ -108,6 +108,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("Cannot make '" + name() + "' a child of itself or of one of its children.");
         return;
     }
+    // A hierarchy being destroyed keeps its shape: what left it would live on half destroyed.
+    if (gameObject()->destroying_ || (newParent && newParent->gameObject()->destroying_)) {
+        Log::Error("Cannot change the parent of '" + name() +
+                   "' while it or its new parent is being destroyed.");
+        return;
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -208,7 +214,10 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+    // From the end by index: a child that cannot move (it is being destroyed) stays, and hooks
+    // run by a move may change the list.
+    for (size_t i = children_.size(); i-- > 0;)
+        if (i < children_.size()) children_[i]->SetParent(nullptr, true);
 }
 
 }  // namespace engine

@@ -27,7 +27,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         Scheduler::Current().Stop(p.owner);
         return std::noop_coroutine();
     }
-    if (p.parent) return p.parent;  // the awaiting routine goes on in the same step
+    // The awaiting routine goes on in the same step, unless the chain was stopped meanwhile.
+    if (p.parent) return Scheduler::Current().IsLive(p.owner) ? p.parent : std::noop_coroutine();
     if (p.outermost) {
         auto& scheduler = Scheduler::Current();
         // A chain stopped while running belongs to the scheduler's graveyard; otherwise the
@@ -59,7 +60,8 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     auto& cp = child.handle_.promise();
     cp.owner = parent.promise().owner;
     Scheduler::Current().Resume(child.handle_, cp.owner);
-    if (child.handle_.done()) return cp.failed;  // finished at once: go on (or stay, when failed)
+    // Finished at once: go on, or stay when it failed or stopped the chain.
+    if (child.handle_.done()) return cp.failed || !Scheduler::Current().IsLive(cp.owner);
     cp.parent = parent;
     return true;
 }

@@ -56,6 +56,7 @@ RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermos
     r.hostAddress = host;
     r.live = true;
     ++liveRecords_;
+    ++liveByHost_[host];
     return {slot, r.generation};
 }
 
@@ -68,6 +69,7 @@ Object* Scheduler::HostOf(RoutineId id) const { return IsLive(id) ? records_[id.
 
 void Scheduler::FreeRecord(uint32_t slot) {
     Record& r = records_[slot];
+    if (auto it = liveByHost_.find(r.hostAddress); it != liveByHost_.end() && --it->second == 0) liveByHost_.erase(it);
     r.live = false;
     ++r.generation;
     r.outermost = {};
@@ -94,8 +96,9 @@ void Scheduler::Stop(RoutineId id) {
 }
 
 void Scheduler::StopAllOf(const Object* host) {
-    if (!host || liveRecords_ == 0) return;
-    for (uint32_t slot = 1; slot < records_.size(); ++slot) {
+    // Most objects that die or deactivate run no routine; they cost one lookup, not a scan.
+    if (!host || !liveByHost_.contains(host)) return;
+    for (uint32_t slot = 1; slot < records_.size() && liveByHost_.contains(host); ++slot) {
         const Record& r = records_[slot];
         if (r.live && r.hostAddress == host) Stop({slot, r.generation});
     }
@@ -148,19 +151,26 @@ Scheduler::Readiness Scheduler::Check(Parked& entry) const {
     return Readiness::Wait;
 }
 
-void Scheduler::RunList(std::vector<Parked>& list, std::vector<Parked>& scratch, bool checkReadiness) {
+void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
     // Entries parked while the list runs land in the emptied list and wait for its next run.
-    scratch.clear();
-    scratch.swap(list);
-    std::vector<Parked> kept;
-    for (auto& entry : scratch) {
+    // Those still waiting are packed to the front of the running copy, which then becomes the
+    // list again, so that a frame reuses the two buffers instead of allocating.
+    std::vector<Parked>& running = scratch_;
+    running.clear();
+    running.swap(list);
+    size_t kept = 0;
+    for (size_t i = 0; i < running.size(); ++i) {
+        Parked& entry = running[i];
         Readiness readiness = checkReadiness ? Check(entry) : Readiness::Ready;
         if (!checkReadiness) {
             if (entry.owner.slot && !IsLive(entry.owner)) readiness = Readiness::Dropped;
             else if (entry.token.IsCancellationRequested()) readiness = Readiness::Canceled;
         }
         switch (readiness) {
-            case Readiness::Wait: kept.push_back(std::move(entry)); break;
+            case Readiness::Wait:
+                if (kept != i) running[kept] = std::move(entry);
+                ++kept;
+                break;
             case Readiness::Dropped: break;
             case Readiness::Canceled:
                 if (entry.canceled) *entry.canceled = true;
@@ -169,25 +179,24 @@ void Scheduler::RunList(std::vector<Parked>& list, std::vector<Parked>& scratch,
             case Readiness::Ready: Resume(entry.frame, entry.owner); break;
         }
     }
-    if (!kept.empty()) {
-        kept.insert(kept.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-        list.swap(kept);
-    }
-    scratch.clear();
+    running.erase(running.begin() + static_cast<std::ptrdiff_t>(kept), running.end());
+    running.insert(running.end(), std::make_move_iterator(list.begin()),
+                   std::make_move_iterator(list.end()));
+    list.swap(running);
+    running.clear();
 }
 
-void Scheduler::RunFixedStep() {
-    std::vector<Parked> scratch;
-    RunList(fixed_, scratch, false);
-}
+void Scheduler::RunFixedStep() { RunList(fixed_, false); }
 
 void Scheduler::RunUpdatePhase() {
     // Delayed calls first, then waits; a call scheduled by a call runs at its own due time.
+    // Cancelled calls are only marked while the pass runs and removed after it.
     if (!delayed_.empty()) {
         const double now = Time::timeAsDouble();
         const size_t count = delayed_.size();
-        for (size_t i = 0; i < count && i < delayed_.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             DelayedCall& call = delayed_[i];
+            if (!call.hostAddress) continue;
             if (!call.host) {
                 call.hostAddress = nullptr;
                 continue;
@@ -207,13 +216,10 @@ void Scheduler::RunUpdatePhase() {
         }
         std::erase_if(delayed_, [](const DelayedCall& c) { return c.hostAddress == nullptr; });
     }
-    RunList(update_, scratch_, true);
+    RunList(update_, true);
 }
 
-void Scheduler::RunEndOfFrame() {
-    std::vector<Parked> scratch;
-    RunList(endOfFrame_, scratch, false);
-}
+void Scheduler::RunEndOfFrame() { RunList(endOfFrame_, false); }
 
 void Scheduler::Invoke(Object* host, Action<> action, float delay, float repeatRate) {
     if (!host || !action) return;
@@ -221,16 +227,16 @@ void Scheduler::Invoke(Object* host, Action<> action, float delay, float repeatR
                         repeatRate});
 }
 
+// Cancelling marks the calls; the next pass of delayed calls removes them, so a call that
+// cancels others while the pass runs does not shift the ones still to come.
 void Scheduler::CancelInvoke(const Object* host) {
     for (auto& c : delayed_)
         if (c.hostAddress == host) c.hostAddress = nullptr;
-    std::erase_if(delayed_, [](const DelayedCall& c) { return c.hostAddress == nullptr; });
 }
 
 void Scheduler::CancelInvoke(const Object* host, const Action<>& action) {
     for (auto& c : delayed_)
         if (c.hostAddress == host && c.action == action) c.hostAddress = nullptr;
-    std::erase_if(delayed_, [](const DelayedCall& c) { return c.hostAddress == nullptr; });
 }
 
 bool Scheduler::IsInvoking(const Object* host) const {

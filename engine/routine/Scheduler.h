@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -99,16 +100,18 @@ private:
 
     enum class Readiness { Wait, Ready, Canceled, Dropped };
     Readiness Check(Parked& entry) const;
-    void RunList(std::vector<Parked>& list, std::vector<Parked>& scratch, bool checkReadiness);
+    void RunList(std::vector<Parked>& list, bool checkReadiness);
     void FreeRecord(uint32_t slot);
     void FlushGraveyard();
 
-    std::vector<Parked> update_, endOfFrame_, fixed_, scratch_;
+    std::vector<Parked> update_, endOfFrame_, fixed_;
+    std::vector<Parked> scratch_;  // the list being run; the phases never run inside each other
     std::vector<Record> records_;
     std::vector<uint32_t> freeRecords_;
     std::vector<std::coroutine_handle<>> graveyard_;
     std::vector<DelayedCall> delayed_;
     size_t liveRecords_ = 0;
+    std::unordered_map<const Object*, uint32_t> liveByHost_;  // live records per host
     int resumeDepth_ = 0;
     bool shuttingDown_ = false;
 };

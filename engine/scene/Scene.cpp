@@ -7,12 +7,13 @@ namespace engine {
 
 SceneData* Scene::data() const { return handle ? ObjectWorld::Current().Scenes().Find(handle) : nullptr; }
 bool Scene::IsValid() const { return data() != nullptr; }
+// Name and build index stay readable while the scene's unload notices run.
 std::string Scene::name() const {
-    const SceneData* d = data();
+    const SceneData* d = handle ? ObjectWorld::Current().Scenes().FindRecord(handle) : nullptr;
     return d ? d->name : std::string();
 }
 int Scene::buildIndex() const {
-    const SceneData* d = data();
+    const SceneData* d = handle ? ObjectWorld::Current().Scenes().FindRecord(handle) : nullptr;
     return d ? d->buildIndex : -1;
 }
 bool Scene::isLoaded() const {

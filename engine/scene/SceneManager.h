@@ -60,6 +60,7 @@ public:
     [[nodiscard]] static int sceneCountInBuildSettings();
 
     static inline MulticastAction<Scene, LoadSceneMode> sceneLoaded;
+    /// Told after the scene's objects are gone; its name and build index can still be read.
     static inline MulticastAction<Scene> sceneUnloaded;
     static inline MulticastAction<Scene, Scene> activeSceneChanged;
 

@@ -163,6 +163,12 @@ SceneData* SceneSystem::Find(int handle) const {
     return nullptr;
 }
 
+SceneData* SceneSystem::FindRecord(int handle) const {
+    for (const auto& s : scenes_)
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
+
 SceneData* SceneSystem::FindByName(const std::string& name) const {
     for (SceneData* s : loadedOrder_)
         if (s->name == name) return s;

@@ -33,6 +33,8 @@ public:
     void ProcessOperations();
 
     [[nodiscard]] SceneData* Find(int handle) const;
+    /// A loaded scene, or one whose unload notices are running (so that they can read its name).
+    [[nodiscard]] SceneData* FindRecord(int handle) const;
     [[nodiscard]] SceneData* FindByName(const std::string& name) const;
     [[nodiscard]] SceneData* FindByBuildIndex(int buildIndex) const;
     [[nodiscard]] SceneData* Active() const { return active_; }

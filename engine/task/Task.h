@@ -119,6 +119,7 @@ public:
     struct Awaiter {
         std::shared_ptr<State> state;
         std::optional<detail::SchedulerAwaiter> poll;  // used when a routine awaits a task
+        CancellationToken bound;                       // the awaiting task's owner
         bool await_ready() const noexcept { return !state || state->completed; }
         template <typename P>
         bool await_suspend(std::coroutine_handle<P> frame) {
@@ -130,12 +131,15 @@ public:
                 return true;
             } else {
                 if (state->continuation) throw std::logic_error("a task can be awaited by one task only");
+                bound = frame.promise().boundToken;
                 state->continuation = frame;
                 return true;
             }
         }
         decltype(auto) await_resume() {
             if (poll) poll->await_resume();
+            // The awaited task ended after the awaiting one's owner died: go no further.
+            if (bound.IsCancellationRequested()) throw OperationCanceledError();
             if (!state) {
                 if constexpr (std::is_void_v<T>) return;
                 else throw std::logic_error("awaited an empty task");
@@ -145,7 +149,7 @@ public:
             if constexpr (!std::is_void_v<T>) return std::move(*state->value);
         }
     };
-    Awaiter operator co_await() const { return Awaiter{state_, std::nullopt}; }
+    Awaiter operator co_await() const { return Awaiter{state_, std::nullopt, {}}; }
 
 private:
     std::shared_ptr<State> state_;

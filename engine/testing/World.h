@@ -28,7 +28,7 @@ public:
     /// One frame of `seconds`.
     void Step(double seconds = kFrame) { app_->Step(seconds); }
     void StepFrames(int frames, double seconds = kFrame);
-    /// Frames of `frameSeconds` until at least `seconds` have passed.
+    /// The whole number of frames of `frameSeconds` nearest to `seconds` (at least one).
     void StepSeconds(double seconds, double frameSeconds = kFrame);
     /// Loads a registered scene (single) and runs the frame that activates it.
     void LoadScene(const std::string& name);

@@ -120,7 +120,8 @@ public:
     void Complete() const;
     void Pause() const;
     void Play() const;
-    /// Back to its start value, delay included, and playing.
+    /// Back to its start value, delay included, and playing; from its own OnComplete it plays
+    /// again instead of ending.
     void Restart() const;
 
     [[nodiscard]] TweenAwaiter operator co_await() const;

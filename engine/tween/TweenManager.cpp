@@ -321,8 +321,10 @@ bool TweenManager::Call(uint32_t slot, TweenCallbackBit which) {
 
 void TweenManager::Finish(uint32_t slot) {
     TweenRecord& record = RecordAt(slot);
+    const uint32_t restarts = record.restarts;
     record.completing = true;
-    if (Fire(slot, detail::kOnComplete)) End(slot, true);
+    // Restarted by its own OnComplete: it plays again instead of ending.
+    if (Fire(slot, detail::kOnComplete) && record.restarts == restarts) End(slot, true);
 }
 
 void TweenManager::End(uint32_t slot, bool completed) {
@@ -417,6 +419,7 @@ void TweenManager::Restart(const Tween& tween) {
     }
     record->elapsed = 0;
     record->completedLoops = 0;
+    record->completing = false;
     record->playing = true;
     record->createdFrame = Time::frameCount();
     ++record->restarts;

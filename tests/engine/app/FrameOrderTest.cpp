@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/App.h"
+#include "engine/app/Screen.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/storage/Prefs.h"
@@ -51,6 +52,17 @@ TEST(Frame, StepsRunInTheDocumentedOrder) {
                                 "animate-late", "LateUpdate", "render", "end-of-frame"}));
 }
 
+TEST(Frame, AFailingFrameHookIsLoggedAndTheFrameGoesOn) {
+    World world;
+    int later = 0;
+    world.app().AddHook(FramePhase::Animate, 0, [] { throw std::runtime_error("hook broke"); });
+    world.app().AddHook(FramePhase::Animate, 1, [&later] { ++later; });
+    LogCapture log;
+    world.Step();
+    EXPECT_EQ(log.Count("frame hook: hook broke"), 1u);
+    EXPECT_EQ(later, 1);
+}
+
 TEST(Frame, TimeScaleScalesDeltaTimeButNotUnscaledTime) {
     World world;
     Time::SetTimeScale(0.5f);
@@ -81,11 +93,15 @@ TEST(App, NewAppResetsClassWideStateAndTime) {
     {
         World world;
         Time::SetTimeScale(0);
+        Application::runInBackground = true;
+        Screen::sleepTimeout = 0;
         world.StepFrames(3);
     }
     World world;
     EXPECT_EQ(Time::timeScale(), 1.f);
     EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_FALSE(Application::runInBackground);
+    EXPECT_EQ(Screen::sleepTimeout, -2);
 }
 
 TEST(App, PrefsSurviveANewAppOverTheSameDataFolder) {
@@ -109,6 +125,28 @@ TEST(App, DeviceIdentifierIsMadeOnceAndKept) {
 TEST(App, OnlyOneAppAtATime) {
     World world;
     EXPECT_THROW(App second, std::logic_error);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+bool olderSawNewer = true;
+struct Older : AppService {
+    ~Older() override;
+};
+struct Newer : AppService {};
+Older::~Older() { olderSawNewer = App::Current().FindService<Newer>() != nullptr; }
+
+TEST(App, ServicesEndNewestFirstAndAnEndedOneCannotBeFound) {
+    {
+        testing::World world;
+        world.app().Service<Older>();
+        world.app().Service<Newer>();
+    }
+    EXPECT_FALSE(olderSawNewer);
 }
 
 }  // namespace

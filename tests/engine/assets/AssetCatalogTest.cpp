@@ -110,6 +110,15 @@ TEST_F(CatalogFixture, ATaskCanAwaitAHandle) {
     EXPECT_EQ(gold.GetResult(), 80);
 }
 
+TEST_F(CatalogFixture, AHandleReleasedBeforeItsLoadFinishesEndsFailedSoAwaitersGoOn) {
+    auto handle = catalog.LoadAssetAsync<Tuning>("Tuning");
+    handle.Release();
+    world.StepFrames(2);
+    EXPECT_TRUE(handle.IsDone());
+    EXPECT_EQ(handle.Status(), AsyncStatus::Failed);
+    EXPECT_EQ(catalog.ReferenceCount("Tuning"), 0) << "nothing was loaded for it";
+}
+
 TEST_F(CatalogFixture, GetKeepsTheAssetForTheRun) {
     auto* tuning = catalog.Get<Tuning>("Tuning");
     ASSERT_NE(tuning, nullptr);

@@ -80,6 +80,18 @@ TEST_F(InputFixture, MouseInputWithoutTouches) {
     EXPECT_EQ(sampler->seen, (std::vector<std::string>{"down held ", "up "}));
 }
 
+TEST_F(InputFixture, ThePointerStaysWhereTheFingerLifted) {
+    world.Tap({300, 400});
+    world.Step();
+    EXPECT_EQ(Input::mousePosition(), Vector3(300, 400, 0));
+}
+
+TEST_F(InputFixture, KeysOutsideTheKeyboardAreRefused) {
+    EXPECT_FALSE(Input::GetKey(KeyCode::Count));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Count));
+    EXPECT_THROW(driver.KeyDown(KeyCode::Count), std::invalid_argument);
+}
+
 TEST_F(InputFixture, MultiTouchSwitchIsResetByANewApp) {
     Input::SetMultiTouchEnabled(false);
     world.Restart();

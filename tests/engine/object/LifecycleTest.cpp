@@ -169,6 +169,74 @@ TEST(Lifecycle, ComponentDestroyLeavesTheObject) {
     EXPECT_NE(go->transform(), nullptr);
 }
 
+// Adds a recorder to its dying object from OnDestroy, or a child with one from OnDisable.
+struct AddsWhileDying : Behaviour {
+    Journal* journal = nullptr;
+    bool fromOnDisable = false;
+    void OnDisable() override {
+        if (fromOnDisable) AddRecorder(GameObject::Create("late", transform()), *journal, "late");
+    }
+    void OnDestroy() override {
+        if (!fromOnDisable) AddRecorder(gameObject(), *journal, "late");
+    }
+};
+
+TEST(Lifecycle, WhatHooksAddToADyingObjectEndsWithIt) {
+    for (const bool fromOnDisable : {false, true}) {
+        SCOPED_TRACE(fromOnDisable ? "a child made in OnDisable"
+                                   : "a component added in OnDestroy");
+        Journal journal;
+        World world;
+        auto* go = GameObject::Create("a");
+        auto* adder = go->AddComponent<AddsWhileDying>();
+        adder->journal = &journal;
+        adder->fromOnDisable = fromOnDisable;
+        Object::DestroyImmediate(go);
+        world.StepFrames(2);
+        EXPECT_EQ(journal,
+                  (Journal{"late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
+        EXPECT_EQ(world.app().world().BehaviourCount(), 0u);
+    }
+}
+
+TEST(Lifecycle, AComponentWhoseOnDestroyDestroysItsObjectEndsOnce) {
+    Journal journal;
+    World world;
+    struct TakesItsObject : Behaviour {
+        void OnDestroy() override { Object::DestroyImmediate(gameObject()); }
+    };
+    auto* go = GameObject::Create("a");
+    AddRecorder(go, journal, "other");
+    auto* taker = go->AddComponent<TakesItsObject>();
+    Ref<GameObject> ref(go);
+    Object::DestroyImmediate(taker);
+    EXPECT_FALSE(ref);
+    world.Step();
+    EXPECT_EQ(journal,
+              (Journal{"other.Awake", "other.OnEnable", "other.OnDisable", "other.OnDestroy"}));
+}
+
+TEST(Lifecycle, AHierarchyBeingDestroyedKeepsItsShape) {
+    World world;
+    struct Detacher : Behaviour {
+        Transform* outsider = nullptr;
+        void OnDestroy() override {
+            transform()->DetachChildren();
+            outsider->SetParent(transform());
+        }
+    };
+    auto* parent = GameObject::Create("parent");
+    Ref<GameObject> child(GameObject::Create("child", parent->transform()));
+    Ref<GameObject> outsider(GameObject::Create("outsider"));
+    parent->AddComponent<Detacher>()->outsider = outsider->transform();
+    LogCapture log;
+    Object::DestroyImmediate(parent);
+    EXPECT_FALSE(child) << "a child cannot leave its dying parent";
+    ASSERT_TRUE(outsider) << "nor can an object join it";
+    EXPECT_EQ(outsider->transform()->parent(), nullptr);
+    EXPECT_EQ(log.CountContaining("is being destroyed"), 2u);
+}
+
 TEST(Lifecycle, ExceptionInAHookIsLoggedWithTheObjectNameAndTheFrameGoesOn) {
     Journal journal;
     World world;

@@ -145,6 +145,33 @@ TEST(Routine, StoppingTheOuterRoutineEndsItsChildToo) {
     EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start"}));
 }
 
+struct DeactivatesInAChild : Behaviour {
+    bool childWaitsFirst = false;
+    int parentGoesOn = 0;
+    Routine Child() {
+        if (childWaitsFirst) co_await NextFrame();
+        gameObject()->SetActive(false);
+    }
+    Routine Parent() {
+        co_await Child();
+        ++parentGoesOn;
+    }
+};
+
+TEST(Routine, AChainStoppedInsideItsChildDoesNotGoOnInTheParent) {
+    for (const bool childWaitsFirst : {false, true}) {
+        SCOPED_TRACE(childWaitsFirst ? "in a later segment of the child"
+                                     : "in the child's first segment");
+        World world;
+        auto* host = GameObject::Create("host")->AddComponent<DeactivatesInAChild>();
+        host->childWaitsFirst = childWaitsFirst;
+        Coroutine chain = host->StartCoroutine(host->Parent());
+        world.StepFrames(2);
+        EXPECT_FALSE(chain.IsRunning());
+        EXPECT_EQ(host->parentGoesOn, 0);
+    }
+}
+
 struct SelfStopper : Behaviour {
     Coroutine running;
     int after = 0;
@@ -268,6 +295,19 @@ TEST(Invoke, CancelInvokeAndHostDestructionDropThePendingCall) {
     Object::DestroyImmediate(other->gameObject());
     world.StepSeconds(0.5);
     EXPECT_EQ(calls, 0);
+}
+
+TEST(Invoke, ACallThatCancelsCallsDoesNotDelayTheOthersDueWithIt) {
+    World world;
+    auto* canceller = MakeHost();
+    auto* other = MakeHost();
+    int calls = 0;
+    canceller->Invoke(Action<>([canceller] { canceller->CancelInvoke(); }), 0.1f);
+    canceller->Invoke(Action<>([&calls] { calls += 100; }), 0.1f);
+    other->Invoke(Action<>([&calls] { ++calls; }), 0.1f);
+    world.Step(0.1);
+    EXPECT_EQ(calls, 1) << "the cancelled call does not run, the other one runs on time";
+    EXPECT_FALSE(canceller->IsInvoking());
 }
 
 }  // namespace

@@ -89,6 +89,24 @@ TEST(Task, ABoundTaskNeverContinuesOnADestroyedOwner) {
     EXPECT_THROW(task.GetResult(), OperationCanceledError);
 }
 
+Task<> BoundAwaitsInner(Owner* owner, Task<int> inner, int& continued) {
+    co_await BindTo(owner);
+    co_await inner;
+    ++continued;  // must not run once the owner is gone
+}
+
+TEST(Task, ABoundTaskDoesNotGoOnAfterAnAwaitedTaskOnceItsOwnerIsGone) {
+    World world;
+    auto* owner = GameObject::Create("owner")->AddComponent<Owner>();
+    int continued = 0;
+    Task<> task = BoundAwaitsInner(owner, DelayedValue(1, 100), continued);
+    Object::DestroyImmediate(owner->gameObject());
+    world.StepSeconds(0.3);
+    EXPECT_EQ(continued, 0);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_THROW(task.GetResult(), OperationCanceledError);
+}
+
 TEST(Task, CancellationTokenEndsAWaitEarly) {
     World world;
     CancellationTokenSource source;

@@ -21,8 +21,9 @@ struct SceneFixture : ::testing::Test {
         SceneManager::sceneLoaded += Action<Scene, LoadSceneMode>([this](Scene s, LoadSceneMode) {
             notices.push_back("loaded " + s.name() + " #" + std::to_string(s.buildIndex()));
         });
-        SceneManager::sceneUnloaded +=
-            Action<Scene>([this](Scene s) { notices.push_back("unloaded " + std::to_string(s.handle > 0)); });
+        SceneManager::sceneUnloaded += Action<Scene>([this](Scene s) {
+            notices.push_back("unloaded " + s.name() + (s.isLoaded() ? " (still loaded)" : ""));
+        });
         SceneManager::activeSceneChanged +=
             Action<Scene, Scene>([this](Scene, Scene next) { notices.push_back("active " + next.name()); });
     }
@@ -37,7 +38,9 @@ TEST_F(SceneFixture, SingleLoadReplacesScenesAtTheEndOfTheFrame) {
     notices.clear();
     world.LoadScene("Menu");
     EXPECT_EQ(GameObject::Find("first-root"), nullptr);
-    EXPECT_EQ(notices, (std::vector<std::string>{"unloaded 1", "active Menu", "loaded Menu #1"}));
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{"unloaded First", "active Menu", "loaded Menu #1"}));
+    EXPECT_FALSE(SceneManager::GetSceneByName("First").IsValid());
 }
 
 TEST_F(SceneFixture, AdditiveLoadKeepsTheActiveScene) {
@@ -47,11 +50,13 @@ TEST_F(SceneFixture, AdditiveLoadKeepsTheActiveScene) {
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
     EXPECT_NE(GameObject::Find("extra-root"), nullptr);
+    notices.clear();
     auto unload = SceneManager::UnloadSceneAsync("Extra");
     ASSERT_NE(unload, nullptr);
     world.Step();
     EXPECT_TRUE(unload->isDone());
     EXPECT_EQ(GameObject::Find("extra-root"), nullptr);
+    EXPECT_EQ(notices, (std::vector<std::string>{"unloaded Extra"}));
 }
 
 TEST_F(SceneFixture, HeldActivationKeepsTheOldSceneUntilAllowed) {

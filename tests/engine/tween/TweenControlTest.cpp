@@ -196,6 +196,29 @@ TEST_F(TweenControl, ACallbackThatRestartsItsTweenLeavesItAtItsStart) {
     EXPECT_EQ(restarts, 3);
 }
 
+TEST_F(TweenControl, ATweenRestartedByItsOwnOnCompletePlaysAgain) {
+    Transform* t = MakeTransform();
+    int completes = 0, kills = 0;
+    Tween tween;
+    tween = tween::MoveX(t, 1.0f, 0.2f)
+                .SetEase(Ease::Linear)
+                .OnComplete([&] {
+                    if (completes++ == 0) tween.Restart();
+                })
+                .OnKill([&] { ++kills; });
+    Step(2);  // at its end, where it restarts
+    EXPECT_EQ(t->position().x, 0.0f);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_EQ(kills, 0);
+    Step();
+    EXPECT_NEAR(t->position().x, 0.5f, 1e-5f);
+    Step();
+    EXPECT_EQ(t->position().x, 1.0f);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(kills, 1);
+}
+
 TEST_F(TweenControl, APausedTweenWhoseTargetIsDestroyedEndsToo) {
     Transform* t = MakeTransform();
     int kills = 0;
