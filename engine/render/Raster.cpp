@@ -239,13 +239,16 @@ public:
         stencilRow_ = stencil_ ? stencil_->Row(y) : nullptr;
     }
 
-    void Write(int x, Color32 c) {
+    // Inlined into the span loops, where a call per fragment cost more than the fragment.
+    [[gnu::always_inline]] void Write(int x, Color32 c) {
         if (static_cast<int>(c.a) <= cutoff_) return;
         if (stencilRow_) {
             uint8_t& s = stencilRow_[x];
             const int16_t next = next_[s];
             if (next < 0) return;
-            s = static_cast<uint8_t>(next);
+            // A byte store may alias anything, so the loop would reload its state after it;
+            // a masked sprite's test keeps the value and stores nothing.
+            if (next != s) s = static_cast<uint8_t>(next);
         }
         if (colorWrite_) row_[x] = Blend(row_[x], c);
     }

@@ -157,9 +157,10 @@ const RgbaImage& RenderSystem::Capture() {
         screenFrame_.Clear({0, 0, 0, 255});
     if (stencil_.width() != screenFrame_.width() || stencil_.height() != screenFrame_.height())
         stencil_.Resize(screenFrame_.width(), screenFrame_.height());
-    // A copy, so that an overlay removed by another one's drawing does not shift the walk.
-    const std::vector<Overlay> overlays = overlays_;
-    for (const Overlay& overlay : overlays) {
+    // A copy, so that an overlay removed by another one's drawing does not shift the walk; kept
+    // between frames so that copying reuses its storage.
+    drawing_ = overlays_;
+    for (const Overlay& overlay : drawing_) {
         stencil_.Clear();
         overlay.drawer(screenFrame_, stencil_);
     }

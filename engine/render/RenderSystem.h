@@ -85,6 +85,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<SpriteMask*> masks_;
     std::vector<Overlay> overlays_;
+    std::vector<Overlay> drawing_;  // Capture's copy of overlays_
     OverlayId nextOverlayId_ = 1;
     RgbaImage screenFrame_;
     StencilBuffer stencil_;

@@ -23,7 +23,10 @@ Sprite::Sprite(std::unique_ptr<Texture2D> texture, Rect rect, Vector2 pivot, flo
     ownedTexture_ = std::move(texture);
 }
 
-Sprite::~Sprite() = default;
+Sprite::~Sprite() {
+    // An owned texture that was destroyed on its own has already been deleted.
+    if (!texture_) (void)ownedTexture_.release();
+}
 
 void Sprite::Init() {
     if (!(pixelsPerUnit_ > 0.0f))

@@ -29,14 +29,19 @@ void CheckKeys(const Json& object, std::initializer_list<std::string_view> allow
             Fail(where, "unknown field \"" + key + "\"");
 }
 
+// A JSON number as a float; a value no float holds would make the conversion undefined.
+float ToFloat(const Json& number, const char* key, const std::string& where) {
+    const double value = number.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        Fail(where, std::string("\"") + key + "\" is out of range");
+    return static_cast<float>(value);
+}
+
 float Number(const Json& object, const char* key, float fallback, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
     if (!it->is_number()) Fail(where, std::string("\"") + key + "\" must be a number");
-    const double value = it->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        Fail(where, std::string("\"") + key + "\" is out of range");
-    return static_cast<float>(value);
+    return ToFloat(*it, key, where);
 }
 
 std::string Text(const Json& object, const char* key, const std::string& where, bool required) {
@@ -83,7 +88,7 @@ Color ReadColor(const Json& object, const std::string& where) {
     for (size_t i = 0; i < it->size(); ++i) {
         const Json& c = (*it)[i];
         if (!c.is_number()) Fail(where, "\"color\" must hold numbers");
-        channel[i] = c.get<float>();
+        channel[i] = ToFloat(c, "color", where);
     }
     return {channel[0], channel[1], channel[2], channel[3]};
 }

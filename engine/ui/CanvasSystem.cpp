@@ -57,16 +57,18 @@ void CanvasSystem::Refresh() {
 
 void CanvasSystem::SortingCanvases(std::vector<Canvas*>& out) const {
     out.clear();
-    for (const Ref<Canvas>& ref : canvases_) {
-        Canvas* canvas = ref.get();
-        if (canvas && canvas->isActiveAndEnabled() && canvas->sortingCanvas() == canvas)
-            out.push_back(canvas);
-    }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    const auto below = [](const Canvas* a, const Canvas* b) {
         const int rankA = ModeRank(a), rankB = ModeRank(b);
         if (rankA != rankB) return rankA < rankB;
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    // Each goes in after its equals, so equal keys keep the enable order: a stable sort without
+    // the buffer a stable sort would allocate every frame.
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas* canvas = ref.get();
+        if (canvas && canvas->isActiveAndEnabled() && canvas->sortingCanvas() == canvas)
+            out.insert(std::upper_bound(out.begin(), out.end(), canvas, below), canvas);
+    }
 }
 
 void CanvasSystem::Draw(RgbaImage& target, StencilBuffer& stencil) {

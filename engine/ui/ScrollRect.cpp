@@ -170,8 +170,11 @@ void ScrollRect::LateUpdate() {
     }
     if (!SameRect(viewBounds_, prevViewBounds_) || !SameRect(contentBounds_, prevContentBounds_) ||
         c->anchoredPosition() != prevPosition_) {
+        // A listener may destroy the scroll view. One that moves the content is not told of its
+        // own move: the bounds are recorded after it.
+        const Ref<ScrollRect> self(this);
         onValueChanged.Invoke(normalizedPosition());
-        UpdatePrevData();
+        if (self) UpdatePrevData();
     }
 }
 

@@ -18,20 +18,23 @@ bool Slider::reversed() const {
 
 void Slider::SetMinValue(float value) {
     minValue_ = value;
-    Set(value_, true);
-    UpdateVisuals();
+    RangeChanged();
 }
 
 void Slider::SetMaxValue(float value) {
     maxValue_ = value;
-    Set(value_, true);
-    UpdateVisuals();
+    RangeChanged();
 }
 
 void Slider::SetWholeNumbers(bool value) {
     wholeNumbers_ = value;
-    Set(value_, true);
+    RangeChanged();
+}
+
+void Slider::RangeChanged() {
+    // The visuals before the value: a listener told of the clamped value may destroy the slider.
     UpdateVisuals();
+    Set(value_, true);
 }
 
 float Slider::ClampValue(float value) const {

@@ -46,6 +46,8 @@ protected:
 
 private:
     void Set(float value, bool sendCallback);
+    /// Shows the range and clamps the value into it, telling listeners of a change.
+    void RangeChanged();
     [[nodiscard]] float ClampValue(float value) const;
     void UpdateVisuals();
     void UpdateDrag(Vector2 screenPosition);

@@ -14,7 +14,10 @@ void Toggle::Set(bool value, bool sendCallback) {
         // listeners still hear about the attempt, with the state it kept.
         if (isOn_ || (!g->AnyTogglesOn() && !g->allowSwitchOff)) {
             isOn_ = true;
+            // The others' listeners may destroy this toggle.
+            const Ref<Toggle> self(this);
             g->NotifyToggleOn(this, sendCallback);
+            if (!self) return;
         }
     }
     ShowGraphic();

@@ -84,7 +84,8 @@ void UIRaycast(Vector2 screenPoint, std::vector<UIRaycastResult>& results) {
     CanvasSystem* system = CanvasSystem::Find();
     if (!system) return;  // no canvas was ever enabled
     system->Refresh();
-    std::vector<Canvas*> canvases;
+    // Kept between calls: the event system casts for every pointer in every frame.
+    static std::vector<Canvas*> canvases;
     system->SortingCanvases(canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
         CanvasHitCollector(**it, screenPoint, results).Collect();

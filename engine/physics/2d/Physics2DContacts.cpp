@@ -36,8 +36,12 @@ void Physics2DWorld::GatherTouches() {
                             flipped ? fa->GetBody() : fb->GetBody(), contact, flipped, fa->IsSensor() || fb->IsSensor()});
     }
     GatherKinematicTriggers();
-    std::stable_sort(touches_.begin(), touches_.end(),
-                     [](const Touch& x, const Touch& y) { return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB); });
+    // A stable sort would allocate its buffer at every step; the gathering order breaks ties.
+    for (size_t i = 0; i < touches_.size(); ++i) touches_[i].order = static_cast<uint32_t>(i);
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+        if (x.keyA != y.keyA || x.keyB != y.keyB) return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB);
+        return x.order < y.order;
+    });
 }
 
 void Physics2DWorld::GatherKinematicTriggers() {

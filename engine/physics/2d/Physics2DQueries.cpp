@@ -41,18 +41,20 @@ bool Physics2DWorld::Accepts(const Collider2D& c, int32_t mask) const {
     return LayerMask::Contains(mask, c.gameObject()->layer) && (Physics2D::queriesHitTriggers || !c.isTrigger);
 }
 
-void Physics2DWorld::SortByDepth(std::vector<Collider2D*>& found) const {
+void Physics2DWorld::SortByDepth(std::vector<Collider2D*>& found) {
     // One entry per collider even when several of its pieces matched.
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     if (found.size() < 2) return;
-    // Depths come from the transform chain, so each is computed once, not per comparison.
-    std::vector<std::pair<float, Collider2D*>> byDepth;
-    byDepth.reserve(found.size());
-    for (Collider2D* c : found) byDepth.emplace_back(DepthOf(*c), c);
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < found.size(); ++i) found[i] = byDepth[i].second;
+    // Depths come from the transform chain, so each is computed once, not per comparison. The
+    // pointer queries this every frame: the scratch list is kept, and the serial breaks ties in
+    // place of a stable sort's buffer.
+    byDepth_.clear();
+    for (Collider2D* c : found) byDepth_.emplace_back(DepthOf(*c), c);
+    std::sort(byDepth_.begin(), byDepth_.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->serial() < b.second->serial();
+    });
+    for (size_t i = 0; i < found.size(); ++i) found[i] = byDepth_[i].second;
 }
 
 void Physics2DWorld::OverlapPointAll(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
@@ -114,7 +116,7 @@ Collider2D* Physics2DWorld::OverlapCircle(Vector2 center, float radius, int32_t 
 RaycastHit2D Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t mask) {
     RaycastHit2D hit;
     const Vector2 dir = direction.normalized();
-    if (dir.sqrMagnitude() == 0 || !(distance >= 0)) return hit;
+    if (!(distance >= 0)) return hit;
     auto describe = [&](Collider2D* c, Vector2 point, Vector2 normal, float along) {
         hit.collider = c;
         hit.rigidbody = c->attachedRigidbody();
@@ -132,6 +134,8 @@ RaycastHit2D Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float di
     } else {
         Sync();
     }
+    // A ray without a direction only finds what holds its origin (the rooms' pick under a finger).
+    if (dir.sqrMagnitude() == 0) return hit;
     // Box2D measures along a segment; keep it no longer than the world so that float fractions
     // stay precise for an unlimited ray.
     float length = distance;

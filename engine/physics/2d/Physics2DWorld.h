@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -99,6 +100,7 @@ private:
         b2Contact* contact;  // null for kinematic trigger overlaps
         bool flipped;        // Box2D's fixture A is our b
         bool trigger;
+        uint32_t order = 0;  // place in the gathering: keeps one pair's pieces in Box2D's order
     };
     struct Pair {  // a pair of colliders in touch after the last step
         uint64_t keyA, keyB;
@@ -130,7 +132,7 @@ private:
     void EndPairsOf(const Collider2D& collider, bool notify);
     [[nodiscard]] bool LayersCollide(const Collider2D& a, const Collider2D& b) const;
     // Queries (Physics2DQueries.cpp)
-    void SortByDepth(std::vector<Collider2D*>& colliders) const;
+    void SortByDepth(std::vector<Collider2D*>& colliders);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Callbacks> callbacks_;
@@ -146,6 +148,7 @@ private:
     std::vector<Pair> nextPairs_;
     ColliderShapes2D shapes_;
     std::vector<Collider2D*> found_;
+    std::vector<std::pair<float, Collider2D*>> byDepth_;  // scratch of SortByDepth
     uint64_t nextSerial_ = 1;
     uint32_t bodyEpoch_ = 1;  // changes whenever a Box2D body of a Rigidbody2D comes or goes
     uint32_t matrixRevision_ = ~0u;

@@ -92,6 +92,7 @@ private:
         Vector3 normal;  // from a towards b
         float separation;
         bool trigger;
+        uint32_t order = 0;  // place in the gathering: keeps one pair's points in Bullet's order
     };
     struct Pair {
         uint64_t keyA, keyB;

@@ -191,5 +191,22 @@ TEST(Queries2D, RaycastFindsTheNearestColliderOnTheMask) {
     EXPECT_EQ(hit.collider, farBox->GetComponent<Collider2D>());
 }
 
+TEST(Queries2D, ARayWithoutDirectionFindsTheColliderHoldingItsOrigin) {
+    World world;
+    GameObject* back = MakeBox2D("back", {0, 0, 1}, {4, 4}, kWall);
+    GameObject* item = MakeBox2D("item", {0, 0, 0}, {2, 2}, kDraggable);
+    RaycastHit2D hit = Physics2D::Raycast({0.5f, 0.5f}, Vector2::zero(), 1000);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, item->GetComponent<Collider2D>()) << "the lower z comes first";
+    EXPECT_EQ(hit.point, Vector2(0.5f, 0.5f));
+    EXPECT_EQ(hit.distance, 0);
+    hit = Physics2D::Raycast({0.5f, 0.5f}, Vector2::zero(), 1000, LayerMask::GetMask("Wall"));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, back->GetComponent<Collider2D>());
+    EXPECT_FALSE(Physics2D::Raycast({3, 3}, Vector2::zero(), 1000)) << "outside every collider";
+    Physics2D::queriesStartInColliders = false;
+    EXPECT_FALSE(Physics2D::Raycast({0.5f, 0.5f}, Vector2::zero(), 1000));
+}
+
 }  // namespace
 }  // namespace engine::test

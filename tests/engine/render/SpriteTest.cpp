@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/math/MathFormat.h"
 #include "engine/render/PlaceholderSprites.h"
 #include "engine/render/RuntimeAssets.h"
@@ -54,6 +56,16 @@ TEST(Sprite, CreatedSpritesLiveUntilDestroyedOrTheAppEnds) {
         EXPECT_TRUE(kept);
     }
     EXPECT_FALSE(kept);
+}
+
+TEST(Sprite, AnOwnedTextureMayBeDestroyedBeforeItsSprite) {
+    World world;
+    std::unique_ptr<Sprite> sprite =
+        PlaceholderSprites::Rectangle("box", {.size = {4, 4}, .fill = Color::red()});
+    Object::DestroyImmediate(sprite->texture());
+    EXPECT_EQ(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->uvRect(), Rect(0, 0, 1, 1));
+    sprite.reset();  // must not delete the texture a second time
 }
 
 TEST(PlaceholderSprites, RectangleHasADarkerOnePixelBorder) {

@@ -128,6 +128,18 @@ TEST_F(ScrollFixture, FlingPastTheEndSpringsBackToTheEdge) {
     EXPECT_EQ(scroll->velocity().y, 0.0f);
 }
 
+TEST_F(ScrollFixture, AListenerMayDestroyTheScrollView) {
+    const Ref<ScrollRect> alive(scroll);
+    scroll->onValueChanged.AddListener(
+        [this](Vector2) { Object::DestroyImmediate(view->gameObject()); });
+    scroll->SetVelocity({0, 1000});
+    world.Step();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(changes.size(), 1u);
+    world.Step();
+    EXPECT_EQ(changes.size(), 1u);
+}
+
 TEST_F(ScrollFixture, KeepsMovingWhileTheGameIsPaused) {
     Time::SetTimeScale(0);
     scroll->SetVelocity({0, 1000});

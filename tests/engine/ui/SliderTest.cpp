@@ -74,6 +74,28 @@ TEST_F(SliderFixture, ValueMovesTheFillAndTheHandle) {
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 1.0f);
 }
 
+TEST_F(SliderFixture, ANewRangeMovesTheFillAndClampsTheValue) {
+    slider->SetValue(5);
+    slider->SetMaxValue(20);
+    EXPECT_FLOAT_EQ(slider->value(), 5) << "still inside the range: no change, no call";
+    EXPECT_EQ(values, (std::vector<float>{5}));
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.25f);
+    slider->SetMinValue(8);
+    EXPECT_FLOAT_EQ(slider->value(), 8);
+    EXPECT_EQ(values, (std::vector<float>{5, 8}));
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.0f);
+}
+
+TEST_F(SliderFixture, AListenerMayDestroyTheSliderWhenANewRangeClampsTheValue) {
+    slider->SetValue(5);
+    const Ref<Slider> alive(slider);
+    slider->onValueChanged.AddListener(
+        [this](float) { Object::DestroyImmediate(root->gameObject()); });
+    slider->SetMinValue(8);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(values, (std::vector<float>{5, 8}));
+}
+
 TEST_F(SliderFixture, PressesAndDragsSetTheValueFromThePointer) {
     slider->SetWholeNumbers(true);
     PressAt(340 + 0.73f * 400);

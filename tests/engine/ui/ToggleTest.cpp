@@ -72,6 +72,17 @@ TEST_F(ToggleFixture, TheLastToggleOnStaysOnUnlessTheGroupAllowsNone) {
     EXPECT_FALSE(group->AnyTogglesOn());
 }
 
+TEST_F(ToggleFixture, AnotherTogglesListenerMayDestroyTheOneSwitchedOn) {
+    Toggle* a = AddToggle("A", true);
+    Toggle* b = AddToggle("B", false);
+    const Ref<Toggle> alive(b);
+    a->onValueChanged.AddListener([b](bool) { Object::DestroyImmediate(b->gameObject()); });
+    ClickOn(b);
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(a->isOn());
+    EXPECT_EQ(events, (std::vector<std::string>{"A off"})) << "the destroyed toggle tells no one";
+}
+
 TEST_F(ToggleFixture, WithoutNotifyChangesStateSilently) {
     AddToggle("A", true);
     Toggle* b = AddToggle("B", false);
