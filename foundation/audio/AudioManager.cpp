@@ -4,7 +4,8 @@
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/storage/Prefs.h"
-#include "engine/tween/ValueTweens.h"
+#include "engine/tween/AudioTweens.h"
+#include "engine/tween/TweenControl.h"
 #include "foundation/assets/HAddressable.h"
 #include "foundation/text/HString.h"
 
@@ -28,6 +29,8 @@ void AudioManager::PlayMusic(engine::AudioClip* clip, float v) {
     AudioManager* self = ins.get();
     if (!self || !self->audioMusic) return;
     engine::AudioSource& music = *self->audioMusic;
+    // A level-end fade still running would pull the new track down to its own end volume.
+    engine::tween::KillTweensOf(&music);
     music.volume = v;
     music.clip = clip;
     // A new clip replaces the sound that was playing, as the music source plays one track.
@@ -145,10 +148,8 @@ void AudioManager::SFXOnOff(int32_t value) {
 void AudioManager::DecreaseVolumeBGM() {
     AudioManager* self = ins.get();
     if (!self || !self->audioMusic) return;
-    engine::Ref<engine::AudioSource> music = self->audioMusic;
     // Ends with the source: StopAllSFX replaces it, and the fade does not carry over.
-    engine::tween::To<float>([music] { return music->volume; }, [music](float v) { music->volume = v; }, 0.3f, 2.f)
-        .SetTarget(music.get());
+    engine::tween::Volume(self->audioMusic.get(), 0.3f, 2.f);
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ bool HasParameter(const engine::Animator* animator, std::string_view paramName) 
 }
 
 int32_t ToLayer(engine::LayerMask mask) {
-    // log2(0) is -infinity, which the original's conversion turns into the smallest integer.
+    // log2(0) is -infinity, which converts to the smallest integer.
     if (mask.value == 0) return std::numeric_limits<int32_t>::min();
     const float log = static_cast<float>(std::log2(static_cast<double>(static_cast<uint32_t>(mask.value))));
     return engine::Mathf::RoundToInt(log);

@@ -11,7 +11,7 @@ namespace game::OrvExtensionMethods {
 std::string ToHex(engine::Color colour) {
     std::string out;
     for (float channel : {colour.r, colour.g, colour.b}) {
-        // 254, not 255: white comes out as FE, as the original writes it.
+        // 254, not 255: white comes out as FE, so ToColor does not give the colour back.
         const float v = channel * 254.f;
         out += OrvColorUtils::GetHex(static_cast<int32_t>(std::floor(v * 0.0625f)));
         out += OrvColorUtils::GetHex(engine::Mathf::RoundToInt(std::fmod(v, 16.f)));

@@ -2,7 +2,15 @@
 
 #include "foundation/extensions/OrvTransformExtensions.h"
 
-namespace game::OrvExtensionMethods {
+namespace game {
+
+void detail::AddTriggerEntry(engine::EventTrigger& trigger, engine::EventTriggerType type, engine::Action<> handler) {
+    engine::EventTrigger::Entry& entry = trigger.triggers.emplace_back();
+    entry.eventID = type;
+    entry.callback.AddListener([handler = std::move(handler)](engine::PointerEventData&) { handler(); });
+}
+
+namespace OrvExtensionMethods {
 
 engine::GameObject* InstantiatePrefab(engine::GameObject* object, const engine::Prefab& prefab, bool resetScale,
                                       bool resetPos) {
@@ -12,4 +20,14 @@ engine::GameObject* InstantiatePrefab(engine::GameObject* object, const engine::
     return copy;
 }
 
-}  // namespace game::OrvExtensionMethods
+void AttachEventTrigger(engine::GameObject* object, engine::Action<> handler, engine::EventTriggerType type) {
+    detail::AddTriggerEntry(*GetOrAddComponent<engine::EventTrigger>(object), type, std::move(handler));
+}
+
+void AttachEventTrigger(engine::GameObject* object, engine::Action<const std::string&> handler, std::string param,
+                        engine::EventTriggerType type) {
+    AttachEventTrigger(object, [handler = std::move(handler), param = std::move(param)] { handler(param); }, type);
+}
+
+}  // namespace OrvExtensionMethods
+}  // namespace game

@@ -4,16 +4,25 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Delegate.h"
+#include "engine/events/EventTrigger.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "foundation/util/FieldRegistry.h"
 
-namespace game::OrvExtensionMethods {
+namespace game {
+namespace detail {
+/// Appends to the trigger an entry of that type that calls handler, ignoring the event's data.
+void AddTriggerEntry(engine::EventTrigger& trigger, engine::EventTriggerType type, engine::Action<> handler);
+}  // namespace detail
+
+namespace OrvExtensionMethods {
 
 /// The object's live component of type T, added first when it has none. disableC is not used.
 template <typename T>
@@ -43,7 +52,7 @@ T* GetCopyOf(T* component, const T* other) {
         try {
             (component->*(p.set))((other->*(p.get))());
         } catch (...) {
-            // A property whose copy fails is skipped, as the original ignores it.
+            // A property whose copy fails is skipped; the rest are still copied.
         }
     });
     if constexpr (HasFields<T>) ForEachField<T>([&](const auto& f) { component->*(f.member) = other->*(f.member); });
@@ -68,6 +77,14 @@ T* InstantiatePrefab(engine::GameObject* object, const engine::Prefab& prefab, b
     if constexpr (std::is_same_v<T, engine::GameObject>) return copy;
     else return GetOrAddComponent<T>(copy);
 }
+
+/// Appends to the object's event trigger (added when it has none) an entry of that type that calls
+/// handler, ignoring the event's data.
+void AttachEventTrigger(engine::GameObject* object, engine::Action<> handler,
+                        engine::EventTriggerType type = engine::EventTriggerType::PointerDown);
+/// The same with a one-text handler, called with param.
+void AttachEventTrigger(engine::GameObject* object, engine::Action<const std::string&> handler, std::string param,
+                        engine::EventTriggerType type = engine::EventTriggerType::PointerDown);
 
 /// A new T with T's registered properties copied from original (fields are not copied); null for
 /// a null original.
@@ -95,4 +112,5 @@ template <typename T>
     return copy;
 }
 
-}  // namespace game::OrvExtensionMethods
+}  // namespace OrvExtensionMethods
+}  // namespace game

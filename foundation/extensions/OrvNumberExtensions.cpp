@@ -57,7 +57,7 @@ int32_t GetValueAt(uint64_t value, int32_t index) {
     // Past 10^19 every quotient of a 64-bit value is 0.
     if (index < 0 || index > 19) return 0;
     const auto divisor = static_cast<uint64_t>(std::pow(10.0, index));
-    // Cut to 32 bits as the original does, so quotients beyond 31 bits give odd digits.
+    // Cut to 32 bits on purpose, so quotients beyond 31 bits give odd digits.
     const auto quotient = static_cast<int32_t>(static_cast<uint32_t>(value / divisor));
     return quotient % 10;
 }

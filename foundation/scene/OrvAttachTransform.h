@@ -27,8 +27,8 @@ public:
     bool useLocal = false;
     bool posXonly = false;
     bool posYonly = false;
-    /// Clamps the goal to ±(half screen in pixels - 0.8), in world units: authored as the
-    /// original did, so with a camera of a few units it rarely applies.
+    /// Clamps the goal to ±(half screen in pixels - 0.8) although the goal is in world units, so
+    /// with a camera a few units across it rarely applies.
     bool stayInScreen = false;
     bool disableOnTargetGone = false;
 

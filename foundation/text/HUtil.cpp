@@ -6,7 +6,7 @@ std::array<int32_t, 2> HUtil::ConvertSecondToMinute(int32_t seconds) { return {s
 
 std::array<int32_t, 4> HUtil::ConvertSecondToFullOptionWithDay(int32_t seconds) {
     std::array<int32_t, 4> units{0, 0, 0, 0};
-    // Division gives what the repeated subtraction of the original gives, negative inputs included.
+    // Division gives what repeated subtraction gives, negative inputs included.
     if (seconds > 86399) {
         units[0] = seconds / 86400;
         seconds %= 86400;

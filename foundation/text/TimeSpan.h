@@ -19,9 +19,6 @@ struct TimeSpan {
         return {sign * static_cast<int32_t>(t / 86400), sign * static_cast<int32_t>(t / 3600 % 24),
                 sign * static_cast<int32_t>(t / 60 % 60), sign * static_cast<int32_t>(t % 60)};
     }
-    [[nodiscard]] constexpr int64_t TotalSeconds() const {
-        return static_cast<int64_t>(days) * 86400 + hours * 3600 + minutes * 60 + seconds;
-    }
 };
 
 }  // namespace game

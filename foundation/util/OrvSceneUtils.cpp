@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/extensions/OrvComponentExtensions.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,13 @@ void OrvSceneUtils::ReplaceTransformRef(engine::Ref<engine::Transform>& current,
     current->gameObject()->SetActive(false);
     newT->gameObject()->SetActive(true);
     current = newT;
+}
+
+engine::EventTrigger* OrvSceneUtils::AddTriggerListener(engine::GameObject* target, engine::EventTriggerType type,
+                                                       engine::Action<> callback) {
+    auto* trigger = target->AddComponent<engine::EventTrigger>();
+    detail::AddTriggerEntry(*trigger, type, std::move(callback));
+    return trigger;
 }
 
 void OrvSceneUtils::KillTween(const engine::Tween& tween) {

@@ -1,9 +1,14 @@
 #pragma once
-// The scene and object operations of OrvUtils: searches by name, activation, scene order.
+// The scene and object operations of OrvUtils: searches by name, activation, scene order, event
+// triggers.
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Delegate.h"
+#include "engine/events/EventTrigger.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
@@ -46,6 +51,17 @@ struct OrvSceneUtils {
     /// Sets flag to (byInt != 0) when byInt >= 0; a negative byInt leaves it.
     static void SetBoolByInt(bool& flag, int byInt) {
         if (byInt >= 0) flag = byInt != 0;
+    }
+    /// A new event trigger on target (even when it has one) with an entry of that type that calls
+    /// callback, ignoring the event's data.
+    static engine::EventTrigger* AddTriggerListener(engine::GameObject* target, engine::EventTriggerType type,
+                                                    engine::Action<> callback);
+    /// The same with a one-argument callback, called with param.
+    template <typename T>
+    static engine::EventTrigger* AddTriggerListener(engine::GameObject* target, engine::EventTriggerType type,
+                                                    std::type_identity_t<engine::Action<T>> callback, T param) {
+        auto withParam = [callback = std::move(callback), param = std::move(param)] { callback(param); };
+        return AddTriggerListener(target, type, engine::Action<>(std::move(withParam)));
     }
     template <typename T>
     [[nodiscard]] static bool IsNullOrEmpty(const std::vector<T>* array) {

@@ -25,7 +25,8 @@ public:
     [[nodiscard]] static bool instanceExists() { return static_cast<bool>(_instance); }
 
 protected:
-    /// Steps 1 to 4 of the lookup; true when the instance came from the scenes or the template.
+    /// The scenes, then the template, then a new object; true when the instance came from the
+    /// scenes or the template.
     static bool FindOrMake() {
         if (_instance) return false;
         _instance = engine::GameObject::FindObjectOfType<T>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "platform/haptics/Haptics.h"
@@ -15,10 +16,13 @@ public:
     [[nodiscard]] bool hapticsEnabled() const override { return enabled_; }
     void SetHapticsEnabled(bool enabled) override { enabled_ = enabled; }
 
-    /// Everything played since start, oldest first.
+    /// What was played, oldest first: at least the last kPlayedCapacity calls, so a long
+    /// headless run does not grow without end.
     [[nodiscard]] const std::vector<HapticCall>& played() const { return played_; }
+    static constexpr size_t kPlayedCapacity = 1000;
 
 private:
+    void Record(HapticCall call);
     bool enabled_ = true;
     std::vector<HapticCall> played_;
 };

@@ -44,6 +44,14 @@ TEST(LocalHapticsTest, TheGlobalSwitchSilencesEveryKind) {
     EXPECT_EQ(haptics.played().size(), 1u);
 }
 
+TEST(LocalHapticsTest, TheRecordKeepsTheNewestCallsWithoutGrowingForEver) {
+    LocalHaptics haptics;
+    for (int i = 0; i < 5000; ++i) haptics.PlayTransient(static_cast<float>(i % 100) / 100.f, 0.5f);
+    ASSERT_GE(haptics.played().size(), LocalHaptics::kPlayedCapacity);
+    EXPECT_LE(haptics.played().size(), 2 * LocalHaptics::kPlayedCapacity);
+    EXPECT_FLOAT_EQ(haptics.played().back().intensity, 0.99f) << "the newest call is kept";
+}
+
 TEST(HapticTypeTest, NamesFollowTheToolkitOrder) {
     EXPECT_STREQ(ToString(HapticType::Selection), "Selection");
     EXPECT_STREQ(ToString(HapticType::SoftImpact), "SoftImpact");

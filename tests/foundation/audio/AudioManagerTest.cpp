@@ -285,6 +285,19 @@ TEST_F(AudioManagerTest, MusicFadesToAThirdInTwoSecondsOfGameTimeUntilTheNextTra
     EXPECT_FLOAT_EQ(Played().back().volume, 1.f);
 }
 
+TEST_F(AudioManagerTest, TrackStartedWhileTheMusicFadesKeepsTheVolumeItWasGiven) {
+    AudioManager* manager = BuildManagers();
+    auto track = MakeClip("track", 60.f);
+    AudioManager::PlayMusic(track.get(), 0.9f);
+    AudioManager::DecreaseVolumeBGM();
+    world.StepSeconds(0.5);
+    AudioManager::PlayRandomBGH();
+    world.Step();
+    EXPECT_EQ(manager->audioMusic->clip->name().rfind("sfx_bgm_home_", 0), 0u);
+    world.StepSeconds(2.0);
+    EXPECT_EQ(manager->audioMusic->volume, 1.f) << "the fade of the earlier track ended with it";
+}
+
 TEST_F(AudioManagerTest, ServiceGoneWhileAClipLoadsPlaysNothing) {
     AudioManager* manager = BuildManagers();
     AudioManager::PlaySFX(CommonSound::Click);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/events/EventTrigger.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
@@ -167,6 +168,26 @@ TEST(OrvComponents, CopiesReadTheFieldRegistry) {
     EXPECT_EQ((*deep)[0]->level(), 7);
     EXPECT_EQ((*deep)[1], nullptr);
     EXPECT_FALSE(ext::DeepClone<Record>(nullptr));
+}
+
+TEST(OrvComponents, AttachEventTriggerAddsEntriesToOneTrigger) {
+    World world;
+    auto* button = GameObject::Create("Button");
+    std::vector<std::string> calls;
+    ext::AttachEventTrigger(button, [&] { calls.push_back("down"); });
+    ext::AttachEventTrigger(
+        button, [&](const std::string& text) { calls.push_back("click " + text); }, "buy",
+        engine::EventTriggerType::PointerClick);
+    ASSERT_EQ(button->GetComponents<engine::EventTrigger>().size(), 1u);
+    auto* trigger = button->GetComponent<engine::EventTrigger>();
+    ASSERT_EQ(trigger->triggers.size(), 2u);
+    EXPECT_EQ(trigger->triggers[0].eventID, engine::EventTriggerType::PointerDown);
+
+    engine::PointerEventData data;
+    trigger->OnPointerDown(data);
+    trigger->OnPointerClick(data);
+    trigger->OnPointerUp(data);
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "click buy"}));
 }
 
 TEST(OrvComponents, InstantiatePrefabUnderAnObject) {

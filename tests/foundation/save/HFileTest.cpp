@@ -11,6 +11,7 @@
 #include "engine/testing/World.h"
 #include "foundation/host/HJobs.h"
 #include "foundation/save/SaveScramble.h"
+#include "foundation/text/Base64.h"
 #include "tests/foundation/save/StandInRecords.h"
 
 namespace game::test {
@@ -113,6 +114,38 @@ TEST_F(HFileTest, JsonIsCompactInDeclarationOrderAndMissingFieldsKeepConstructor
     EXPECT_EQ(person.session, 4);
     EXPECT_EQ(person.name, "constructed");  // constructor value, Default is not called
     EXPECT_TRUE(person.wallet.empty());
+}
+
+// Files already written depend on the carrier "y", the pair "#~" and the marker "!".
+TEST_F(HFileTest, FileIsTheBase64OfTheJsonLayerWithCarriersReplacedByTheIdentifier) {
+    const std::string json = R"({"isRemoveAds":false,"interCount":5,"lastRevenue":0.0})";
+    const std::vector<std::string> ids{HJobs::deviceUniqueIdentifier, "dev#~ice0123456789abcdef01234567"};
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        HJobs::deviceUniqueIdentifier = id;
+        AdsProperties ads;
+        ads.interCount = 5;
+        HFile::SaveLocal(ads);
+        const std::string file = *engine::ReadFileBytes(PathOf("AdsProperties"));
+        EXPECT_EQ(file.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+                  std::string::npos);
+
+        const std::string jsonLayer = Base64Encode(json + id);
+        ASSERT_NE(jsonLayer.find('y'), std::string::npos);
+        std::string carried;
+        for (char c : jsonLayer) carried += c == 'y' ? id : std::string(1, c);
+        std::string expected;
+        for (size_t at = 0; at < carried.size(); ++at) {
+            if (carried.compare(at, 2, "#~") == 0) {
+                expected += '!';
+                ++at;
+            } else {
+                expected += carried[at];
+            }
+        }
+        EXPECT_EQ(Base64Decode(file), expected);
+        EXPECT_EQ(HFile::LoadDataLocal<AdsProperties>().interCount, 5);
+    }
 }
 
 TEST_F(HFileTest, UnusableFilesReadAsDefaultsWithoutThrowing) {

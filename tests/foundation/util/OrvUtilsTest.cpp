@@ -9,6 +9,7 @@
 #include "engine/app/Time.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
+#include "engine/events/EventTrigger.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -235,6 +236,24 @@ TEST(OrvSceneUtils, SearchesActivationAndSceneOrder) {
     const std::vector<int> one{1};
     EXPECT_FALSE(OrvSceneUtils::IsNullOrEmpty(&one));
     EXPECT_FALSE(OrvSceneUtils::isOnEditor());
+}
+
+TEST(OrvSceneUtils, AddTriggerListenerAddsANewTriggerEachTime) {
+    World world;
+    auto* target = GameObject::Create("target");
+    std::vector<std::string> calls;
+    engine::EventTrigger* click = OrvSceneUtils::AddTriggerListener(target, engine::EventTriggerType::PointerClick,
+                                                                    [&] { calls.push_back("click"); });
+    engine::EventTrigger* up = OrvSceneUtils::AddTriggerListener<int>(
+        target, engine::EventTriggerType::PointerUp, [&](int n) { calls.push_back("up " + std::to_string(n)); }, 7);
+    EXPECT_NE(click, up);
+    EXPECT_EQ(target->GetComponents<engine::EventTrigger>().size(), 2u);
+
+    engine::PointerEventData data;
+    click->OnPointerUp(data);
+    click->OnPointerClick(data);
+    up->OnPointerUp(data);
+    EXPECT_EQ(calls, (std::vector<std::string>{"click", "up 7"}));
 }
 
 TEST(OrvSceneUtils, NextSceneWrapsRound) {
