@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/object/GameObject.h"
+#include "engine/routine/Waits.h"
 #include "tests/ui/StandInPopupWorld.h"
 
 namespace game {
@@ -118,6 +119,66 @@ TEST(DialogCanvasHost, APopupStillBeingMadeWhenAllAreClosedDoesNotComeBack) {
     ASSERT_EQ(host.stackDialogs.size(), 1u);
     EXPECT_NE(dynamic_cast<PopupRemoveAds*>(host.stackDialogs.back().get()), nullptr);
     EXPECT_EQ(engine::GameObject::Find("PopupRate"), nullptr);
+}
+
+// A popup asked for while the top one is still closing: the close that ends first must not
+// fade the dimmer out from under it.
+TEST(DialogCanvasHost, APopupOpenedWhileTheLastOneClosesStaysDimmed) {
+    StandInPopupWorld w;
+    DialogCanvas& host = *DialogCanvas::Instance;
+    host.ShowPopupRate().Forget();
+    w.SettlePopups();
+    host.TaskCallCloseDialog().Forget();
+    host.ShowPopupRate().Forget();
+    w.SettlePopups();
+    w.world.StepSeconds(0.5);
+    ASSERT_EQ(host.stackDialogs.size(), 1u);
+    EXPECT_TRUE(Dimmer().gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Dimmer().alpha(), 0.85f);
+}
+
+// Popups that take several frames to leave and to come in, as animated ones do.
+class SlowPopup : public PopupBase {
+public:
+    int showFrames = 0;
+    int closeFrames = 0;
+    engine::Task<> Show(std::vector<std::any> args) override {
+        for (int i = 0; i < showFrames; ++i) co_await engine::Yield();
+        co_await PopupBase::Show(std::move(args));
+    }
+    engine::Task<> Close() override {
+        for (int i = 0; i < closeFrames; ++i) co_await engine::Yield();
+        co_await PopupBase::Close();
+    }
+};
+
+TEST(DialogCanvasHost, AClosingPopupThatLeavesAfterTheNextOneIsPushedKeepsTheBackKeyBlockedUntilItIsShown) {
+    StandInPopupWorld w;
+    engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
+    catalog.RegisterPrefab("PopupRate", [] {
+        engine::GameObject* root = engine::GameObject::Create("SlowToClose");
+        root->AddComponent<SlowPopup>()->closeFrames = 3;
+        return root;
+    });
+    catalog.RegisterPrefab("PopupRemoveAds", [] {
+        engine::GameObject* root = engine::GameObject::Create("SlowToShow");
+        root->AddComponent<SlowPopup>()->showFrames = 10;
+        return root;
+    });
+    DialogCanvas& host = *DialogCanvas::Instance;
+    host.ShowPopupRate().Forget();
+    w.SettlePopups();
+    host.TaskCallCloseDialog().Forget();
+    host.ShowPopupRemoveAds(nullptr);
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        w.world.Step();
+        EXPECT_TRUE(host.isBlockBack);
+    }
+    ASSERT_EQ(host.stackDialogs.size(), 1u);
+    EXPECT_EQ(host.stackDialogs.back()->gameObject()->name(), "SlowToShow");
+    w.SettlePopups();
+    EXPECT_FALSE(host.isBlockBack);
 }
 
 }  // namespace

@@ -280,6 +280,11 @@ TEST(RatePopup, ItsCloseButtonLetsTheWinPopupFollow) {
     w.world.StepFrames(4);
     w.SettlePopups();
     EXPECT_NE(w.Top<PopupLevelCompleted>(), nullptr);
+    // The rate popup's close ends while the win popup is being made; the win popup stays dimmed.
+    w.world.StepSeconds(0.5);
+    const engine::Image& dimmer = *DialogCanvas::Instance->imgBG;
+    EXPECT_TRUE(dimmer.gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(dimmer.alpha(), 0.85f);
 }
 
 }  // namespace

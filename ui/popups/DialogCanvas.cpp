@@ -64,7 +64,12 @@ engine::Task<> DialogCanvas::Open(std::string key, std::vector<std::any> args) {
         co_return;
     }
     stackDialogs.push_back(popup);
-    if (imgBG) engine::tween::Fade(imgBG.get(), kDimmedAlpha, FadeSeconds());
+    if (imgBG) {
+        // A close that ended while this popup was being made may have started fading the dimmer out.
+        engine::tween::KillTweensOf(imgBG.get());
+        imgBG->gameObject()->SetActive(true);
+        engine::tween::Fade(imgBG.get(), kDimmedAlpha, FadeSeconds());
+    }
     co_await popup->Show(std::move(args));
     if (self) EndOpener();
 }
@@ -97,7 +102,7 @@ engine::Task<> DialogCanvas::CloseDialog() {
         imgBG->transform()->SetAsLastSibling();
         stackDialogs.back()->transform()->SetAsLastSibling();
     }
-    isBlockBack = false;
+    isBlockBack = openersRunning_ > 0;
 }
 
 engine::Task<> DialogCanvas::TaskCallCloseDialog() { co_await CloseDialog(); }

@@ -15,6 +15,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectWorld.h"
+#include "platform/core/Services.h"
+#include "platform/testing/FakeNet.h"
 
 namespace game::testing {
 
@@ -44,8 +46,11 @@ struct ManagerOptions {
 };
 
 /// Builds the kept managers and runs the two start hooks, as the first scene does; their first
-/// frames run at the next step.
+/// frames run at the next step. The connectivity poll that the hooks start asks a fake web,
+/// which never answers.
 inline Managers BuildManagers(const ManagerOptions& options = {}) {
+    // Tests reach nothing beyond this machine.
+    platform::Services::Install<platform::testing::FakeHttp>();
     Managers managers;
     engine::GameObject* root = nullptr;
     {

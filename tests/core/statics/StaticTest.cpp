@@ -127,5 +127,15 @@ TEST_F(ConnectivityPollTest, AProbeThatThrowsLeavesTheFlagAsItWas) {
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0u);  // the failure ends that probe only
 }
 
+TEST(ConnectivityPollOfTheTestManagers, AsksTheFakeWebOnly) {
+    World world;
+    testing::RegisterStandInAssets();
+    testing::BuildManagers();
+    auto* http = dynamic_cast<platform::testing::FakeHttp*>(&platform::Services::http());
+    ASSERT_NE(http, nullptr);
+    world.StepSeconds(1.1);
+    EXPECT_EQ(http->requests.size(), 1u);
+}
+
 }  // namespace
 }  // namespace game
