@@ -18,10 +18,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     PlayOptions play;
     auto* playCommand = cli.add_subcommand("play", "play the game headless (the default)");
     playCommand->add_option("--data", play.dataFolder, "data folder (default: the per-user folder)");
-    playCommand->add_option("--levels", play.levels, "stop after this many levels");
+    playCommand->add_option("--levels", play.levels, "stop after this many levels (once the chapter's rooms exist)");
     playCommand->add_option("--seed", play.seed, "seed of the random source");
-    playCommand->add_option("--screenshots", play.screenshots, "folder for a screenshot per level");
-    playCommand->add_flag("--realtime", play.realtime, "run on the real clock");
+    playCommand->add_option("--screenshots", play.screenshots, "folder for a PNG of the screen at the menu and at each win");
+    playCommand->add_flag("--realtime", play.realtime, "pace the frames to the wall clock");
     playCommand->add_option("--scene", play.scene, "what to play once the menu is up: Menu (default) or LevelTest");
 
     std::string shotScene, shotOut;

@@ -1,8 +1,11 @@
 #include "app/PlayCommand.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "app/DataFolder.h"
 #include "content/ContentNames.h"
@@ -14,6 +17,8 @@
 #include "engine/app/App.h"
 #include "engine/input/InputDriver.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupLevelCompleted.h"
@@ -34,12 +39,15 @@ std::string Seconds(double seconds) {
 // Steps the App on the simulated clock and reports when the game reaches what it waits for.
 class Runner {
 public:
-    Runner(engine::App& app, std::ostream& err) : app_(app), err_(err) {}
+    Runner(engine::App& app, std::ostream& err, bool realtime)
+        : app_(app), err_(err), realtime_(realtime), start_(std::chrono::steady_clock::now()) {}
 
     [[nodiscard]] double now() const { return now_; }
     void Step() {
         app_.Step(kFrame);
         now_ += kFrame;
+        // Frames stay of equal length either way, so a run plays the same with or without pacing.
+        if (realtime_) std::this_thread::sleep_until(start_ + std::chrono::duration<double>(now_));
     }
     /// Steps until `reached` holds; false (one line on err) when it does not within the timeout.
     bool Until(const std::function<bool()>& reached, const std::string& what) {
@@ -57,8 +65,23 @@ public:
 private:
     engine::App& app_;
     std::ostream& err_;
+    bool realtime_;
+    std::chrono::steady_clock::time_point start_;
     double now_ = 0;
 };
+
+// Writes the screen as `<folder>/<name>.png` when screenshots were asked for.
+bool Screenshot(const PlayOptions& options, const std::string& name, std::ostream& out, std::ostream& err) {
+    if (options.screenshots.empty()) return true;
+    const std::filesystem::path path = std::filesystem::path(options.screenshots) / (name + ".png");
+    std::string problem;
+    if (!engine::WritePng(path, engine::RenderSystem::Current().Capture(), &problem)) {
+        err << "roomsort: cannot write " << path.string() << ": " << problem << "\n";
+        return false;
+    }
+    out << "screenshot: " << path.string() << "\n";
+    return true;
+}
 
 bool LoadingScreenShown() { return SceneLoader::ins && SceneLoader::ins->gobLoading->activeSelf(); }
 
@@ -86,7 +109,7 @@ bool WinPopupShown() {
 }
 
 // Taps each object of the test room as a player would, then waits for the win popup.
-bool PlayTestRoom(Runner& run, std::ostream& out) {
+bool PlayTestRoom(Runner& run, const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const int32_t starsBefore = GameData::GetCurrencyCount(CurrencyType::Star);
     content::PlayTestRoom();
     if (!ThroughLoadingScreen(run, content::kTestRoomScene, out)) return false;
@@ -107,7 +130,7 @@ bool PlayTestRoom(Runner& run, std::ostream& out) {
     std::snprintf(line, sizeof line, "level %s: stars %d, gold %d, time %.1f s\n", content::kTestRoomScene, stars, gold,
                   static_cast<double>(room->gameState().duration));
     out << line;
-    return true;
+    return Screenshot(options, content::kTestRoomScene, out, err);
 }
 
 }  // namespace
@@ -126,6 +149,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             return 2;
         }
     }
+    if (!options.screenshots.empty()) {
+        if (const std::string problem = CheckDataFolder(options.screenshots); !problem.empty()) {
+            err << "roomsort: cannot use screenshot folder '" << options.screenshots << "': " << problem << "\n";
+            return 2;
+        }
+    }
 
     engine::AppConfig config;
     config.dataFolder = options.dataFolder;
@@ -134,7 +163,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     content::RegisterAll(app);
     if (beforeFirstScene) beforeFirstScene();
     engine::SceneManager::LoadScene(content::kFirstScene);
-    Runner run(app, err);
+    Runner run(app, err, options.realtime);
     run.Step();
     out << "start: scene " << content::kFirstScene << "\n";
 
@@ -143,7 +172,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!ThroughLoadingScreen(run, content::kMenuScene, out)) return 1;
     if (!run.Until([] { return SceneLoaded(content::kHomeRoomScene) && RoomReady(); }, "the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
-    if (testRoom && !PlayTestRoom(run, out)) return 1;
+    if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
+    if (testRoom && !PlayTestRoom(run, options, out, err)) return 1;
     return 0;
 }
 

@@ -15,9 +15,10 @@ struct PlayOptions {
     /// Not acted on yet: the levels of chapter 1 come with the rooms.
     int levels = -1;
     uint32_t seed = 12345;
-    /// Not acted on yet, as `levels`.
+    /// When set, a PNG of the screen at each milestone that ends a stretch of play (the menu up,
+    /// a level won), named after it.
     std::string screenshots;
-    /// Not acted on yet, as `levels`.
+    /// Paces the frames to the wall clock instead of running as fast as possible.
     bool realtime = false;
     /// What to play once the menu is up: empty or "Menu" stops there; "LevelTest" plays the
     /// test room to its win through touches.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "engine/render/Png.h"
 #include "engine/testing/TempDir.h"
 #include "platform/core/Services.h"
 #include "platform/testing/FakeNet.h"
@@ -78,6 +80,45 @@ TEST(PlayCommand, TheSameSeedPlaysTheSameRun) {
     const PlayRun b = Play(InFolder(second, "LevelTest"));
     ASSERT_EQ(a.code, 0);
     EXPECT_EQ(a.out, b.out);
+}
+
+TEST(PlayCommand, ScreenshotsAreTheScreenAtTheMenuAndAtTheWin) {
+    engine::testing::TempDir dir;
+    PlayOptions options = InFolder(dir, "LevelTest");
+    options.screenshots = (dir.Path() / "shots").string();
+    const PlayRun run = Play(options);
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const char* name : {"Menu", "LevelTest"}) {
+        const auto png = dir.Path() / "shots" / (std::string(name) + ".png");
+        const auto image = engine::ReadPng(png);
+        ASSERT_TRUE(image.has_value()) << png;
+        EXPECT_EQ(image->width(), 1080);
+        EXPECT_EQ(image->height(), 1920);
+    }
+}
+
+TEST(PlayCommand, AScreenshotFolderThatIsAFileIsOneLineAndExitCodeTwo) {
+    engine::testing::TempDir dir;
+    const auto file = dir.Path() / "taken";
+    std::ofstream(file) << "x";
+    PlayOptions options = InFolder(dir);
+    options.screenshots = file.string();
+    const PlayRun run = Play(options);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("cannot use screenshot folder"), std::string::npos);
+}
+
+TEST(PlayCommand, RealTimePacesTheFramesToTheWallClockAndPlaysTheSameRun) {
+    engine::testing::TempDir fast, paced;
+    const PlayRun a = Play(InFolder(fast));
+    PlayOptions options = InFolder(paced);
+    options.realtime = true;
+    const auto start = std::chrono::steady_clock::now();
+    const PlayRun b = Play(options);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(b.code, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_GE(wall, SecondsIn(b.out, "menu: up at"));
 }
 
 TEST(PlayCommand, AnUnknownSceneIsOneLineAndExitCodeTwo) {
