@@ -1,7 +1,8 @@
 #include "engine/app/Application.h"
 
 #include <array>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 #include "engine/core/Statics.h"
 
@@ -13,7 +14,7 @@ bool Application::runInBackground = false;
 namespace {
 const StaticReset runInBackgroundReset{Application::runInBackground};
 
-constexpr std::array<std::pair<SystemLanguage, const char*>, 44> kLanguageNames{{
+constexpr std::array<EnumName<SystemLanguage>, 44> kLanguageNames{{
     {SystemLanguage::Afrikaans, "Afrikaans"}, {SystemLanguage::Arabic, "Arabic"},
     {SystemLanguage::Basque, "Basque"}, {SystemLanguage::Belarusian, "Belarusian"},
     {SystemLanguage::Bulgarian, "Bulgarian"}, {SystemLanguage::Catalan, "Catalan"},
@@ -41,18 +42,11 @@ constexpr std::array<std::pair<SystemLanguage, const char*>, 44> kLanguageNames{
 }  // namespace
 
 const char* ToString(SystemLanguage language) {
-    for (const auto& [value, name] : kLanguageNames)
-        if (value == language) return name;
-    return "Unknown";
+    // The names are literals, so their text is terminated.
+    const std::string_view name = NameIn(kLanguageNames, language);
+    return name.empty() ? "Unknown" : name.data();
 }
 
-bool TryParse(const std::string& text, SystemLanguage& language) {
-    for (const auto& [value, name] : kLanguageNames)
-        if (text == name) {
-            language = value;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& text, SystemLanguage& language) { return ParseIn(kLanguageNames, text, language); }
 
 }  // namespace engine
