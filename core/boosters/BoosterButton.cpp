@@ -5,6 +5,7 @@
 
 #include "core/config/RemoteConfigManager.h"
 #include "core/data/GameData.h"
+#include "core/facades/PopupHost.h"
 #include "core/level/LevelRoomBase.h"
 #include "core/levelmap/LevelManager.h"
 #include "core/statics/Static.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/audio/AudioManager.h"
 #include "platform/core/Services.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game {
 
@@ -163,7 +163,7 @@ engine::Routine BoosterButton::IEAsyncWaitFirstUnlock() {
                            HEvent::Event::Bind(this, &BoosterButton::OnGamePlayChangeState));
     co_await engine::Seconds(0.1f);
     if (follow() == CurrencyType::BoosterFrozenTime) engine::Log::Error("IEAsyncWaitFirstUnlock");
-    if (DialogCanvas::Instance) DialogCanvas::Instance->ShowPopupNewBooster(follow());
+    if (PopupHost* popups = PopupHost::Get()) popups->ShowPopupNewBooster(follow());
 }
 
 void BoosterButton::OnGamePlayChangeState(const std::vector<std::any>& args) {
@@ -224,13 +224,13 @@ void BoosterButton::ResetIconScale() { imageIcon->transform()->SetLocalScale({1,
 void BoosterButton::StopShake() { shakeTween_.Kill(); }
 
 void BoosterButton::OpenQuickBuy() {
-    if (DialogCanvas::Instance)
-        DialogCanvas::Instance->ShowPopupMoreBooster(follow(), engine::Action<>::Bind(this, &BoosterButton::OnQuickBuyClosed));
+    if (PopupHost* popups = PopupHost::Get())
+        popups->ShowPopupMoreBooster(follow(), engine::Action<>::Bind(this, &BoosterButton::OnQuickBuyClosed));
 }
 
 void BoosterButton::OnQuickBuyClosed() {
     if (traits_.quickBuyRefreshesCount) RefreshBoosterNum();
-    if (DialogCanvas::Instance) DialogCanvas::Instance->TaskCallCloseDialog().Forget();
+    if (PopupHost* popups = PopupHost::Get()) popups->TaskCallCloseDialog().Forget();
     RefreshUI();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/UITweens.h"
 #include "foundation/audio/AudioManager.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game {
 

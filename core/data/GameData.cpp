@@ -4,22 +4,22 @@
 #include <stdexcept>
 
 #include "core/data/GeneralDataLoader.h"
+#include "core/facades/AnalyticsFacade.h"
 #include "core/levelmap/LevelManager.h"
 #include "core/statics/Static.h"
 #include "engine/object/GameObject.h"
 #include "foundation/host/HEvent.h"
 #include "foundation/host/HJobs.h"
-#include "services/analytics/TrackingManager.h"
 
 namespace game {
 
 namespace {
 
 void ReportChange(CurrencyType type, int32_t amount, std::string_view source) {
-    TrackingManager* tracking = TrackingManager::instance;
-    if (!tracking) return;
-    if (amount > 0) tracking->CurrencyEarn(type, amount, source);
-    else if (amount < 0) tracking->CurrencySpend(type, amount, source);
+    AnalyticsFacade* analytics = AnalyticsFacade::Get();
+    if (!analytics) return;
+    if (amount > 0) analytics->CurrencyEarn(type, amount, source);
+    else if (amount < 0) analytics->CurrencySpend(type, amount, source);
 }
 
 int32_t IdOf(int32_t chapter, int32_t level) { return LevelManager::GetLevelID(chapter, level, GameMode::Campaign); }

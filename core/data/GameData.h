@@ -39,7 +39,7 @@ public:
     // and "the current level" is LevelManager's chapterCurrent and levelCurrent.
 
     /// Adds the signed amount, saves, publishes "Evt_ChangeCurrency" (also for 0), then reports
-    /// a positive amount as earned and a negative one as spent when TrackingManager exists.
+    /// a positive amount as earned and a negative one as spent when an analytics facade is installed.
     static void ChangeCurrency(CurrencyType type, int32_t amount, std::string_view source);
     /// Sets the count and saves; publishes nothing; reports like ChangeCurrency.
     static void SetCurrency(CurrencyType type, int32_t count, std::string_view source);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/data/GameData.h"
+#include "core/facades/PopupHost.h"
 #include "core/level/LevelRoomBase.h"
 #include "core/levelmap/LevelManager.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "foundation/text/HString.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game {
 
@@ -70,7 +70,7 @@ void LevelUI::OnClickPause() {
     engine::Log::Error(HString::Joint(" PauseClick : ", level, " : ", state));
     const bool earlyLevel = level == 2 || level == 4 || level == 6;
     if (earlyLevel && room->gameState().duration < 1) return;
-    if (DialogCanvas::Instance) DialogCanvas::Instance->ShowPopupPause(level);
+    if (PopupHost* popups = PopupHost::Get()) popups->ShowPopupPause(level);
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "core/display/RemoveAdsUI.h"
 
+#include "core/data/GameData.h"
+#include "core/facades/PopupHost.h"
 #include "core/level/LevelRoomBase.h"
 #include "engine/object/GameObject.h"
-#include "services/ads/AdsManager.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game {
 
@@ -11,18 +11,19 @@ void RemoveAdsUI::Init() {
     btnRemoveAds->onClick.AddListener(engine::Action<>::Bind(this, &RemoveAdsUI::OnClickRemoveAds));
 }
 
-void RemoveAdsUI::ActiveUI() { btnRemoveAds->gameObject()->SetActive(!AdsManager::isRemoveAds()); }
+void RemoveAdsUI::ActiveUI() { btnRemoveAds->gameObject()->SetActive(!GameData::isRemoveAds()); }
 
 void RemoveAdsUI::HideUI() { btnRemoveAds->gameObject()->SetActive(false); }
 
 void RemoveAdsUI::OnClickRemoveAds() {
-    if (AdsManager::isRemoveAds()) {
+    if (GameData::isRemoveAds()) {
         HideUI();
         return;
     }
     if (LevelRoomBase::instance) LevelRoomBase::instance->CallPause();
-    if (!DialogCanvas::Instance) return;
-    DialogCanvas::Instance->ShowPopupRemoveAds([] {
+    PopupHost* popups = PopupHost::Get();
+    if (!popups) return;
+    popups->ShowPopupRemoveAds([] {
         if (LevelRoomBase::instance) LevelRoomBase::instance->CallUnPause();
     });
 }

@@ -3,15 +3,15 @@
 #include <any>
 #include <vector>
 
+#include "core/facades/PopupHost.h"
 #include "core/levelmap/LevelManager.h"
 #include "foundation/host/HEvent.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game {
 
 namespace {
 void CloseEveryPopup() {
-    if (DialogCanvas::Instance) DialogCanvas::Instance->CloseAllPopup();
+    if (PopupHost* popups = PopupHost::Get()) popups->CloseAllPopup();
 }
 }  // namespace
 

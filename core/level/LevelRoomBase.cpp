@@ -5,6 +5,9 @@
 #include "core/config/RemoteConfigManager.h"
 #include "core/data/GameData.h"
 #include "core/display/CanvasLevel.h"
+#include "core/facades/AdFacade.h"
+#include "core/facades/AnalyticsFacade.h"
+#include "core/facades/PopupHost.h"
 #include "core/levelmap/LevelManager.h"
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
@@ -14,9 +17,6 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/host/HEvent.h"
 #include "foundation/host/HJobs.h"
-#include "services/ads/AdsManager.h"
-#include "services/analytics/TrackingManager.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game {
 
@@ -50,10 +50,10 @@ void LevelRoomBase::LoadingState() {
     dictBoosterUsedInGame = Static::NewDictBooster();
     if (LevelManager::ins) LevelManager::ins->starTempAddByLevel = 0;
     if (CanvasLevel::ins) CanvasLevel::ins->UpdateStarNumber();
-    AdsManager::ShowBanner(BannerPos::GamePlay);
+    if (AdFacade* ads = AdFacade::Get()) ads->ShowBanner(BannerPos::GamePlay);
     const int32_t retryTime = LevelRetryTime();
     levelID = LevelManager::GetLevelID(LevelManager::chapterCurrent, LevelManager::levelCurrent, LevelManager::modeCurrent);
-    if (TrackingManager::instance) TrackingManager::instance->LevelStart(retryTime);
+    if (AnalyticsFacade* analytics = AnalyticsFacade::Get()) analytics->LevelStart(retryTime);
 }
 
 void LevelRoomBase::ReadyState() {
@@ -85,14 +85,15 @@ void LevelRoomBase::PrepareGameWin() {
 
 void LevelRoomBase::ShowGameWin() {
     gameState_.EndState();
-    if (TrackingManager::instance)
-        TrackingManager::instance->LevelComplete(LevelRetryTime(), static_cast<int32_t>(gameState_.duration),
-                                                 GameData::GetAllBoosterUsing(levelID));
-    if (!DialogCanvas::Instance) return;
+    if (AnalyticsFacade* analytics = AnalyticsFacade::Get())
+        analytics->LevelComplete(LevelRetryTime(), static_cast<int32_t>(gameState_.duration),
+                                 GameData::GetAllBoosterUsing(levelID));
+    PopupHost* popups = PopupHost::Get();
+    if (!popups) return;
     const bool rateFirst = LevelManager::ins && LevelManager::ins->isFlagPassLevel2FirstTime &&
                            !engine::Prefs::HasKey(Static::keyRate);
     if (!rateFirst) {
-        DialogCanvas::Instance->ShowPopupWin();
+        popups->ShowPopupWin();
         return;
     }
     ShowWinAfterRate().Forget();
@@ -101,25 +102,28 @@ void LevelRoomBase::ShowGameWin() {
 engine::Task<> LevelRoomBase::ShowWinAfterRate() {
     co_await engine::BindTo(this);
     LevelManager::ins->isFlagPassLevel2FirstTime = false;
-    co_await DialogCanvas::Instance->ShowPopupRate();
-    co_await engine::WaitUntil([] { return !DialogCanvas::Instance || DialogCanvas::Instance->isDialogClear(); });
-    if (DialogCanvas::Instance) DialogCanvas::Instance->ShowPopupWin();
+    co_await PopupHost::installed->ShowPopupRate();
+    co_await engine::WaitUntil([] {
+        const PopupHost* popups = PopupHost::Get();
+        return !popups || popups->isDialogClear();
+    });
+    if (PopupHost* popups = PopupHost::Get()) popups->ShowPopupWin();
 }
 
 void LevelRoomBase::ShowGameTimeOut() {
     gameState_.TimeOutState();
-    if (DialogCanvas::Instance) DialogCanvas::Instance->ShowPopupTimeOut();
+    if (PopupHost* popups = PopupHost::Get()) popups->ShowPopupTimeOut();
 }
 
 void LevelRoomBase::ShowGameLose() {
     gameState_.EndState();
-    if (DialogCanvas::Instance) {
-        DialogCanvas::Instance->CloseAllPopup();
-        DialogCanvas::Instance->ShowPopupLose();
+    if (PopupHost* popups = PopupHost::Get()) {
+        popups->CloseAllPopup();
+        popups->ShowPopupLose();
     }
     const int32_t saveMe = GameData::GetLevelSaveMe();
-    if (TrackingManager::instance)
-        TrackingManager::instance->LevelLose(saveMe, static_cast<int32_t>(gameState_.duration));
+    if (AnalyticsFacade* analytics = AnalyticsFacade::Get())
+        analytics->LevelLose(saveMe, static_cast<int32_t>(gameState_.duration));
 }
 
 void LevelRoomBase::UsingSaveMe() {

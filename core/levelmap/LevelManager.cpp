@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/GameData.h"
+#include "core/facades/PopupHost.h"
 #include "core/startup/SceneLoader.h"
 #include "core/statics/Static.h"
 #include "engine/app/Application.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game {
 
@@ -78,7 +78,7 @@ engine::Task<> LevelManager::RunPlayLevel(int32_t level) {
     GameData::SetLevelPlayCurrent(GameMode::Campaign, chapter, level);
     const int32_t levelId = co_await AsyncGetLevelMap(chapter, level, GameMode::Campaign);
     const std::string sceneName = Static::headerLevelSceneName + std::to_string(levelId);
-    DialogCanvas::Instance->CloseAllPopup();
+    PopupHost::installed->CloseAllPopup();
     SceneLoader::ins->Load(sceneName).Forget();
 }
 

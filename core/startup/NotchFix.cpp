@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/data/GameData.h"
+#include "core/facades/AdFacade.h"
 #include "engine/app/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/core/Services.h"
-#include "services/ads/AdsManager.h"
 
 namespace game {
 namespace {
@@ -34,13 +35,15 @@ void NotchFix::CalculatorPanel() {
     const engine::Rect safeArea = engine::Screen::safeArea();
     m_fNotchSize = (screenHeight - (safeArea.height + safeArea.y)) / screenHeight;
 
-    platform::AdMediation& ads = platform::Services::adMediation();
+    platform::AdMediation& mediation = platform::Services::adMediation();
     m_fBannerHeight = 0;
-    if (!AdsManager::isRemoveAds()) {
+    if (!GameData::isRemoveAds()) {
         // Until a banner has loaded its height is unknown; the SDK's standard heights stand in.
-        m_fBannerHeight += AdsManager::bannerSize >= 20 ? AdsManager::bannerSize : (ads.IsTablet() ? 90.f : 66.f);
+        const AdFacade* ads = AdFacade::Get();
+        const float bannerSize = ads ? ads->bannerSize() : -1;
+        m_fBannerHeight += bannerSize >= 20 ? bannerSize : (mediation.IsTablet() ? 90.f : 66.f);
     }
-    m_fSpcaceBottom = safeArea.y + AdjustedDensity(ads.ScreenDensity()) * m_fBannerHeight;
+    m_fSpcaceBottom = safeArea.y + AdjustedDensity(mediation.ScreenDensity()) * m_fBannerHeight;
     if (m_fSpcaceBottom < 5) m_fSpcaceBottom = 20;
 
     if (m_fNotchSize == m_fCurrentNotchSize && m_fSpcaceBottom == m_fCurrentSpcaceBottom) return;

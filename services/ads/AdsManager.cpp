@@ -34,6 +34,12 @@ void AdsManager::ShowMrec(BannerPos pos) {
     else sdk.HideAdView(Units().mrecUnitId);
 }
 
+void AdsManager::CoreFacade::ShowBanner(BannerPos pos) { AdsManager::ShowBanner(pos); }
+
+float AdsManager::CoreFacade::bannerSize() const { return AdsManager::bannerSize; }
+
+void AdsManager::Awake() { AdFacade::installed = {this, &coreFacade_}; }
+
 void AdsManager::Start() {
     platform::AdMediation& sdk = platform::Services::adMediation();
     sdk.initialized += engine::Action<>::Bind(this, &AdsManager::OnMediationInitialized);

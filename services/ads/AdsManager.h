@@ -1,9 +1,11 @@
 #pragma once
 // The ad facade, as far as the game core needs it: banners with their medium rectangle, the
 // remove-ads state and the banner's height. Its interface and state are class-wide; the
-// component, on a kept object of the first scene, brings the ad-mediation SDK up and makes the
-// banner and medium-rectangle units. Placeholder of the ads subsystem, which replaces it in place.
+// component, on a kept object of the first scene, brings the ad-mediation SDK up, makes the
+// banner and medium-rectangle units and installs the core's AdFacade. Placeholder of the ads
+// subsystem, which replaces it in place.
 
+#include "core/facades/AdFacade.h"
 #include "core/vocabulary/GameEnums.h"
 #include "engine/core/Statics.h"
 #include "engine/object/Behaviour.h"
@@ -25,15 +27,26 @@ public:
     /// Ads removed, or any build whose cheatMode is not Final.
     [[nodiscard]] static bool isRemoveAds();
 
+    /// Installs the core's view of the facade.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // The class-wide operations above, as the core reaches them.
+    class CoreFacade final : public AdFacade {
+    public:
+        void ShowBanner(BannerPos pos) override;
+        [[nodiscard]] float bannerSize() const override;
+    };
+
+
     static void ShowMrec(BannerPos pos);
     void OnMediationInitialized();
     void OnBannerLoaded(const platform::AdInfo& info);
 
     bool unitsMade_ = false;
+    CoreFacade coreFacade_;
 };
 
 }  // namespace game

@@ -42,7 +42,10 @@ bool TrackingManager::isCanFire() const {
            GameData::ins->cheatMode == CheatMode::Final;
 }
 
-void TrackingManager::Awake() { instance = this; }
+void TrackingManager::Awake() {
+    instance = this;
+    AnalyticsFacade::installed = this;
+}
 
 void TrackingManager::Start() { Init(); }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The analytics facade, as far as the game core and the home room need it: a component on a kept
 // object of the first scene. Events are logged through the platform's analytics service, and
-// only while analytics may fire: started, on a phone or tablet, in a Final build.
-// Placeholder of the analytics subsystem, which replaces it in place.
+// only while analytics may fire: started, on a phone or tablet, in a Final build. It installs
+// itself as the core's AnalyticsFacade when it wakes. Placeholder of the analytics subsystem, which replaces it in place.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/facades/AnalyticsFacade.h"
 #include "core/vocabulary/GameEnums.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Statics.h"
@@ -19,7 +20,7 @@
 
 namespace game {
 
-class TrackingManager : public engine::Behaviour {
+class TrackingManager : public engine::Behaviour, public AnalyticsFacade {
 public:
     static inline engine::Ref<TrackingManager> instance;
     static inline engine::StaticReset instanceReset{instance};
@@ -36,17 +37,18 @@ public:
     void Init();
 
     // Each returns at once; the ones that read the current level log one frame later.
-    void StartTutorial();
-    void CompletedTutorial();
-    void LevelStart(int32_t retryTime);
+    void StartTutorial() override;
+    void CompletedTutorial() override;
+    void LevelStart(int32_t retryTime) override;
     /// duration: whole seconds; dictBooster: boosters used in the level (Gold is not logged).
-    void LevelComplete(int32_t retryTime, int32_t duration, const engine::OrderedMap<CurrencyType, int32_t>& dictBooster);
+    void LevelComplete(int32_t retryTime, int32_t duration,
+                       const engine::OrderedMap<CurrencyType, int32_t>& dictBooster) override;
     /// duration: whole seconds.
-    void LevelLose(int32_t numSaveMeUsed, int32_t duration);
+    void LevelLose(int32_t numSaveMeUsed, int32_t duration) override;
     /// value: the positive amount earned.
-    void CurrencyEarn(CurrencyType currencyType, int32_t value, std::string_view source);
+    void CurrencyEarn(CurrencyType currencyType, int32_t value, std::string_view source) override;
     /// value: the negative change, logged as given.
-    void CurrencySpend(CurrencyType currencyType, int32_t value, std::string_view source);
+    void CurrencySpend(CurrencyType currencyType, int32_t value, std::string_view source) override;
 
     void Awake() override;
     void Start() override;

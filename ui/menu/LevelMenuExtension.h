@@ -1,9 +1,10 @@
 #pragma once
 // The home room's star flight to the home screen's star chest: one star effect per star earned
-// since the chest last showed them.
+// since the chest last showed them. The home room reaches it as its StarFlight.
 
 #include <vector>
 
+#include "core/facades/StarFlight.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
@@ -11,7 +12,7 @@
 
 namespace game {
 
-class LevelMenuExtension : public engine::Behaviour {
+class LevelMenuExtension : public engine::Behaviour, public StarFlight {
 public:
     /// Points of the room where flying stars appear.
     std::vector<engine::Ref<engine::Transform>> transPointAppears;
@@ -20,7 +21,7 @@ public:
 
     /// Started by the home room on its own object: waits 0.3 s, then flies
     /// starTempAddByMultiLevel stars (template "VFXStarToChestMenu"), one every 0.1 s.
-    engine::Routine ShowStarForChest();
+    engine::Routine ShowStarForChest() override;
 
 private:
     engine::Routine FlyOne();

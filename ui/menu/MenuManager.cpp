@@ -3,10 +3,13 @@
 #include "core/levelmap/LevelManager.h"
 #include "core/statics/Static.h"
 #include "engine/object/GameObject.h"
+#include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/ads/AdsManager.h"
 
 namespace game {
+
+void MenuManager::Awake() { HomeScreen::installed = this; }
 
 void MenuManager::Start() {
     if (LevelManager::ins) LevelManager::ins->isLevelTutorial = false;
@@ -17,6 +20,8 @@ void MenuManager::OpenCameraMenu() {
     if (const engine::Camera* roomCamera = engine::Camera::main()) camera->orthographicSize = roomCamera->orthographicSize;
     camera->gameObject()->SetActive(true);
 }
+
+engine::Task<> MenuManager::ShowCameraMenuEffect() { co_await engine::Delay(500, engine::DelayClock::Unscaled); }
 
 void MenuManager::MoveCameraMenu() {
     const float y = Static::gameStatic->aspect921 * 6.3f / engine::Camera::main()->aspect();

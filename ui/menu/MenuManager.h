@@ -1,28 +1,36 @@
 #pragma once
 // The home screen's component on the menu scene "Menu". On its first frame it leaves the
 // tutorial and adds the home room of chapter 1 to the menu scene; the home room then opens and
-// moves the home screen's own camera over itself.
+// moves the home screen's own camera over itself, through the core's HomeScreen, which this
+// component installs when it wakes.
 
+#include "core/facades/HomeScreen.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
 
-class MenuManager : public engine::Behaviour {
+class MenuManager : public engine::Behaviour, public HomeScreen {
 public:
     engine::Ref<engine::Canvas> menuCanvas;
     /// The home screen's own orthographic camera, inactive until OpenCameraMenu.
     engine::Ref<engine::Camera> camera;
 
+    /// Installs the home screen.
+    void Awake() override;
     void Start() override;
     /// Takes the room camera's current size (the main camera while this one is inactive) and
     /// activates the home screen's camera.
-    void OpenCameraMenu();
+    void OpenCameraMenu() override;
+    /// Completes 500 ms of real time later; the zoom to the room's menu size comes with the
+    /// home room's camera settings.
+    engine::Task<> ShowCameraMenuEffect() override;
     /// Raises the camera to y = aspect921 × 6.3 ÷ the main camera's aspect in 1.5 s (out-back)
     /// and shows the menu banner.
-    void MoveCameraMenu();
+    void MoveCameraMenu() override;
 };
 
 }  // namespace game

@@ -15,7 +15,10 @@ constexpr float kDimmedAlpha = 0.85f;
 constexpr float kClearAlpha = 0.01f;
 }  // namespace
 
-void DialogCanvas::Awake() { Instance = this; }
+void DialogCanvas::Awake() {
+    Instance = this;
+    PopupHost::installed = this;
+}
 
 void DialogCanvas::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !isBlockBack) CloseDialog().Forget();
@@ -42,6 +45,13 @@ void DialogCanvas::ShowPopupNewBooster(CurrencyType boosterType) {
 void DialogCanvas::ShowPopupRemoveAds(engine::Action<> act) { Open("PopupRemoveAds", {std::any(std::move(act))}).Forget(); }
 
 engine::Task<> DialogCanvas::ShowPopupRate() { return Open("PopupRate", {}); }
+
+void DialogCanvas::ShowDialogWarning(PopupWarningType popupWarningType, std::string content, engine::Action<> actOK,
+                                     engine::Action<> actCancel) {
+    Open("PopupWarning", {std::any(popupWarningType), std::any(std::move(content)), std::any(std::move(actOK)),
+                          std::any(std::move(actCancel))})
+        .Forget();
+}
 
 engine::Task<> DialogCanvas::Open(std::string key, std::vector<std::any> args) {
     const engine::Ref<DialogCanvas> self = this;

@@ -82,6 +82,8 @@ struct LevelOptions {
     /// Keys of the key-value store set before the managers wake, e.g. {"UnlockFreezeTime", 1}.
     std::map<std::string, int32_t> prefs;
     std::map<std::string, std::string> textPrefs;
+    /// Without it no popup host is installed and no popup opens.
+    bool popupHost = true;
 };
 
 class LevelScene {
@@ -285,10 +287,12 @@ inline void LevelScene::BuildKeptObjects(const LevelOptions& options) {
 
         dialogs = engine::GameObject::Create<engine::RectTransform>("Dialogs");
         dialogs->AddComponent<engine::Canvas>()->sortingOrder = 10;
-        auto* host = dialogs->AddComponent<DialogCanvas>();
-        engine::GameObject* parent = detail::Child("DialogParent", dialogs);
-        host->trDialogParent = parent->transform();
-        host->imgBG = detail::Child("Dimmer", parent, false)->AddComponent<engine::Image>();
+        if (options.popupHost) {
+            auto* host = dialogs->AddComponent<DialogCanvas>();
+            engine::GameObject* parent = detail::Child("DialogParent", dialogs);
+            host->trDialogParent = parent->transform();
+            host->imgBG = detail::Child("Dimmer", parent, false)->AddComponent<engine::Image>();
+        }
 
         camera = engine::GameObject::Create("Main Camera");
         camera->tag = "MainCamera";
@@ -335,7 +339,7 @@ inline int LevelScene::Opened(const std::string& key) const {
 }
 
 inline void LevelScene::SettlePopups() {
-    for (int i = 0; i < 120 && DialogCanvas::Instance->isBlockBack; ++i) world.Step();
+    for (int i = 0; i < 120 && DialogCanvas::Instance && DialogCanvas::Instance->isBlockBack; ++i) world.Step();
 }
 
 inline std::string LevelScene::FrostAnimation() {

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/core/Services.h"
 #include "platform/testing/FakeAdMediation.h"
-#include "services/ads/AdsManager.h"
+#include "tests/core/facades/FakeAdFacade.h"
 
 namespace game {
 namespace {
@@ -19,14 +19,17 @@ using engine::testing::World;
 
 class NotchFixTest : public ::testing::Test {
 protected:
-    NotchFixTest() { engine::GameObject::Create<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>(); }
+    NotchFixTest() {
+        engine::GameObject::Create<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+        adFacade = engine::GameObject::Create("Ads")->AddComponent<testing::FakeAdFacade>();
+    }
 
     // Ads count as shown only in a Final build whose player has not bought their removal.
     void ShowAds(bool shown) {
         auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
         data->cheatMode = shown ? CheatMode::Final : CheatMode::CheatTester;
         world.Step();
-        ASSERT_EQ(AdsManager::isRemoveAds(), !shown);
+        ASSERT_EQ(GameData::isRemoveAds(), !shown);
     }
     NotchFix* MakePanel() {
         auto* canvas = engine::GameObject::Find("Canvas");
@@ -36,6 +39,7 @@ protected:
     engine::RectTransform* Rect(NotchFix* fix) { return dynamic_cast<engine::RectTransform*>(fix->transform()); }
 
     World world;
+    testing::FakeAdFacade* adFacade = nullptr;
     platform::testing::FakeAdMediation& ads = platform::Services::Install<platform::testing::FakeAdMediation>();
 };
 
@@ -62,7 +66,7 @@ class NotchFixDensity : public NotchFixTest, public ::testing::WithParamInterfac
 
 TEST_P(NotchFixDensity, TheSdkDensityIsRaisedBelow2Point9) {
     ShowAds(true);
-    AdsManager::bannerSize = 50;
+    adFacade->banner = 50;
     ads.density = GetParam().density;
     NotchFix* fix = MakePanel();
     world.Step();
@@ -85,7 +89,7 @@ class NotchFixBanner : public NotchFixTest, public ::testing::WithParamInterface
 
 TEST_P(NotchFixBanner, ABannerBelow20CountsAsTheStandardHeight) {
     ShowAds(true);
-    AdsManager::bannerSize = GetParam().reported;
+    adFacade->banner = GetParam().reported;
     ads.tablet = GetParam().tablet;
     ads.density = 3;
     engine::Screen::SetSafeArea({0, 30, 1080, 1800});

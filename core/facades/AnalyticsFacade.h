@@ -1,0 +1,47 @@
+#pragma once
+// What the game below the analytics subsystem reports: tutorial, level and currency events. The
+// analytics facade installs itself when it wakes; without it nothing is reported.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/vocabulary/GameEnums.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Statics.h"
+#include "engine/object/InterfaceRef.h"
+
+namespace game {
+
+class AnalyticsFacade {
+public:
+    /// The installed facade; null when none is or its object has been destroyed.
+    [[nodiscard]] static AnalyticsFacade* Get() { return installed.get(); }
+    /// Set by the facade when it wakes.
+    static inline engine::InterfaceRef<AnalyticsFacade> installed;
+
+    // Each returns at once; the facade decides whether and when the event goes out.
+    virtual void StartTutorial() = 0;
+    virtual void CompletedTutorial() = 0;
+    /// retryTime: how many times the current level was played before.
+    virtual void LevelStart(int32_t retryTime) = 0;
+    /// duration: whole seconds; dictBooster: boosters used in the level.
+    virtual void LevelComplete(int32_t retryTime, int32_t duration,
+                               const engine::OrderedMap<CurrencyType, int32_t>& dictBooster) = 0;
+    /// duration: whole seconds.
+    virtual void LevelLose(int32_t numSaveMeUsed, int32_t duration) = 0;
+    /// value: the positive amount earned.
+    virtual void CurrencyEarn(CurrencyType currencyType, int32_t value, std::string_view source) = 0;
+    /// value: the negative change, as it was made.
+    virtual void CurrencySpend(CurrencyType currencyType, int32_t value, std::string_view source) = 0;
+
+protected:
+    AnalyticsFacade() = default;
+    AnalyticsFacade(const AnalyticsFacade&) = default;
+    AnalyticsFacade& operator=(const AnalyticsFacade&) = default;
+    ~AnalyticsFacade() = default;
+
+private:
+    static inline engine::StaticReset installedReset{installed};
+};
+
+}  // namespace game
