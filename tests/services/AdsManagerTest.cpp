@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/facades/AdFacade.h"
 #include "engine/testing/World.h"
 #include "platform/core/Services.h"
 #include "platform/settings/Settings.h"
@@ -88,6 +89,20 @@ TEST_F(AdsManagerTest, EveryTestBuildCountsAsAdsRemoved) {
     EXPECT_TRUE(AdsManager::isRemoveAds());
     AdsManager::ShowBanner(BannerPos::GamePlay);
     EXPECT_FALSE(Banner().visible);
+}
+
+TEST_F(AdsManagerTest, TheCoreReachesItThroughItsFacadeUntilItIsDestroyed) {
+    AdFacade* facade = AdFacade::Get();
+    ASSERT_NE(facade, nullptr);
+    facade->ShowBanner(BannerPos::Pause);
+    EXPECT_TRUE(Banner().visible);
+    EXPECT_TRUE(Mrec().visible);
+    EXPECT_FLOAT_EQ(facade->bannerSize(), -1);
+    AdsManager::bannerSize = 50;
+    EXPECT_FLOAT_EQ(facade->bannerSize(), 50);
+    engine::Object::Destroy(engine::GameObject::Find("Ads"));
+    world.Step();
+    EXPECT_EQ(AdFacade::Get(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/facades/AnalyticsFacade.h"
 #include "engine/core/Log.h"
 #include "engine/testing/World.h"
 #include "platform/core/Services.h"
@@ -174,6 +175,18 @@ TEST_F(TrackingManagerTest, TutorialEventsAreLoggedAtOnce) {
     EXPECT_EQ(analytics->events[0].name, "start_tutorial");
     EXPECT_EQ(analytics->events[1].name, "complete_tutorial");
     EXPECT_TRUE(analytics->events[0].parameters.empty());
+}
+
+TEST_F(TrackingManagerTest, TheCoreReachesItThroughItsFacadeUntilItIsDestroyed) {
+    TrackingManager* tracking = StartReady();
+    AnalyticsFacade* facade = AnalyticsFacade::Get();
+    ASSERT_EQ(facade, tracking);
+    facade->StartTutorial();
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].name, "start_tutorial");
+    engine::Object::Destroy(tracking->gameObject());
+    world.Step();
+    EXPECT_EQ(AnalyticsFacade::Get(), nullptr);
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <string>
+#include <vector>
+
 #include "engine/assets/AssetCatalog.h"
 #include "engine/object/GameObject.h"
 #include "engine/routine/Waits.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ui/StandInPopupWorld.h"
 
 namespace game {
@@ -179,6 +184,34 @@ TEST(DialogCanvasHost, AClosingPopupThatLeavesAfterTheNextOneIsPushedKeepsTheBac
     EXPECT_EQ(host.stackDialogs.back()->gameObject()->name(), "SlowToShow");
     w.SettlePopups();
     EXPECT_FALSE(host.isBlockBack);
+}
+
+TEST(DialogCanvasHost, IsThePopupHostAndOpensTheWarningWithItsValues) {
+    testing::LevelWorld w;
+    engine::AssetCatalog::Current().RegisterPrefab("PopupWarning", [&w] {
+        auto* root = engine::GameObject::Create<engine::RectTransform>("PopupWarning");
+        auto* popup = root->AddComponent<testing::RecordedPopup>();
+        popup->key = "PopupWarning";
+        popup->log = &w.popups;
+        return root;
+    });
+    PopupHost* host = PopupHost::Get();
+    ASSERT_EQ(host, static_cast<PopupHost*>(DialogCanvas::Instance.get()));
+    int oks = 0;
+    host->ShowDialogWarning(PopupWarningType::OK, "No video yet", [&oks] { ++oks; }, nullptr);
+    w.SettlePopups();
+    ASSERT_EQ(w.Opened("PopupWarning"), 1);
+    const std::vector<std::any>& args = w.popups.back().args;
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(std::any_cast<PopupWarningType>(args[0]), PopupWarningType::OK);
+    EXPECT_EQ(std::any_cast<std::string>(args[1]), "No video yet");
+    std::any_cast<engine::Action<>>(args[2])();
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(std::any_cast<engine::Action<>>(args[3]));
+
+    engine::Object::Destroy(DialogCanvas::Instance->gameObject());
+    w.world.Step();
+    EXPECT_EQ(PopupHost::Get(), nullptr);
 }
 
 }  // namespace

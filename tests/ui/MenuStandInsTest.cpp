@@ -4,8 +4,10 @@
 
 #include "core/levelmap/LevelManager.h"
 #include "core/statics/Static.h"
+#include "engine/app/Time.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/InterfaceRef.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -56,6 +58,23 @@ TEST(MenuManagerStandIn, OpensItsCameraAtTheRoomCamerasSizeAndRaisesIt) {
     EXPECT_NEAR(menu->camera->transform()->position().y, expected, 1e-4);
 }
 
+TEST(MenuManagerStandIn, IsTheHomeScreenWhoseMenuEffectTakesHalfASecondOfRealTime) {
+    LevelWorld w;
+    w.world.app().scenes().Register("Level100", 20, [] { engine::GameObject::Create("HomeRoom"); });
+    MenuManager* menu = BuildMenu();
+    HomeScreen* home = HomeScreen::Get();
+    ASSERT_EQ(home, static_cast<HomeScreen*>(menu));
+    engine::Time::SetTimeScale(0);
+    engine::Task<> effect = home->ShowCameraMenuEffect();
+    w.world.StepSeconds(0.45);
+    EXPECT_FALSE(effect.IsCompleted());
+    w.world.StepSeconds(0.1);
+    EXPECT_TRUE(effect.IsCompleted());
+    engine::Object::Destroy(menu->gameObject());
+    w.world.Step();
+    EXPECT_EQ(HomeScreen::Get(), nullptr);
+}
+
 TEST(LevelMenuExtensionStandIn, FliesOneStarPerStarEarnedToTheChest) {
     for (const int32_t earned : {0, 3}) {
         SCOPED_TRACE(earned);
@@ -81,7 +100,9 @@ TEST(LevelMenuExtensionStandIn, FliesOneStarPerStarEarnedToTheChest) {
             extension->transChestTarget = chest;
         }
         LevelManager::ins->starTempAddByMultiLevel = earned;
-        extension->StartCoroutine(extension->ShowStarForChest());
+        // Started the way the home room does, through its StarFlight.
+        const engine::InterfaceRef<StarFlight> flight = extension;
+        extension->StartCoroutine(flight->ShowStarForChest());
         w.world.StepSeconds(0.25);
         EXPECT_EQ(made, 0);
         w.world.StepSeconds(0.1);
