@@ -5,20 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/facades/Installable.h"
 #include "core/vocabulary/GameEnums.h"
 #include "engine/core/OrderedMap.h"
-#include "engine/core/Statics.h"
-#include "engine/object/InterfaceRef.h"
 
 namespace game {
 
-class AnalyticsFacade {
+class AnalyticsFacade : public Installable<AnalyticsFacade> {
 public:
-    /// The installed facade; null when none is or its object has been destroyed.
-    [[nodiscard]] static AnalyticsFacade* Get() { return installed.get(); }
-    /// Set by the facade when it wakes.
-    static inline engine::InterfaceRef<AnalyticsFacade> installed;
-
     // Each returns at once; the facade decides whether and when the event goes out.
     virtual void StartTutorial() = 0;
     virtual void CompletedTutorial() = 0;
@@ -35,13 +29,7 @@ public:
     virtual void CurrencySpend(CurrencyType currencyType, int32_t value, std::string_view source) = 0;
 
 protected:
-    AnalyticsFacade() = default;
-    AnalyticsFacade(const AnalyticsFacade&) = default;
-    AnalyticsFacade& operator=(const AnalyticsFacade&) = default;
     ~AnalyticsFacade() = default;
-
-private:
-    static inline engine::StaticReset installedReset{installed};
 };
 
 }  // namespace game

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/facades/Installable.h"
 #include "core/vocabulary/GameEnums.h"
 #include "engine/core/Delegate.h"
-#include "engine/core/Statics.h"
-#include "engine/object/InterfaceRef.h"
 #include "engine/task/Task.h"
 
 namespace game {
@@ -17,13 +16,8 @@ namespace game {
 /// The buttons of the warning dialog: none (closed by the back key only), OK and Cancel, or OK.
 enum class PopupWarningType : int32_t { None = 0, OKCancel = 1, OK = 2 };
 
-class PopupHost {
+class PopupHost : public Installable<PopupHost> {
 public:
-    /// The installed host; null when none is or its object has been destroyed.
-    [[nodiscard]] static PopupHost* Get() { return installed.get(); }
-    /// Set by the host when it wakes.
-    static inline engine::InterfaceRef<PopupHost> installed;
-
     // The openers return at once unless they return a task.
     virtual void ShowPopupWin() = 0;
     virtual void ShowPopupLose() = 0;
@@ -48,13 +42,7 @@ public:
     [[nodiscard]] virtual bool isDialogClear() const = 0;
 
 protected:
-    PopupHost() = default;
-    PopupHost(const PopupHost&) = default;
-    PopupHost& operator=(const PopupHost&) = default;
     ~PopupHost() = default;
-
-private:
-    static inline engine::StaticReset installedReset{installed};
 };
 
 }  // namespace game

@@ -16,9 +16,6 @@ public:
     [[nodiscard]] virtual int32_t GetBenefit(ShopID shopID, CurrencyType currencyType) const = 0;
 
 protected:
-    ShopBenefitTable() = default;
-    ShopBenefitTable(const ShopBenefitTable&) = default;
-    ShopBenefitTable& operator=(const ShopBenefitTable&) = default;
     ~ShopBenefitTable() = default;
 };
 

@@ -13,9 +13,6 @@ public:
     virtual engine::Routine ShowStarForChest() = 0;
 
 protected:
-    StarFlight() = default;
-    StarFlight(const StarFlight&) = default;
-    StarFlight& operator=(const StarFlight&) = default;
     ~StarFlight() = default;
 };
 

@@ -4,29 +4,17 @@
 
 #include <string>
 
-#include "engine/core/Statics.h"
-#include "engine/object/InterfaceRef.h"
+#include "core/facades/Installable.h"
 
 namespace game {
 
-class ToastFacade {
+class ToastFacade : public Installable<ToastFacade> {
 public:
-    /// The installed toast manager; null when none is or its object has been destroyed.
-    [[nodiscard]] static ToastFacade* Get() { return installed.get(); }
-    /// Set by the toast manager when it wakes.
-    static inline engine::InterfaceRef<ToastFacade> installed;
-
     /// Shows one toast with the text; returns at once. Toasts shown together overlap.
     virtual void Show(std::string content) = 0;
 
 protected:
-    ToastFacade() = default;
-    ToastFacade(const ToastFacade&) = default;
-    ToastFacade& operator=(const ToastFacade&) = default;
     ~ToastFacade() = default;
-
-private:
-    static inline engine::StaticReset installedReset{installed};
 };
 
 }  // namespace game
