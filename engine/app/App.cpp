@@ -14,6 +14,7 @@
 #include "engine/object/ObjectWorld.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DeviceIdentity.h"
 #include "engine/storage/Prefs.h"
 
@@ -31,6 +32,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
     if (config_.dataFolder.empty()) config_.dataFolder = DefaultDataFolder();
     std::error_code error;
     std::filesystem::create_directories(config_.dataFolder, error);
+    if (const size_t removed = RemoveInterruptedWrites(config_.dataFolder); removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " temporary files left by interrupted saves");
     Application::s = {};
     Application::s.persistentDataPath = config_.dataFolder.string();
     Application::s.deviceUniqueIdentifier = LoadOrCreateDeviceId(config_.dataFolder);
@@ -43,7 +46,11 @@ App::App(AppConfig config) : config_(std::move(config)) {
     scheduler_ = std::make_unique<Scheduler>();
     scenes_ = std::make_unique<SceneSystem>();
     world_ = std::make_unique<ObjectWorld>(*scenes_);
-    Prefs::Open(config_.dataFolder);
+    if (!Prefs::Open(config_.dataFolder)) {
+        // The game needs a store to run; what it writes this run is then not kept.
+        Log::Error("Prefs: the preferences are kept in memory only for this run");
+        Prefs::OpenInMemory();
+    }
     // Pointer events reach UI and colliders from the first frame, as in a scene with an event system.
     Service<EventSystem>();
 }

@@ -3,18 +3,24 @@
 #include "engine/core/Statics.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <map>
+#include <system_error>
 
 namespace engine {
 namespace {
 
 std::optional<size_t> failAfterBytes;
 StaticReset failAfterBytesReset{failAfterBytes};
+std::map<std::filesystem::path, int> failedReads;
+StaticReset failedReadsReset{failedReads};
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -38,13 +44,40 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// The temporary name of a write to `target`: the target, the writer's pid and a counter.
+std::filesystem::path TempName(const std::filesystem::path& target, unsigned counter) {
+    std::filesystem::path temp = target;
+    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter) + ".tmp";
+    return temp;
+}
+
+// The pid in a name that TempName made, or nullopt for any other name.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.ends_with(".tmp")) return std::nullopt;
+    name.remove_suffix(4);
+    const size_t dash = name.rfind('-');
+    const size_t dot = name.rfind('.', dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view pidText = name.substr(dot + 1, dash - dot - 1);
+    const std::string_view counterText = name.substr(dash + 1);
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(pidText) || !digits(counterText)) return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    if (ec != std::errc() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool Running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
+
 // Creates the temporary file exclusively. The pid keeps processes apart and the counter keeps
 // threads and calls apart; a name left by a dead process that had our pid is skipped.
 int CreateTemp(const std::filesystem::path& target, std::filesystem::path& temp, int& err) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = target;
-        temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        temp = TempName(target, counter++);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         err = errno;
@@ -97,23 +130,56 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     return true;
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+FileRead ReadWholeFile(const std::filesystem::path& path) {
+    FileRead result;
+    const auto failed = [&](std::string_view what, int err) {
+        result.status = FileRead::Status::Failed;
+        result.error = Describe(what, path, err);
+        return result;
+    };
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return result;
+        return failed("cannot open", errno);
+    }
+    if (const auto fault = failedReads.find(path); fault != failedReads.end()) {
+        ::close(fd);
+        return failed("cannot read", fault->second);
+    }
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
-            bytes.append(buffer, static_cast<size_t>(n));
+            result.bytes.append(buffer, static_cast<size_t>(n));
         } else if (n == 0 || errno != EINTR) {
+            const int err = errno;
             ::close(fd);
-            if (n < 0) return std::nullopt;
-            return bytes;
+            if (n < 0) return failed("cannot read", err);
+            result.status = FileRead::Status::Read;
+            return result;
         }
     }
 }
 
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+    FileRead read = ReadWholeFile(path);
+    if (read.status != FileRead::Status::Read) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+size_t RemoveInterruptedWrites(const std::filesystem::path& folder) {
+    std::error_code ec;
+    size_t removed = 0;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> writer = WriterOf(it->path().filename().native());
+        if (!writer || Running(*writer) || !it->is_regular_file(ec)) continue;
+        if (std::filesystem::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
+}
+
 void AtomicFileFaults::SetFailAfterBytes(std::optional<size_t> bytes) { failAfterBytes = bytes; }
+
+void AtomicFileFaults::FailReadsOf(const std::filesystem::path& path, int err) { failedReads[path] = err; }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ bool Prefs::Open(const std::filesystem::path& folder) {
     return current.store != nullptr;
 }
 
+void Prefs::OpenInMemory() {
+    if (current.store) throw std::logic_error("Prefs::OpenInMemory while a store is open");
+    current.store = PrefsStore::OpenInMemory();
+}
+
 void Prefs::Close(bool save) {
     if (current.store && save) current.store->Save();
     current.store.reset();

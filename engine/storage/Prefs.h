@@ -18,6 +18,9 @@ public:
     /// Opens `folder`/prefs.db as the current store; false (logged) when it cannot be opened.
     /// Throws std::logic_error when a store is already open.
     static bool Open(const std::filesystem::path& folder);
+    /// Makes an empty store in memory the current one, for a run whose file cannot be opened.
+    /// Throws std::logic_error when a store is already open.
+    static void OpenInMemory();
     /// Closes the current store, saving it first when `save`; unsaved changes are dropped otherwise.
     static void Close(bool save);
 

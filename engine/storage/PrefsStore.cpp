@@ -1,13 +1,15 @@
 #include "engine/storage/PrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SetAside.h"
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine {
@@ -31,12 +33,22 @@ using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 struct Problem {
     bool damaged;  // the file itself is bad (move it aside), not merely unreachable (leave it be)
     std::string reason;
+    bool valuesSound = false;  // every value was read back; only writing to the file fails
 };
 
-Problem SqlProblem(sqlite3* db) {
-    const int code = sqlite3_errcode(db);
-    return {code == SQLITE_NOTADB || code == SQLITE_CORRUPT, sqlite3_errmsg(db)};
+// Errors that say nothing about the file: another process holds it, or the disk failed this
+// time. Whatever else SQLite reports about a file means the file cannot serve as the store.
+bool Passing(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_FULL: return true;
+        default: return false;
+    }
 }
+
+Problem SqlProblem(sqlite3* db) { return {!Passing(sqlite3_extended_errcode(db)), sqlite3_errmsg(db)}; }
 
 Stmt Prepare(sqlite3* db, std::string_view sql) {
     sqlite3_stmt* stmt = nullptr;
@@ -82,9 +94,11 @@ int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 
 // Checks the file, creates our table in a new one, and loads every value.
 std::optional<Problem> Load(sqlite3* db, Values& values) {
-    Stmt check = Prepare(db, "PRAGMA quick_check");
+    // The full check: the quick one misses keys stored out of order, which lose later updates.
+    Stmt check = Prepare(db, "PRAGMA integrity_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return SqlProblem(db);
-    if (const std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+    if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
         return Problem{true, "integrity check: " + verdict};
     }
 
@@ -118,34 +132,41 @@ std::optional<Problem> Load(sqlite3* db, Values& values) {
     return std::nullopt;
 }
 
-// Moves a damaged file to <name>.damaged-<unix seconds>[.N] and returns the new path.
-std::optional<fs::path> SetAside(const fs::path& path, std::string& error) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-    fs::path base = path;
-    base += ".damaged-" + std::to_string(seconds);
-    fs::path aside = base;
+// A file SQLite opens for reading only (written by a newer format, or without write
+// permission) would take every change of the run and keep none. The probe is rolled back.
+std::optional<Problem> ProbeWrite(sqlite3* db) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return SqlProblem(db);
+    std::optional<Problem> problem;
+    if (sqlite3_exec(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES('', 0)", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        problem = SqlProblem(db);
+        problem->valuesSound = true;
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
+}
+
+// `raw` receives the connection, also on failure; the caller owns it.
+std::optional<Problem> OpenAndLoad(const char* path, sqlite3*& raw, Values& values) {
+    raw = nullptr;
+    const int rc = sqlite3_open_v2(path, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return Problem{!Passing(rc), raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+    // The default rollback journal, flushed fully at every commit: a crash loses no saved change.
+    sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (auto problem = Load(raw, values)) return problem;
+    return ProbeWrite(raw);
+}
+
+// Sets a damaged file aside with the journal beside it, which belongs to it: left in place it
+// would be played back into the new store.
+std::optional<fs::path> SetAsideWithJournal(const fs::path& path, std::string& error) {
+    const auto aside = SetFileAside(path, error);
+    if (!aside) return std::nullopt;
     std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec) || ec; ++n) {
-        if (ec) {
-            error = ec.message();
-            return std::nullopt;
-        }
-        aside = base;
-        aside += "." + std::to_string(n);
-    }
-    fs::rename(path, aside, ec);
-    if (ec) {
-        error = "cannot move it aside: " + ec.message();
-        return std::nullopt;
-    }
-    // A journal left beside the damaged file belongs to it: in place it would be played back into
-    // the new store.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         fs::path from = path;
         from += suffix;
-        fs::path to = aside;
+        fs::path to = *aside;
         to += suffix;
         if (fs::exists(from, ec)) fs::rename(from, to, ec);
     }
@@ -162,44 +183,60 @@ PrefsStore::~PrefsStore() = default;
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder) {
     const fs::path path = folder / "prefs.db";
-    const auto openAndLoad = [&path](Db& db, Values& values) -> std::optional<Problem> {
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        db.reset(raw);
-        if (rc != SQLITE_OK) return Problem{false, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
-        // The default rollback journal, flushed fully at every commit: a crash loses no saved change.
-        sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-        return Load(raw, values);
-    };
-
     Db db;
     Values values;
+    const auto openAndLoad = [&] {
+        sqlite3* raw = nullptr;
+        auto problem = OpenAndLoad(path.c_str(), raw, values);
+        db.reset(raw);
+        return problem;
+    };
+
     std::optional<Problem> problem;
     std::error_code ec;
+    const bool exists = fs::exists(path, ec);
     // SQLite takes an empty file for a new database, but we never leave one behind.
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
         problem = Problem{true, "the file is empty"};
     } else {
-        problem = openAndLoad(db, values);
+        problem = openAndLoad();
     }
 
-    if (problem && problem->damaged) {
+    if (problem && problem->damaged && exists) {
         db.reset();
+        Values carried = problem->valuesSound ? std::move(values) : Values{};
         std::string error;
-        const auto aside = SetAside(path, error);
+        const auto aside = SetAsideWithJournal(path, error);
         if (!aside) {
             Log::Error("Prefs: " + path.string() + " is damaged (" + problem->reason + ") and " + error);
             return nullptr;
         }
         Log::Warning("Prefs: " + path.string() + " was damaged (" + problem->reason + "); moved it to " +
-                     aside->filename().string() + " and started with empty preferences");
+                     aside->filename().string() +
+                     (carried.empty() ? " and started with empty preferences" : " and carried its values over"));
         values.clear();
-        problem = openAndLoad(db, values);
+        problem = openAndLoad();
+        if (!problem) {
+            std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(db), std::move(values)));
+            for (auto& [key, value] : carried) store->Put(key, std::move(value));
+            store->Save();
+            return store;
+        }
     }
     if (problem) {
         Log::Error("Prefs: cannot open " + path.string() + ": " + problem->reason);
         return nullptr;
     }
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(db), std::move(values)));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+    sqlite3* raw = nullptr;
+    Values values;
+    const auto problem = OpenAndLoad(":memory:", raw, values);
+    Db db(raw);
+    // Only running out of memory could stop it, and then nothing runs.
+    if (problem) throw std::runtime_error("Prefs: cannot make a store in memory: " + problem->reason);
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(db), std::move(values)));
 }
 

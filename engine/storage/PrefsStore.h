@@ -22,9 +22,14 @@ public:
     using Value = std::variant<int32_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// Opens `folder`/prefs.db, creating it when absent; a damaged file is moved aside (one warning)
-    /// and replaced by an empty store. Null, with an error logged, when the folder cannot hold it.
+    /// Opens `folder`/prefs.db, creating it when absent. A file that cannot serve (damaged, failing
+    /// its integrity check, or open for reading only) is moved aside with one warning and replaced:
+    /// by an empty store, or by one holding its values when they all read back. Null, with an error
+    /// logged, when the folder cannot hold the file or the file is unreachable for now (locked by
+    /// another process, a read error); such a file is left as it is.
     [[nodiscard]] static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& folder);
+    /// An empty store that lives in memory only: saves succeed and nothing outlives it.
+    [[nodiscard]] static std::unique_ptr<PrefsStore> OpenInMemory();
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;

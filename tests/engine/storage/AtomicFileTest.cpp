@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -91,6 +93,28 @@ TEST_F(AtomicFileTest, FailedRenameRemovesTheTemporaryFile) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"save.data"});
     EXPECT_TRUE(fs::is_directory(target));
+}
+
+TEST_F(AtomicFileTest, AWholeReadTellsAMissingFileFromOneThatCannotBeRead) {
+    EXPECT_EQ(ReadWholeFile(target).status, FileRead::Status::Missing);
+    EXPECT_EQ(ReadWholeFile(dir.Path() / "missing" / "save.data").status, FileRead::Status::Missing);
+
+    const FileRead folder = ReadWholeFile(dir.Path());
+    EXPECT_EQ(folder.status, FileRead::Status::Failed);
+    EXPECT_NE(folder.error.find(dir.Path().string()), std::string::npos) << folder.error;
+
+    ASSERT_TRUE(WriteFileAtomic(target, "bytes"));
+    const FileRead good = ReadWholeFile(target);
+    EXPECT_EQ(good.status, FileRead::Status::Read);
+    EXPECT_EQ(good.bytes, "bytes");
+
+    AtomicFileFaults::FailReadsOf(target, EIO);
+    const FileRead bad = ReadWholeFile(target);
+    EXPECT_EQ(bad.status, FileRead::Status::Failed);
+    EXPECT_NE(bad.error.find(std::strerror(EIO)), std::string::npos) << bad.error;
+    EXPECT_EQ(ReadFileBytes(target), std::nullopt);
+    Statics::ResetAll();
+    EXPECT_EQ(ReadFileBytes(target), "bytes");
 }
 
 TEST_F(AtomicFileTest, ReadOfAbsentOrUnreadablePathIsEmpty) {

@@ -51,6 +51,27 @@ std::string DatabaseBytes(const char* sql) {
 constexpr const char* kOurTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID;";
 
+// `bytes` with one byte changed.
+std::string WithByte(std::string bytes, size_t at, unsigned char value) {
+    bytes.at(at) = static_cast<char>(value);
+    return bytes;
+}
+
+// A store whose rows are stored out of key order: each key is rewritten in place to sort after
+// the next one, which reads back fine but breaks every later lookup and update.
+std::string RowsOutOfOrderBytes() {
+    testing::TempDir dir;
+    auto store = PrefsStore::Open(dir.Path());
+    for (const char* key : {"key-aaaa", "key-bbbb", "key-cccc"}) store->SetInt(key, 1);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    std::string bytes = ReadFileBytes(dir.Path() / "prefs.db").value();
+    const size_t at = bytes.find("key-aaaa");
+    EXPECT_NE(at, std::string::npos);
+    bytes.replace(at, 8, "key-zzzz");
+    return bytes;
+}
+
 struct DamagedCase {
     const char* name;
     std::function<std::string()> bytes;
@@ -79,6 +100,10 @@ TEST(PrefsStoreDamage, DamagedFileIsSetAsideWithOneWarningAndStoreWorks) {
         {"a blob value", [&] { return DatabaseBytes((ours + "INSERT INTO prefs VALUES('k', x'00ff');").c_str()); }},
         {"an integer beyond 32 bits",
          [&] { return DatabaseBytes((ours + "INSERT INTO prefs VALUES('k', 4294967296);").c_str()); }},
+        // A header byte whose damage SQLite reports as a plain error, not as corruption.
+        {"a damaged schema format byte", [&] { return WithByte(real, 47, 0x05); }},
+        {"a damaged schema format byte, high bit", [&] { return WithByte(real, 47, 0x84); }},
+        {"rows out of key order", RowsOutOfOrderBytes},
     };
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.name);
@@ -107,6 +132,37 @@ TEST(PrefsStoreDamage, DamagedFileIsSetAsideWithOneWarningAndStoreWorks) {
         EXPECT_EQ(store->GetString("after"), "works");
         EXPECT_TRUE(log.Lines().empty());
     }
+}
+
+TEST(PrefsStoreDamage, AFileThatOpensReadOnlyIsSetAsideAndItsValuesCarriedOver) {
+    testing::TempDir dir;
+    {
+        auto store = PrefsStore::Open(dir.Path());
+        store->SetString("kept", "value");
+        store->SetInt("number", 7);
+        ASSERT_TRUE(store->Save());
+    }
+    // A write version above 2 makes SQLite open the file for reading only.
+    const std::string readOnly = WithByte(ReadFileBytes(dir.Path() / "prefs.db").value(), 18, 0xff);
+    ASSERT_TRUE(WriteFileAtomic(dir.Path() / "prefs.db", readOnly));
+
+    LogCapture log;
+    auto store = PrefsStore::Open(dir.Path());
+    ASSERT_NE(store, nullptr);
+    const auto aside = AsideNames(dir.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(dir.Path() / aside[0]), readOnly);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.CountContaining(aside[0]), 1u);
+    EXPECT_EQ(store->GetString("kept"), "value");
+
+    store->SetInt("number", 8);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    store = PrefsStore::Open(dir.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("kept"), "value");
+    EXPECT_EQ(store->GetInt("number"), 8);
 }
 
 TEST(PrefsStoreDamage, TakenAsideNameGetsACounter) {

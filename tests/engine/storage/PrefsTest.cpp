@@ -206,6 +206,20 @@ TEST(PrefsWithoutStore, OpeningAnUnusableFolderFailsWithOneError) {
     EXPECT_THROW(Prefs::SetInt("k", 1), std::logic_error);
 }
 
+TEST(PrefsWithoutStore, AStoreInMemoryWorksForTheRunAndLeavesNoFile) {
+    testing::TempDir dir;
+    Prefs::OpenInMemory();
+    Prefs::SetString("k", "v");
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetString("k"), "v");
+    EXPECT_THROW(Prefs::OpenInMemory(), std::logic_error);
+    Prefs::Close(true);
+    EXPECT_FALSE(Prefs::HasKey("k"));
+    ASSERT_TRUE(Prefs::Open(dir.Path()));
+    EXPECT_FALSE(Prefs::HasKey("k"));
+    Prefs::Close(false);
+}
+
 TEST(PrefsWithoutStore, OpeningTwiceIsAnError) {
     testing::TempDir dir;
     ASSERT_TRUE(Prefs::Open(dir.Path()));
