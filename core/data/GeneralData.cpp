@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/JsonInput.h"
+
 namespace game {
 
 namespace {
@@ -12,7 +14,7 @@ template <typename T>
 bool ReadField(const nlohmann::ordered_json& j, const char* name, T& target) {
     const auto it = j.find(name);
     if (it == j.end() || it->is_null()) return false;
-    it->get_to(target);
+    engine::ReadJson(*it, target);
     return true;
 }
 

@@ -41,7 +41,8 @@ public:
     std::shared_ptr<PersonalData> personalData;
 
     /// Reads the older format's JSON; a missing or null field keeps its value above. Throws
-    /// nlohmann::json::exception or std::invalid_argument for a text of the wrong shape.
+    /// nlohmann::json::exception, engine::JsonInputError or std::invalid_argument for a text of the
+    /// wrong shape or with numbers out of range.
     [[nodiscard]] static GeneralData FromJson(const nlohmann::ordered_json& j);
 
     // Forwarders to the records (no analytics here; the facade reports).

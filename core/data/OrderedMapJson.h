@@ -1,8 +1,8 @@
 #pragma once
 // JSON of the saved maps: an object whose keys are text, a level identifier in decimal and a
 // currency (or any other enum with a name table) by its member name. Reading replaces the whole
-// map and keeps the order of the text; a key that is neither throws, so the record reads as
-// damaged.
+// map and keeps the order of the text; a key that is neither, or a value out of its type's range,
+// throws, so the record reads as damaged.
 
 #include <concepts>
 #include <optional>
@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "core/statics/ParseDecimal.h"
+#include "engine/core/JsonInput.h"
 #include "core/vocabulary/GameEnums.h"
 #include "engine/core/OrderedMap.h"
 
@@ -66,8 +68,11 @@ struct adl_serializer<engine::OrderedMap<K, V>, void> {
     static void from_json(const Json& j, engine::OrderedMap<K, V>& map) {
         if (!j.is_object()) throw std::invalid_argument("a saved map must be a JSON object");
         map.clear();
-        for (auto it = j.begin(); it != j.end(); ++it)
-            map.Set(game::detail::ParseMapKey<K>(it.key()), it.value().template get<V>());
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            V value{};
+            engine::ReadJson(it.value(), value);
+            map.Set(game::detail::ParseMapKey<K>(it.key()), std::move(value));
+        }
     }
 };
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -25,6 +29,14 @@ protected:
     void SetUp() override { HJobs::Init(); }
     void TearDown() override { engine::AtomicFileFaults::SetFailAfterBytes(std::nullopt); }
     fs::path PathOf(std::string_view className) { return HFile::GetPath(className); }
+    /// The files that were set aside in place of the class's file.
+    std::vector<fs::path> AsideOf(std::string_view className) {
+        std::vector<fs::path> aside;
+        const std::string prefix = PathOf(className).filename().string() + ".damaged-";
+        for (const auto& entry : fs::directory_iterator(world.dataFolder()))
+            if (entry.path().filename().string().starts_with(prefix)) aside.push_back(entry.path());
+        return aside;
+    }
     void WriteRaw(std::string_view className, const std::string& bytes) {
         ASSERT_TRUE(engine::WriteFileAtomic(PathOf(className), bytes));
     }
@@ -148,7 +160,9 @@ TEST_F(HFileTest, FileIsTheBase64OfTheJsonLayerWithCarriersReplacedByTheIdentifi
     }
 }
 
-TEST_F(HFileTest, UnusableFilesReadAsDefaultsWithoutThrowing) {
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(HFileTest, UnusableFilesReadAsDefaultsWithoutThrowingAndAreSetAsideWithAWarning) {
     AdsProperties saved;
     saved.interCount = 77;
     HFile::SaveLocal(saved);
@@ -177,13 +191,112 @@ TEST_F(HFileTest, UnusableFilesReadAsDefaultsWithoutThrowing) {
         {"JSON of another shape", SaveScramble::Wrap("[1,2]", HJobs::deviceUniqueIdentifier)},
         {"field of the wrong type", SaveScramble::Wrap(R"({"interCount":"many"})", HJobs::deviceUniqueIdentifier)},
         {"plain JSON", R"({"interCount":77})"},
+        // Numbers no field can hold: casting them would be undefined.
+        {"a count beyond 32 bits", SaveScramble::Wrap(R"({"interCount":2147483648})", HJobs::deviceUniqueIdentifier)},
+        {"a count below 32 bits", SaveScramble::Wrap(R"({"interCount":-2147483649})", HJobs::deviceUniqueIdentifier)},
+        {"a count of 1e20", SaveScramble::Wrap(R"({"interCount":1e20})", HJobs::deviceUniqueIdentifier)},
+        {"a fractional count", SaveScramble::Wrap(R"({"interCount":2.5})", HJobs::deviceUniqueIdentifier)},
+        {"a float beyond float", SaveScramble::Wrap(R"({"lastRevenue":1e300})", HJobs::deviceUniqueIdentifier)},
+        {"a number no double holds", SaveScramble::Wrap(R"({"interCount":1e999})", HJobs::deviceUniqueIdentifier)},
+        {"deep nesting", SaveScramble::Wrap(R"({"interCount":)" + Nested(50000) + "}", HJobs::deviceUniqueIdentifier)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteRaw("AdsProperties", c.bytes);
+        engine::LogCapture log;
         AdsProperties read;
         EXPECT_NO_THROW(read = HFile::LoadDataLocal<AdsProperties>());
         EXPECT_EQ(read.interCount, 3);
+
+        // Kept for whoever wants it back, out of the way of the next save.
+        const std::vector<fs::path> aside = AsideOf("AdsProperties");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(engine::ReadFileBytes(aside[0]), c.bytes);
+        EXPECT_FALSE(fs::exists(PathOf("AdsProperties")));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find(aside[0].filename().string()), std::string::npos) << log.Lines()[0].text;
+        fs::remove(aside[0]);
+    }
+}
+
+TEST_F(HFileTest, RecordsOutOfRangeInNestedListsAreRefusedToo) {
+    const char* cases[] = {
+        R"({"levels":[{"levelID":1,"state":4294967297,"retry":0,"boosters":[]}],"chapter":1})",
+        R"({"levels":[{"levelID":1,"state":1,"retry":0,"boosters":[1,1e10]}],"chapter":1})",
+        R"({"levels":[{"levelID":-1e300,"state":1,"retry":0,"boosters":[]}],"chapter":1})",
+    };
+    for (const char* json : cases) {
+        SCOPED_TRACE(json);
+        WriteRaw("LevelData", SaveScramble::Wrap(json, HJobs::deviceUniqueIdentifier));
+        const LevelData read = HFile::LoadDataLocal<LevelData>();
+        ASSERT_EQ(read.levels.size(), 1u);
+        EXPECT_EQ(read.levels[0], (LevelRecord{1, LevelState::Unlocked, 0, {}}));
+        EXPECT_EQ(AsideOf("LevelData").size(), 1u);
+        for (const auto& path : AsideOf("LevelData")) fs::remove(path);
+    }
+}
+
+TEST_F(HFileTest, AFileOfAnotherDeviceIsSetAsideAndTheNextSaveDoesNotTouchIt) {
+    const std::string foreign = SaveScramble::Wrap(R"({"interCount":77})", "0123456789abcdef0123456789abcdef");
+    WriteRaw("AdsProperties", foreign);
+    EXPECT_EQ(HFile::LoadDataLocal<AdsProperties>().interCount, 3);
+    AdsProperties fresh;
+    fresh.interCount = 4;
+    HFile::SaveLocal(fresh);
+    EXPECT_EQ(HFile::LoadDataLocal<AdsProperties>().interCount, 4);
+    const std::vector<fs::path> aside = AsideOf("AdsProperties");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(engine::ReadFileBytes(aside[0]), foreign);
+}
+
+TEST_F(HFileTest, AFileThatCannotBeReadNowIsNeitherTakenForNoSaveNorOverwritten) {
+    AdsProperties saved;
+    saved.interCount = 12;
+    HFile::SaveLocal(saved);
+    const std::string before = *engine::ReadFileBytes(PathOf("AdsProperties"));
+
+    engine::AtomicFileFaults::FailReadsOf(PathOf("AdsProperties"), EIO);
+    engine::LogCapture log;
+    EXPECT_EQ(HFile::LoadDataLocal<AdsProperties>().interCount, 3);
+    ASSERT_EQ(log.CountLevel(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(PathOf("AdsProperties").string()));
+    EXPECT_TRUE(AsideOf("AdsProperties").empty());
+
+    AdsProperties other;
+    other.interCount = 99;
+    HFile::SaveLocal(other);
+    HFile::SaveLocal(other);
+    std::ifstream file(PathOf("AdsProperties"), std::ios::binary);  // past the simulated fault
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), before);
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    // Other records are saved as usual, and the next run reads the file again.
+    HFile::SaveLocal(ManyLevels(2));
+    EXPECT_EQ(HFile::LoadDataLocal<LevelData>().levels.size(), 2u);
+    world.Restart();
+    HJobs::Init();
+    EXPECT_EQ(HFile::LoadDataLocal<AdsProperties>().interCount, 12);
+}
+
+TEST_F(HFileTest, ARecordHoldingANonFiniteFloatIsNotSavedAndThePreviousFileStays) {
+    AdsProperties saved;
+    saved.interCount = 12;
+    HFile::SaveLocal(saved);
+    const std::string before = *engine::ReadFileBytes(PathOf("AdsProperties"));
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(bad);
+        AdsProperties record;
+        record.interCount = 50;
+        record.lastRevenue = bad;
+        engine::LogCapture log;
+        HFile::SaveLocal(record);
+        EXPECT_EQ(engine::ReadFileBytes(PathOf("AdsProperties")), before);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log.Lines()[0].text.find("AdsProperties"), std::string::npos);
+        EXPECT_EQ(HFile::LoadDataLocal<AdsProperties>().interCount, 12);
     }
 }
 
