@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/save/HFile.h"
@@ -43,7 +45,11 @@ std::unique_ptr<GeneralData> GeneralDataLoader::Load() {
     if (!engine::Prefs::HasKey(keyGeneralData)) return LoadFromFiles();
     GeneralData old;
     try {
-        old = GeneralData::FromJson(nlohmann::ordered_json::parse(engine::Prefs::GetString(keyGeneralData)));
+        std::string error;
+        const auto json =
+            engine::ParseJsonInput<nlohmann::ordered_json>(engine::Prefs::GetString(keyGeneralData), &error);
+        if (!json) throw std::invalid_argument("the text " + error);
+        old = GeneralData::FromJson(*json);
     } catch (const std::exception& e) {
         engine::Log::Error("GeneralData could not be read and is dropped: " + std::string(e.what()));
         engine::Prefs::DeleteKey(keyGeneralData);
@@ -95,8 +101,14 @@ std::unique_ptr<GeneralData> GeneralDataLoader::Migrate(GeneralData old) {
         }
     }
     EnsureAnyLevel(*data->levelData);
-    data->adsProperties->CallDelaySave();
-    data->levelData->CallDelaySave();
+    // The old entry goes only once its records are in their files: a stop in between finds them
+    // there, and a failed write leaves the entry for the next start to migrate again.
+    const bool written = HFile::SaveLocal(*data->personalData) && HFile::SaveLocal(*data->adsProperties) &&
+                         HFile::SaveLocal(*data->levelData);
+    if (!written) {
+        engine::Log::Error("GeneralData is kept until the records migrated from it can be written");
+        return data;
+    }
     engine::Prefs::DeleteKey(keyGeneralData);
     // The key's removal is committed now: a second migration would count the old data again.
     engine::Prefs::Save();

@@ -61,13 +61,16 @@ std::optional<nlohmann::ordered_json> HFile::ReadJson(std::string_view className
     return j;
 }
 
-void HFile::WriteJson(std::string_view className, std::string_view json) {
+bool HFile::WriteJson(std::string_view className, std::string_view json) {
     const std::string path = GetPath(className);
-    if (!HasDeviceIdentifier(className, "saving")) return;
-    if (heldClasses.contains(className)) return;  // said once when its file could not be read
+    if (!HasDeviceIdentifier(className, "saving")) return false;
+    if (heldClasses.contains(className)) return false;  // said once when its file could not be read
     std::string error;
-    if (!engine::WriteFileAtomic(path, SaveScramble::Wrap(json, HJobs::deviceUniqueIdentifier), &error))
+    if (!engine::WriteFileAtomic(path, SaveScramble::Wrap(json, HJobs::deviceUniqueIdentifier), &error)) {
         LogSaveFailure(className, error);
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::string> HFile::Serialize(const nlohmann::ordered_json& j) {

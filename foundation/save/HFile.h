@@ -47,23 +47,23 @@ public:
         return fresh;
     }
 
-    /// Writes o into the file of class T before returning; a failure (also a record holding a
-    /// NaN or an infinity, which JSON cannot carry) is logged, not thrown, and leaves the previous
-    /// file as it was.
+    /// Writes o into the file of class T before returning, and says whether it did. A failure
+    /// (also a record holding a NaN or an infinity, which JSON cannot carry) is logged, not thrown,
+    /// and leaves the previous file as it was.
     template <SaveRecord T>
-    static void SaveLocal(const T& o) {
+    static bool SaveLocal(const T& o) {
         std::optional<std::string> json;
         try {
             json = Serialize(nlohmann::ordered_json(o));
         } catch (const std::exception& e) {
             LogSaveFailure(T::kClassName, e.what());
-            return;
+            return false;
         }
         if (!json) {
             LogSaveFailure(T::kClassName, "a number is NaN or infinite");
-            return;
+            return false;
         }
-        WriteJson(T::kClassName, *json);
+        return WriteJson(T::kClassName, *json);
     }
 
     /// Record class name to file path.
@@ -72,7 +72,7 @@ public:
 private:
     /// The record's JSON; nullopt when there is no file or it is unusable (set aside or held).
     static std::optional<nlohmann::ordered_json> ReadJson(std::string_view className);
-    static void WriteJson(std::string_view className, std::string_view json);
+    static bool WriteJson(std::string_view className, std::string_view json);
     /// The compact text; nullopt when a number in it is not finite.
     static std::optional<std::string> Serialize(const nlohmann::ordered_json& j);
     static void SetAside(std::string_view className, std::string_view why);

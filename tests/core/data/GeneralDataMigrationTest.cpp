@@ -6,6 +6,8 @@
 
 #include "core/data/GameData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 #include "foundation/host/HJobs.h"
@@ -122,12 +124,50 @@ TEST_F(GeneralDataMigrationTest, SaveFilesWrittenSinceWinOverTheRecordsOfTheAggr
 }
 
 TEST_F(GeneralDataMigrationTest, AnUnreadableAggregateIsLoggedAndDeleted) {
-    engine::LogCapture log;
-    StartWith("{not json");
-    EXPECT_EQ(log.CountContaining("GeneralData could not be read"), 1u);
+    const std::string cases[] = {
+        "{not json",
+        R"({"inter":1e999})",
+        R"({"inter":1e20})",
+        R"({"mrec":-2147483649})",
+        R"({"dictLevelsCampaign":{"1":4294967296}})",
+        R"({"adsProperties":{"inter":2.5}})",
+        R"({"id":)" + std::string(50000, '[') + std::string(50000, ']') + "}",
+    };
+    for (const std::string& legacy : cases) {
+        SCOPED_TRACE(legacy.substr(0, 40));
+        engine::LogCapture log;
+        StartWith(legacy);
+        EXPECT_EQ(log.CountContaining("GeneralData could not be read"), 1u);
+        EXPECT_FALSE(engine::Prefs::HasKey("GeneralData"));
+        EXPECT_TRUE(GameData::isUnlockLevel(1, 1));
+        world.Restart();
+    }
+}
+
+TEST_F(GeneralDataMigrationTest, AStopRightAfterTheMigrationLosesNothing) {
+    StartWith(R"({"inter":2,"video":3,"isRemoveAds":true,"dictLevelsCampaign":{"1":1,"2":0}})");
     EXPECT_FALSE(engine::Prefs::HasKey("GeneralData"));
-    EXPECT_EQ(GameData::ins->GetSession(), 1);
-    EXPECT_TRUE(GameData::isUnlockLevel(1, 1));
+    // No frame runs: the deferred saves of a migration would never happen.
+    engine::Statics::ResetAll();
+    HJobs::Init();
+    EXPECT_TRUE(HFile::LoadDataLocal<LevelData>().isLevelIDCompleted(kLevel1));
+    EXPECT_TRUE(HFile::LoadDataLocal<LevelData>().isLevelIDUnlocked(kLevel2));
+    EXPECT_EQ(HFile::LoadDataLocal<AdsProperties>().reward, 3);
+    EXPECT_TRUE(HFile::LoadDataLocal<AdsProperties>().isRemoveAds);
+}
+
+TEST_F(GeneralDataMigrationTest, AMigrationWhoseRecordsCannotBeWrittenKeepsTheOldEntry) {
+    const std::string legacy = R"({"video":3,"dictLevelsCampaign":{"1":1}})";
+    engine::AtomicFileFaults::SetFailAfterBytes(0);
+    StartWith(legacy);
+    engine::AtomicFileFaults::SetFailAfterBytes(std::nullopt);
+    EXPECT_TRUE(engine::Prefs::HasKey("GeneralData"));
+    EXPECT_TRUE(GameData::isPassLevel(1, 1));
+
+    Restart();
+    EXPECT_FALSE(engine::Prefs::HasKey("GeneralData"));
+    EXPECT_TRUE(GameData::isPassLevel(1, 1));
+    EXPECT_EQ(Data().adsProperties->reward, 3);
 }
 
 TEST_F(GeneralDataMigrationTest, AnOldInstallWithoutProgressStillHasLevelOne) {
