@@ -1,6 +1,7 @@
 #include "core/data/AdsProperties.h"
 
 #include "core/data/DeferredSave.h"
+#include "engine/core/CheckedNumber.h"
 
 namespace game {
 
@@ -19,9 +20,10 @@ void AdsProperties::ChangeRemoveAds(bool removeAds) {
 
 void AdsProperties::AdImpression(AdsType type) {
     switch (type) {
-        case AdsType::Mrec: ++mrec; break;
-        case AdsType::Inter: ++inter; break;
-        case AdsType::Reward: ++reward; break;
+        // Counts read from a file may already stand at their largest value: they stay there.
+        case AdsType::Mrec: mrec = engine::SaturatingAdd(mrec, 1); break;
+        case AdsType::Inter: inter = engine::SaturatingAdd(inter, 1); break;
+        case AdsType::Reward: reward = engine::SaturatingAdd(reward, 1); break;
         case AdsType::Banner:
         case AdsType::AOA: break;
     }

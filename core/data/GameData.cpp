@@ -162,9 +162,11 @@ void GameData::OnLevelCompleted(const std::vector<std::any>& /*args*/) {
     GeneralData& data = Data();
     LevelData& levelData = *data.levelData;
 
-    // The first pass is judged on the level the level loader started.
+    // The first pass is judged on the level the level loader started; a room off the level map
+    // (a test room) has no pass to reward and keeps no progress.
     const int32_t playedLevel = LevelManager::levelCurrent;
-    if (playedLevel != 0 && !levelData.isLevelIDCompleted(IdOf(LevelManager::chapterCurrent, playedLevel))) {
+    const int32_t playedId = IdOf(LevelManager::chapterCurrent, playedLevel);
+    if (playedLevel != 0 && playedId != -1 && !levelData.isLevelIDCompleted(playedId)) {
         if (LevelManager* manager = LevelManager::ins) {
             manager->isFlagLevelCompleteFirstTime = true;
             if (playedLevel == 2) manager->isFlagPassLevel2FirstTime = true;
@@ -176,6 +178,7 @@ void GameData::OnLevelCompleted(const std::vector<std::any>& /*args*/) {
     const int32_t chapter = levelData.chapterCurrent;
     const int32_t level = levelData.levelCurrent;
     const int32_t levelId = LevelManager::GetLevelID(chapter, level, levelData.gameModeCurrent);
+    if (levelId == -1) return;
     if (LevelProperties* record = levelData.Find(levelId)) {
         record->PassLevel();
         const int32_t nextId = LevelManager::GetLevelNextID(chapter, level);

@@ -53,17 +53,26 @@ void LevelData::UnlockLevelByManual(int32_t levelId) {
 
 void LevelData::LevelStart() {
     const int32_t levelId = CurrentLevelId();
-    if (LevelProperties* record = Find(levelId)) record->RetryGame();
-    else dictLevelsData.Set(levelId, LevelProperties{});
+    if (levelId == -1) return;
+    if (LevelProperties* record = Find(levelId)) {
+        record->RetryGame();
+    } else {
+        // The menu shows the home room on every visit; only its pass is progress.
+        if (levelCurrent == 0) return;
+        dictLevelsData.Set(levelId, LevelProperties{});
+    }
     CallDelaySave();
 }
 
 void LevelData::UseSaveMe() {
-    Existing(CurrentLevelId()).UseSaveMe();
+    const int32_t levelId = CurrentLevelId();
+    if (levelId == -1 || (levelCurrent == 0 && !Find(levelId))) return;
+    Existing(levelId).UseSaveMe();
     CallDelaySave();
 }
 
 void LevelData::UsedBooster(int32_t levelId, CurrencyType type) {
+    if (levelId == -1) return;
     Existing(levelId).UseBooster(type);
     CallDelaySave();
 }

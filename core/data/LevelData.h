@@ -51,11 +51,15 @@ public:
     /// Adds an unlocked record (retryTime 0) and saves; the identifier must have none yet
     /// (std::logic_error otherwise).
     void UnlockLevelByManual(int32_t levelId);
-    /// A start of the current level: retryTime + 1, or a new record with retryTime 0; saves.
+    /// A start of the current level: retryTime + 1, or a new record with retryTime 0; saves. The
+    /// home room gets no record from its visits, and a room off the level map (identifier -1)
+    /// none at all: neither changes anything here.
     void LevelStart();
-    /// One more save-me in the current level's record, which must exist (std::logic_error); saves.
+    /// One more save-me in the current level's record, which must exist (std::logic_error) unless
+    /// the level keeps no record (see LevelStart); saves.
     void UseSaveMe();
-    /// One more booster in the level's record, which must exist (std::logic_error); saves.
+    /// One more booster in the level's record, which must exist (std::logic_error) unless the
+    /// level is off the map (-1); saves.
     void UsedBooster(int32_t levelId, CurrencyType type);
     /// The record's own booster map, or an empty scratch map (emptied at every such call) when
     /// the level has no record; good until the store next changes.

@@ -7,6 +7,7 @@
 
 #include "core/data/OrderedMapJson.h"
 #include "core/vocabulary/GameEnums.h"
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/save/RecordJson.h"
 #include "foundation/util/FieldRegistry.h"
@@ -29,9 +30,13 @@ struct LevelProperties {
     [[nodiscard]] bool isPassLevel() const { return state == 1; }
     [[nodiscard]] bool isUnlockLevel() const { return state >= 0; }
     void PassLevel() { state = 1; }
-    void RetryGame() { ++retryTime; }
-    void UseSaveMe() { ++saveMe; }
-    void UseBooster(CurrencyType type) { ++dictBoosterUsed[type]; }
+    // Counts read from a file may already stand at their largest value: they stay there.
+    void RetryGame() { retryTime = engine::SaturatingAdd(retryTime, 1); }
+    void UseSaveMe() { saveMe = engine::SaturatingAdd(saveMe, 1); }
+    void UseBooster(CurrencyType type) {
+        int32_t& count = dictBoosterUsed[type];
+        count = engine::SaturatingAdd(count, 1);
+    }
 
     static constexpr auto Fields() {
         return std::tuple{Field{"state", &LevelProperties::state}, Field{"playTime", &LevelProperties::playTime},

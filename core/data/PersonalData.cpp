@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/app/Application.h"
+#include "engine/core/CheckedNumber.h"
 #include "foundation/host/HEvent.h"
 #include "foundation/save/HFile.h"
 
@@ -16,7 +17,8 @@ void PersonalData::Default() {
 }
 
 void PersonalData::ChangeCurrency(CurrencyType type, int32_t amount) {
-    dictBooster[type] += amount;
+    int32_t& count = dictBooster[type];
+    count = engine::SaturatingAdd(count, amount);
     // Written before the change is announced, so a failing listener cannot cost the change.
     Save();
     HEvent::Invoke(ToString(KeyAction::Evt_ChangeCurrency), {std::any(type), std::any(amount)});
@@ -33,7 +35,7 @@ int32_t PersonalData::GetCurrencyExits(CurrencyType type) const {
 }
 
 void PersonalData::CountSession() {
-    ++session;
+    session = engine::SaturatingAdd(session, 1);
     Save();
 }
 

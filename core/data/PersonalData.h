@@ -29,13 +29,13 @@ public:
 
     /// The current device identifier, an empty wallet, no session; written at once.
     void Default() override;
-    /// Adds the signed amount (creating the entry), saves, then publishes "Evt_ChangeCurrency"
-    /// with the type and the amount, also for 0.
+    /// Adds the signed amount (creating the entry; the count is held at the int32 limits), saves,
+    /// then publishes "Evt_ChangeCurrency" with the type and the amount, also for 0.
     void ChangeCurrency(CurrencyType type, int32_t amount);
     /// Sets the entry (creating it) and saves; publishes nothing.
     void SetCurrency(CurrencyType type, int32_t count);
     [[nodiscard]] int32_t GetCurrencyExits(CurrencyType type) const;
-    /// One more start of the game, saved.
+    /// One more start of the game, saved; held at the largest count rather than wrapping round.
     void CountSession();
     void Save() const;
 

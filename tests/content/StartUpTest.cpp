@@ -10,6 +10,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/save/HFile.h"
 #include "services/analytics/TrackingManager.h"
 #include "tests/content/GameHarness.h"
 
@@ -97,6 +98,22 @@ TEST(StartUp, EveryRunOfTheGameCountsASession) {
     game.Register();
     ASSERT_TRUE(game.BootToMenu());
     EXPECT_EQ(GameData::ins->GetSession(), 2);
+}
+
+TEST(StartUp, VisitsOfTheMenuFileNoProgressForTheHomeRoom) {
+    GameHarness game;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(game.BootToMenu());
+        game.world.StepSeconds(1);
+        const auto& progress = GameData::ins->GetData()->levelData->dictLevelsData;
+        ASSERT_EQ(progress.size(), 1u);
+        EXPECT_EQ(progress.begin()->first, LevelManager::GetLevelID(1, 1, GameMode::Campaign));
+        EXPECT_EQ(HFile::LoadDataLocal<LevelData>().dictLevelsData.size(), 1u);
+        EXPECT_EQ(GameData::GetTotalLevelCampaignCompleted(), 0);
+        game.world.Restart();
+        game.Register();
+    }
 }
 
 TEST(StartUp, TheFirstRunTakesTheLanguageOfThePhoneAndKeepsIt) {

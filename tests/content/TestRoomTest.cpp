@@ -46,9 +46,11 @@ TEST_F(TestRoomTest, TappingEveryObjectWinsWithAStarEach) {
     ASSERT_TRUE(game.StepUntil([] { return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr; }, 5));
     EXPECT_EQ(GameHarness::RoomState(), GameState::End);
     EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore, 4);
-    // The test room's level is outside the map: its progress is kept under -1.
-    EXPECT_TRUE(GameData::isPassLevelID(-1));
+    // The test room's level is outside the map: the player's progress does not change.
+    EXPECT_FALSE(GameData::isUnlockLevelID(-1));
     EXPECT_FALSE(GameData::isPassLevel(1, 0));
+    EXPECT_EQ(GameData::ins->GetData()->levelData->dictLevelsData.size(), 1u);
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::GifBoxFragment), 0);
 }
 
 TEST_F(TestRoomTest, ATapOnAnObjectBeforeTheRoomIsReadyPlacesNothing) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/statics/Static.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/testing/World.h"
 #include "foundation/host/HEvent.h"
 #include "foundation/save/HFile.h"
@@ -154,6 +158,46 @@ TEST_F(GameDataTest, FirstPassesOfTheHomeRoomAndOfLevelTwo) {
     }
 }
 
+TEST_F(GameDataTest, VisitsOfTheHomeRoomFileNoRecordUntilItIsPassed) {
+    const nlohmann::ordered_json before = StoreJson();
+    LevelManager::chapterCurrent = 1;
+    LevelManager::levelCurrent = 0;
+    for (int visit = 0; visit < 3; ++visit) {
+        GameData::SetLevelPlayCurrent(GameMode::Campaign, 1, 0);
+        GameData::LevelStart();
+        EXPECT_NO_THROW(GameData::UseSaveMe());
+    }
+    world.Step();
+    EXPECT_EQ(StoreJson(), before);
+    EXPECT_EQ(nlohmann::ordered_json(HFile::LoadDataLocal<LevelData>().dictLevelsData), before);
+    EXPECT_EQ(GameData::GetTotalLevelCampaignCompleted(), 0);
+    EXPECT_FALSE(GameData::isUnlockLevel(1, 0));
+
+    // Its pass is what the menu asks about on every later visit.
+    HEvent::Invoke(ToString(KeyAction::Evt_LevelCompleted));
+    EXPECT_TRUE(GameData::isPassLevel(1, 0));
+}
+
+TEST_F(GameDataTest, ARoomOffTheLevelMapKeepsNoProgress) {
+    world.Step();
+    const nlohmann::ordered_json before = StoreJson();
+    LevelManager::chapterCurrent = 1;
+    LevelManager::levelCurrent = -1;
+    GameData::SetLevelPlayCurrent(GameMode::Campaign, 1, -1);
+    GameData::LevelStart();
+    EXPECT_NO_THROW(GameData::UseSaveMe());
+    EXPECT_NO_THROW(GameData::UsingBooster(-1, CurrencyType::BoosterHint));
+    HEvent::Invoke(ToString(KeyAction::Evt_LevelCompleted));
+    world.Step();
+
+    EXPECT_EQ(StoreJson(), before);
+    EXPECT_EQ(nlohmann::ordered_json(HFile::LoadDataLocal<LevelData>().dictLevelsData), before);
+    EXPECT_FALSE(GameData::isUnlockLevelID(-1));
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::GifBoxFragment), 0);
+    EXPECT_FALSE(managers.levelManager->isFlagLevelCompleteFirstTime);
+    EXPECT_TRUE(currencyEvents.empty());
+}
+
 TEST_F(GameDataTest, ALevelWithoutARecordIsPassedWithoutUnlockingTheNext) {
     Complete(3);
     EXPECT_TRUE(GameData::isPassLevel(1, 3));
@@ -285,6 +329,69 @@ TEST_F(GameDataTest, EveryStartCountsOneSession) {
     EXPECT_EQ(GameData::ins->GetSession(), 2);
     Restart();
     EXPECT_EQ(GameData::ins->GetSession(), 3);
+}
+
+TEST_F(GameDataTest, TheSessionCountStopsAtItsLargestValue) {
+    PersonalData personal = HFile::LoadDataLocal<PersonalData>();
+    personal.session = std::numeric_limits<int32_t>::max() - 1;
+    HFile::SaveLocal(personal);
+    Restart();
+    EXPECT_EQ(GameData::ins->GetSession(), std::numeric_limits<int32_t>::max());
+    Restart();
+    EXPECT_EQ(GameData::ins->GetSession(), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(GameDataTest, SaveFilesFoundWithoutTheirDeviceIdentifierAreSetAsideNotReplaced) {
+    GameData::ChangeCurrency(CurrencyType::Gold, 40, "test");
+    GameData::SetLevelPlayCurrent(GameMode::Campaign, 1, 1);
+    GameData::LevelStart();
+    world.Step();
+    const std::vector<std::string> files = {HFile::GetPath("PersonalData"), HFile::GetPath("LevelData")};
+    std::vector<std::string> before;
+    for (const auto& file : files) before.push_back(engine::ReadFileBytes(file).value());
+
+    std::filesystem::remove(world.dataFolder() / "device-id");
+    engine::LogCapture log;
+    Restart();
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), 0);
+    EXPECT_EQ(GameData::ins->GetSession(), 1);
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i]);
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(world.dataFolder()))
+            if (entry.path().string().starts_with(files[i] + ".damaged-")) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(engine::ReadFileBytes(aside[0]), before[i]);
+        EXPECT_EQ(log.CountContaining(aside[0].filename().string()), 1u);
+    }
+}
+
+TEST_F(GameDataTest, CountsReadAtTheirLargestValueStayThere) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    LevelProperties level;
+    level.retryTime = kMax;
+    level.saveMe = kMax;
+    level.dictBoosterUsed.Set(CurrencyType::BoosterHint, kMax);
+    level.RetryGame();
+    level.UseSaveMe();
+    level.UseBooster(CurrencyType::BoosterHint);
+    EXPECT_EQ(level.retryTime, kMax);
+    EXPECT_EQ(level.saveMe, kMax);
+    EXPECT_EQ(level.dictBoosterUsed.at(CurrencyType::BoosterHint), kMax);
+
+    AdsProperties& ads = *GameData::ins->GetData()->adsProperties;
+    ads.inter = ads.reward = ads.mrec = kMax;
+    for (const AdsType type : {AdsType::Inter, AdsType::Reward, AdsType::Mrec}) ads.AdImpression(type);
+    EXPECT_EQ(ads.inter, kMax);
+    EXPECT_EQ(ads.reward, kMax);
+    EXPECT_EQ(ads.mrec, kMax);
+
+    GameData::SetCurrency(CurrencyType::Gold, kMax, "test");
+    GameData::ChangeCurrency(CurrencyType::Gold, 5, "test");
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), kMax);
+    GameData::SetCurrency(CurrencyType::Gold, std::numeric_limits<int32_t>::min(), "test");
+    GameData::ChangeCurrency(CurrencyType::Gold, -5, "test");
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(GameDataTest, RecordsWriteLevelIdentifiersInDecimalAndCurrenciesByName) {
