@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SetAside.h"
 #include "platform/core/RunLater.h"
 
 namespace platform {
@@ -184,24 +186,43 @@ void LocalBilling::Finish(const std::string& transactionId) {
 }
 
 void LocalBilling::ReadLedger() {
-    std::error_code error;
-    if (!std::filesystem::exists(ledgerPath_, error)) return;
-    const std::optional<std::string> bytes = engine::ReadFileBytes(ledgerPath_);
+    engine::FileRead file = engine::ReadWholeFile(ledgerPath_);
+    if (file.status == engine::FileRead::Status::Missing) return;
+    if (file.status == engine::FileRead::Status::Failed) {
+        // What the player owns is still in there: nothing may replace it this run.
+        ledgerHeld_ = true;
+        engine::Log::Error(std::string(kLedgerFile) + ": " + file.error +
+                           "; the local store starts empty and keeps its ledger as it is this run");
+        return;
+    }
     try {
-        if (!bytes) throw std::runtime_error("unreadable");
-        const nlohmann::json ledger = nlohmann::json::parse(*bytes);
-        owned_ = ledger.at("owned").get<std::vector<std::string>>();
-        for (const auto& entry : ledger.at("pending"))
-            pending_.push_back({entry.at("product").get<std::string>(), entry.at("transaction").get<std::string>()});
-        nextTransaction_ = ledger.at("nextTransaction").get<uint64_t>();
-    } catch (const std::exception&) {
-        owned_.clear();
-        pending_.clear();
-        engine::Log::Warning(std::string(kLedgerFile) + " is unreadable or malformed; the local store starts empty");
+        std::string error;
+        const std::optional<nlohmann::json> ledger = engine::ParseJsonInput(file.bytes, &error);
+        if (!ledger) throw engine::JsonInputError("the text " + error);
+        std::vector<std::string> owned;
+        engine::ReadJson(ledger->at("owned"), owned);
+        std::vector<Transaction> pending;
+        for (const auto& entry : ledger->at("pending"))
+            pending.push_back({entry.at("product").get<std::string>(), entry.at("transaction").get<std::string>()});
+        const auto next = engine::JsonNumber<uint64_t>(ledger->at("nextTransaction"));
+        owned_ = std::move(owned);
+        pending_ = std::move(pending);
+        nextTransaction_ = next;
+    } catch (const std::exception& e) {
+        std::string error;
+        if (const auto aside = engine::SetFileAside(ledgerPath_, error)) {
+            engine::Log::Warning(std::string(kLedgerFile) + " is malformed (" + e.what() + "); moved it to " +
+                                 aside->filename().string() + " and the local store starts empty");
+        } else {
+            ledgerHeld_ = true;
+            engine::Log::Error(std::string(kLedgerFile) + " is malformed (" + e.what() + ") and " + error +
+                               "; the local store starts empty and keeps its ledger as it is this run");
+        }
     }
 }
 
 void LocalBilling::WriteLedger() const {
+    if (ledgerHeld_) return;  // said once when it was read
     nlohmann::ordered_json ledger;
     ledger["owned"] = owned_;
     ledger["pending"] = nlohmann::ordered_json::array();

@@ -66,6 +66,7 @@ private:
     std::vector<Transaction> pending_;
     std::deque<Outcome> outcomes_;
     uint64_t nextTransaction_ = 1;
+    bool ledgerHeld_ = false;  // the ledger is there but could not be read nor set aside: never written
     bool purchaseInFlight_ = false;
     bool initializing_ = false;
     bool initialized_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/storage/AtomicFile.h"
@@ -74,14 +75,14 @@ std::optional<std::map<std::string, std::string, std::less<>>> LocalRemoteConfig
     std::error_code error;
     if (!std::filesystem::exists(path_, error)) return std::nullopt;
     const std::optional<std::string> bytes = engine::ReadFileBytes(path_);
-    nlohmann::json root(nlohmann::json::value_t::discarded);
-    if (bytes) root = nlohmann::json::parse(*bytes, nullptr, false);
-    if (!root.is_object()) {
+    std::optional<nlohmann::json> parsed;
+    if (bytes) parsed = engine::ParseJsonInput(*bytes);
+    if (!parsed || !parsed->is_object()) {
         engine::Log::Warning(std::string(kFileName) + " in the data folder is unreadable or not a JSON object; the fetch fails");
         return std::nullopt;
     }
     std::map<std::string, std::string, std::less<>> values;
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : parsed->items()) {
         if (value.is_null()) continue;
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }

@@ -9,6 +9,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/AtomicFile.h"
@@ -63,7 +64,7 @@ Settings FromJson(const Json& root) {
     s.localAds.fillRate = Share(local, "fillRate");
     s.localAds.showSeconds = NonNegative(local, "showSeconds");
     s.localAds.refreshSeconds = NonNegative(local, "refreshSeconds");
-    s.localAds.seed = local.at("seed").get<uint32_t>();
+    s.localAds.seed = engine::JsonNumber<uint32_t>(local.at("seed"));
     s.localAds.bannerRevenue = NonNegative(revenue, "banner");
     s.localAds.mrecRevenue = NonNegative(revenue, "mrec");
     s.localAds.interstitialRevenue = NonNegative(revenue, "interstitial");
@@ -103,24 +104,25 @@ Settings Settings::Load(const std::filesystem::path& dataFolder) {
         LogIgnored("cannot be read");
         return Defaults();
     }
-    Json overlay;
-    try {
-        overlay = Json::parse(*bytes);
-    } catch (const Json::parse_error& e) {
-        LogIgnored("is not valid JSON (byte " + std::to_string(e.byte) + ")");
+    std::string why;
+    const std::optional<Json> overlay = engine::ParseJsonInput(*bytes, &why);
+    if (!overlay) {
+        LogIgnored(why);
         return Defaults();
     }
-    if (!overlay.is_object()) {
+    if (!overlay->is_object()) {
         LogIgnored("is not a JSON object");
         return Defaults();
     }
     Json merged = Json::parse(detail::kDefaultSettingsJson);
-    merged.merge_patch(overlay);
+    merged.merge_patch(*overlay);
     try {
         return FromJson(merged);
     } catch (const Json::exception&) {
         LogIgnored("has a missing value or a value of the wrong type");
     } catch (const OutOfRange&) {
+        LogIgnored("has a value out of range");
+    } catch (const engine::JsonInputError&) {
         LogIgnored("has a value out of range");
     }
     return Defaults();

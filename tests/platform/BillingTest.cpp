@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +185,62 @@ TEST_F(LocalBillingTest, RestoreHandsOverOwnedNonConsumables) {
     store().RestoreTransactions([&](bool ok, const std::string&) { restored = ok; });
     ASSERT_TRUE(StepUntil(world, [&] { return restored; }));
     EXPECT_EQ(shop.said, std::vector<std::string>{"delivered:removeads"});
+}
+
+std::vector<std::filesystem::path> AsideLedgers(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(std::string(LocalBilling::kLedgerFile) + ".damaged-"))
+            aside.push_back(entry.path());
+    return aside;
+}
+
+TEST(LocalBillingLedger, AMalformedLedgerIsSetAsideNotOverwritten) {
+    const std::string good = R"({"owned":["removeads"],"pending":[],"nextTransaction":)";
+    const std::string cases[] = {
+        "{\"owned\": [1, 2",
+        R"({"owned":[1],"pending":[],"nextTransaction":0})",
+        good + "-1}",
+        good + "18446744073709551616}",
+        good + "1e20}",
+        good + "2.5}",
+        good + "1e999}",
+        good + std::string(50000, '[') + std::string(50000, ']') + "}",
+    };
+    for (const std::string& ledger : cases) {
+        SCOPED_TRACE(ledger.substr(0, 80));
+        engine::testing::World run;
+        Shop buyer;
+        ASSERT_TRUE(engine::WriteFileAtomic(run.dataFolder() / LocalBilling::kLedgerFile, ledger));
+        engine::LogCapture log;
+        auto& billing = dynamic_cast<LocalBilling&>(Services::billing());
+        billing.Initialize(kCatalogue, buyer.Listener());
+        ASSERT_TRUE(StepUntil(run, [&] { return !buyer.said.empty(); }));
+        EXPECT_EQ(log.CountContaining(LocalBilling::kLedgerFile), 1u);
+        EXPECT_FALSE(billing.FindProduct("removeads")->hasReceipt);
+
+        billing.InitiatePurchase("goldpack3");
+        ASSERT_TRUE(StepUntil(run, [&] { return buyer.said.size() > 1; }));
+        const auto aside = AsideLedgers(run.dataFolder());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(engine::ReadFileBytes(aside[0]), ledger);
+        EXPECT_EQ(log.CountContaining(aside[0].filename().string()), 1u);
+        EXPECT_TRUE(engine::ReadFileBytes(run.dataFolder() / LocalBilling::kLedgerFile).has_value());
+    }
+}
+
+TEST_F(LocalBillingTest, ALedgerThatCannotBeReadNowIsNotOverwritten) {
+    const std::string ledger = R"({"owned":["removeads"],"pending":[],"nextTransaction":3})";
+    const auto path = world.dataFolder() / LocalBilling::kLedgerFile;
+    ASSERT_TRUE(engine::WriteFileAtomic(path, ledger));
+    engine::AtomicFileFaults::FailReadsOf(path, EIO);
+    engine::LogCapture log;
+    Start();
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1u);
+    Buy("goldpack3");
+    std::ifstream file(path, std::ios::binary);  // past the simulated fault
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), ledger);
+    EXPECT_TRUE(AsideLedgers(world.dataFolder()).empty());
 }
 
 TEST_F(LocalBillingTest, AMalformedLedgerIsOneLogLineAndAnEmptyStore) {

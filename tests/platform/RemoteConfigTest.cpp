@@ -63,8 +63,11 @@ TEST_F(LocalRemoteConfigTest, FetchedValuesArriveAsTextOnceActivated) {
 }
 
 TEST_F(LocalRemoteConfigTest, AMalformedServerFileFailsTheFetchWithOneLogLine) {
-    for (const char* text : {"{\"saveme_time\": 4", "[1, 2]", "\"text\""}) {
-        SCOPED_TRACE(text);
+    // Nesting that would exhaust the stack when a value is turned back into text.
+    const std::string deep = R"({"ads_net_config": )" + std::string(150000, '[') + std::string(150000, ']') + "}";
+    const std::string texts[] = {"{\"saveme_time\": 4", "[1, 2]", "\"text\"", R"({"saveme_time": 1e999})", deep};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         Serve(text);
         engine::LogCapture log;
         EXPECT_EQ(FetchNow(), FetchStatus::Failure);

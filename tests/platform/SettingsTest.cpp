@@ -15,6 +15,14 @@ namespace {
 
 constexpr const char* kSecret = "SECRET-key-0042";
 
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"a":)";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
 class SettingsTest : public ::testing::Test {
 protected:
     void Write(const std::string& text) { ASSERT_TRUE(engine::WriteFileAtomic(folder.Path() / "settings.json", text)); }
@@ -74,6 +82,16 @@ TEST_F(SettingsTest, ABadFileIsOneLogLineThatNamesNoKeyAndTheDefaults) {
         R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": {"fillRate": 2}})",
         R"({"adMediation": {"sdkKey": )" + secret + R"(}, "network": {"reachability": "Maybe"}})",
         R"({"adMediation": {"sdkKey": null}})",
+        // Numbers no double holds, and seeds no 32-bit unsigned seed holds.
+        R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": {"fillRate": 1e999}})",
+        R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": {"showSeconds": -1e999}})",
+        R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": {"seed": -1}})",
+        R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": {"seed": 4294967296}})",
+        R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": {"seed": 1e20}})",
+        R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": {"seed": 2.5}})",
+        // Nesting that would exhaust the stack of the merge with the defaults.
+        R"({"adMediation": {"sdkKey": )" + secret + R"(}, "localAds": )" + std::string(50000, '{') + "}",
+        R"({"localAds": )" + Nested(50000) + "}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
