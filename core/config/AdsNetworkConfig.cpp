@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/JsonInput.h"
+
 namespace game {
 
 std::optional<AdsNetworkConfig> AdsNetworkConfig::TryParse(std::string_view json) {
+    const std::optional<nlohmann::ordered_json> parsed = engine::ParseJsonInput<nlohmann::ordered_json>(json);
+    if (!parsed) return std::nullopt;
     try {
         AdsNetworkConfig config;
-        nlohmann::ordered_json::parse(json).get_to(config);
+        parsed->get_to(config);
         return config;
     } catch (const std::exception&) {
         return std::nullopt;

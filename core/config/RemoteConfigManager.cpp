@@ -11,6 +11,7 @@
 #include "core/levelmap/LevelManager.h"
 #include "core/statics/ParseDecimal.h"
 #include "core/statics/Static.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "platform/core/Services.h"
@@ -82,13 +83,13 @@ void RemoteConfigManager::Start() {
     dictDefaultValues.Set(KeyText(Key::ads_net_config), nlohmann::ordered_json(remoteAdsNetWorkContent.GetValue()).dump());
 
     if (!engine::Prefs::HasKey(cachingRemoteConfigKey)) return;
-    nlohmann::ordered_json cache;
-    try {
-        cache = nlohmann::ordered_json::parse(engine::Prefs::GetString(cachingRemoteConfigKey));
-    } catch (const std::exception&) {
+    const std::optional<nlohmann::ordered_json> parsed =
+        engine::ParseJsonInput<nlohmann::ordered_json>(engine::Prefs::GetString(cachingRemoteConfigKey));
+    if (!parsed) {
         engine::Log::Error("The cached remote configuration does not parse and is ignored");
         return;
     }
+    const nlohmann::ordered_json& cache = *parsed;
     if (!cache.is_object()) {
         engine::Log::Error("The cached remote configuration is not an object and is ignored");
         return;

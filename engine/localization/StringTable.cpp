@@ -1,22 +1,23 @@
 #include "engine/localization/StringTable.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
 std::unique_ptr<StringTable> StringTable::Load(const std::filesystem::path& file,
                                                std::string tableName, std::string localeCode) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadFileBytes(file);
+    if (!text) {
         Log::Error("String table '" + tableName + "' (" + localeCode + "): cannot read " +
                    file.string());
         return nullptr;
     }
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(in, nullptr, false);
+    const nlohmann::ordered_json json =
+        ParseJsonInput<nlohmann::ordered_json>(*text).value_or(nlohmann::ordered_json());
     if (!json.is_object()) {
         Log::Error("String table '" + tableName + "' (" + localeCode + "): " + file.string() +
                    " is not a JSON object of texts");

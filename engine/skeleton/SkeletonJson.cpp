@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonInput.h"
 
 namespace engine::skeleton {
 
@@ -31,10 +33,9 @@ void CheckKeys(const Json& object, std::initializer_list<std::string_view> allow
 
 // A JSON number as a float; a value no float holds would make the conversion undefined.
 float ToFloat(const Json& number, const char* key, const std::string& where) {
-    const double value = number.get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        Fail(where, std::string("\"") + key + "\" is out of range");
-    return static_cast<float>(value);
+    const std::optional<float> value = CheckedNumber<float>(number.get<double>());
+    if (!value || !std::isfinite(*value)) Fail(where, std::string("\"") + key + "\" is out of range");
+    return *value;
 }
 
 float Number(const Json& object, const char* key, float fallback, const std::string& where) {
@@ -213,10 +214,12 @@ TimedEvent ReadEvent(const Json& e, float duration, const std::string& where) {
     event.time = Number(e, "time", 0, where);
     if (event.time < 0 || event.time > duration) Fail(where, "\"time\" lies outside the animation");
     if (auto it = e.find("int"); it != e.end()) {
-        if (!it->is_number_integer() || it->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-            it->get<int64_t>() > std::numeric_limits<int32_t>::max())
+        if (!it->is_number_integer()) Fail(where, "\"int\" must be a 32-bit integer");
+        try {
+            event.intValue = JsonNumber<int32_t>(*it);
+        } catch (const JsonInputError&) {
             Fail(where, "\"int\" must be a 32-bit integer");
-        event.intValue = static_cast<int32_t>(it->get<int64_t>());
+        }
     }
     event.floatValue = Number(e, "float", 0, where);
     event.stringValue = Text(e, "string", where, false);
@@ -274,12 +277,10 @@ void ReadMixes(const Json& root, SkeletonData& data) {
 }  // namespace
 
 SkeletonData ParseSkeletonJson(std::string_view json) {
-    Json root;
-    try {
-        root = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
-        throw SkeletonDataError(std::string("skeleton JSON is malformed: ") + e.what());
-    }
+    std::string error;
+    const std::optional<Json> parsed = ParseJsonInput(json, &error);
+    if (!parsed) throw SkeletonDataError("skeleton JSON is malformed: the text " + error);
+    const Json& root = *parsed;
     RequireObject(root, "skeleton");
     CheckKeys(root, {"name", "defaultMix", "mixes", "bones", "slots", "skins", "animations"},
               "skeleton");

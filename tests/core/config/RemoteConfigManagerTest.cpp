@@ -207,12 +207,20 @@ TEST_F(RemoteConfigManagerTest, ACachedValueThatIsNotOfItsKeysTypeFallsBackToThe
 }
 
 TEST_F(RemoteConfigManagerTest, ACacheThatIsNotJsonIsIgnoredWithOneLine) {
-    world.Restart();
-    engine::Prefs::SetString("CachingRemoteConfig", "{broken");
-    engine::LogCapture log;
-    Start();
-    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1u);
-    EXPECT_EQ(RemoteConfigManager::GetValue(Key::saveme_time), 60);
+    const std::string caches[] = {
+        "{broken",
+        R"({"saveme_time":1e999})",
+        std::string(150000, '[') + std::string(150000, ']'),
+    };
+    for (const std::string& cache : caches) {
+        SCOPED_TRACE(cache.substr(0, 30));
+        world.Restart();
+        engine::Prefs::SetString("CachingRemoteConfig", cache);
+        engine::LogCapture log;
+        Start();
+        EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1u);
+        EXPECT_EQ(RemoteConfigManager::GetValue(Key::saveme_time), 60);
+    }
 }
 
 TEST_F(RemoteConfigManagerTest, TheAdNetworkTableIsTheAuthoredOneFixedAtTheFirstLookup) {
@@ -255,11 +263,21 @@ TEST(RemoteConfigValues, EachKeyAcceptsOnlyValuesOfItsType) {
         {"ads_net_config", R"({"reward":2})", true},
         {"ads_net_config", R"({"reward":"two"})", false},
         {"ads_net_config", "{", false},
+        // Numbers no field of the table holds.
+        {"ads_net_config", R"({"reward":2147483648})", false},
+        {"ads_net_config", R"({"inters":-1e20})", false},
+        {"ads_net_config", R"({"reward":1e999})", false},
+        {"ads_net_config", R"({"mrecPos":[1,4294967296]})", false},
+        {"ads_net_config", R"({"bannerNetworks":[{"bannerPos":1,"net":1e300}]})", false},
+        {"ads_net_config", R"({"aoaNetworks":[{"aoaPos":2.5,"net":2}]})", false},
+        {"ads_net_config", R"({"bannerNetworks":[{"bannerPos":1,"net":2}],"mrecPos":[3]})", true},
         {"none", "anything", true},
         {"a_key_we_do_not_know", "anything", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RemoteConfigManager::IsValidValue(c.key, c.value), c.valid) << c.key << " = " << c.value;
+    const std::string deep = R"({"reward":)" + std::string(150000, '[') + std::string(150000, ']') + "}";
+    EXPECT_FALSE(RemoteConfigManager::IsValidValue("ads_net_config", deep));
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST(SkeletonJson, ReadsEveryAuthoredValue) {
 }
 
 TEST(SkeletonJson, MalformedTextIsRefusedSayingWhere) {
+    const std::string deep = R"({"name": "x", "bones": )" + std::string(50000, '[') + std::string(50000, ']') + "}";
     struct Case {
         const char* json;
         const char* message;
@@ -111,11 +112,19 @@ TEST(SkeletonJson, MalformedTextIsRefusedSayingWhere) {
          "animations[0] \"a\" events[0]: \"time\" lies outside the animation"},
         {R"({"name": "x", "animations": [{"name": "a", "events": [{"time": 0, "name": "e", "int": 1.5}]}]})",
          "\"int\" must be a 32-bit integer"},
+        {R"({"name": "x", "animations": [{"name": "a", "events": [{"time": 0, "name": "e", "int": 18446744073709551615}]}]})",
+         "\"int\" must be a 32-bit integer"},
+        {R"({"name": "x", "animations": [{"name": "a", "events": [{"time": 0, "name": "e", "int": 2147483648}]}]})",
+         "\"int\" must be a 32-bit integer"},
         {R"({"name": "x", "bones": [{"name": "b"}], "animations": [{"name": "a", "duration": 1,
              "bones": [{"bone": "b", "rotate": [{"time": 0.5, "angle": 1}, {"time": 0.25, "angle": 2}]}]}]})",
          "rotate[1]: keys must be in time order"},
         {R"({"name": "x", "mixes": [{"from": "a", "to": "b", "duration": 0.1}]})",
          "no animation named \"a\""},
+        // What the JSON library itself refuses is still this reader's own error.
+        {R"({"name": "x", "animations": [{"name": "a", "duration": 1e999}]})", "number out of range"},
+        {"\xff", "malformed"},
+        {deep.c_str(), "nests deeper than"},
     };
     for (const Case& c : cases) {
         try {
