@@ -33,11 +33,18 @@ int32_t LanguageDefault::LocalePositionFor(engine::SystemLanguage language) {
 void LanguageDefault::Start() {
     const engine::LocalesProvider& locales = engine::LocalizationSettings::AvailableLocales();
     if (engine::Prefs::HasKey(keySetLanguage)) {
-        const int32_t stored = engine::Prefs::GetInt(keySetLanguage);
-        const engine::Locale* locale = locales.LocaleAt(stored);
+        const std::optional<int32_t> stored = engine::Prefs::TryGetInt(keySetLanguage);
+        if (!stored) {
+            // Read as a number it would be 0, which is Arabic.
+            engine::Log::Warning("LanguageDefault: the stored " + keySetLanguage +
+                                 " is not a whole number; the default locale is used");
+            engine::LocalizationSettings::SetSelectedLocale(*locales.LocaleAt(kDefaultLocalePosition));
+            return;
+        }
+        const engine::Locale* locale = locales.LocaleAt(*stored);
         if (!locale) {
             // A position written by another version or damaged: the stored value is left as it is.
-            engine::Log::Warning("LanguageDefault: no locale at stored position " + std::to_string(stored) +
+            engine::Log::Warning("LanguageDefault: no locale at stored position " + std::to_string(*stored) +
                                  "; the default locale is used");
             locale = locales.LocaleAt(kDefaultLocalePosition);
         }

@@ -15,7 +15,7 @@ public:
     /// Key-value key of the chosen locale's position in the list of available locales.
     std::string keySetLanguage = "keySetLanguage";
     /// English: the locale of every language without a translation, and of a stored position
-    /// that is outside the list.
+    /// that is outside the list or not a whole number.
     static constexpr int32_t kDefaultLocalePosition = 2;
 
     /// The position (0 to 13) chosen on a first run for a system language.

@@ -55,6 +55,10 @@ std::string Prefs::GetString(std::string_view key, std::string def) {
 
 bool Prefs::HasKey(std::string_view key) { return current.store && current.store->HasKey(key); }
 
+std::optional<int32_t> Prefs::TryGetInt(std::string_view key) {
+    return current.store ? current.store->TryGetInt(key) : std::nullopt;
+}
+
 void Prefs::SetInt(std::string_view key, int32_t value) { Writable("SetInt").SetInt(key, value); }
 
 void Prefs::SetFloat(std::string_view key, float value) { Writable("SetFloat").SetFloat(key, value); }

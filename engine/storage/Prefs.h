@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] static float GetFloat(std::string_view key, float def = 0);
     [[nodiscard]] static std::string GetString(std::string_view key, std::string def = "");
     [[nodiscard]] static bool HasKey(std::string_view key);
+    /// The key's value when it holds an int; nullopt when absent, of another type or no store is open.
+    [[nodiscard]] static std::optional<int32_t> TryGetInt(std::string_view key);
 
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);

@@ -240,10 +240,12 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(db), std::move(values)));
 }
 
-int32_t PrefsStore::GetInt(std::string_view key, int32_t def) const {
+int32_t PrefsStore::GetInt(std::string_view key, int32_t def) const { return TryGetInt(key).value_or(def); }
+
+std::optional<int32_t> PrefsStore::TryGetInt(std::string_view key) const {
     const auto it = values_.find(key);
     const auto* value = it != values_.end() ? std::get_if<int32_t>(&it->second) : nullptr;
-    return value ? *value : def;
+    return value ? std::optional<int32_t>(*value) : std::nullopt;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float def) const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ public:
     [[nodiscard]] float GetFloat(std::string_view key, float def = 0) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string def = "") const;
     [[nodiscard]] bool HasKey(std::string_view key) const;
+    /// The key's value when it holds an int; nullopt when absent or of another type.
+    [[nodiscard]] std::optional<int32_t> TryGetInt(std::string_view key) const;
 
     /// Setting a key replaces its value and its type.
     void SetInt(std::string_view key, int32_t value);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
@@ -104,6 +107,25 @@ TEST_P(LanguageDefaultStoredOutOfRange, FallsBackToEnglishAndLeavesTheStoredValu
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, LanguageDefaultStoredOutOfRange, ::testing::Values(14, -1, 1000));
+
+TEST(LanguageDefault, AStoredValueThatIsNotAWholeNumberFallsBackToEnglishWithOneWarning) {
+    const std::function<void()> stores[] = {
+        [] { engine::Prefs::SetString("keySetLanguage", "abc"); },
+        [] { engine::Prefs::SetString("keySetLanguage", "3"); },
+        [] { engine::Prefs::SetString("keySetLanguage", ""); },
+        [] { engine::Prefs::SetFloat("keySetLanguage", 3.5f); },
+    };
+    for (size_t i = 0; i < std::size(stores); ++i) {
+        SCOPED_TRACE(i);
+        World world(WithLanguage(SystemLanguage::French));
+        stores[i]();
+        engine::LogCapture log;
+        RunLanguageDefault(world);
+        EXPECT_EQ(Selected(), "en-GB");
+        EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1u);
+        EXPECT_TRUE(log.Contains("keySetLanguage"));
+    }
+}
 
 }  // namespace
 }  // namespace game

@@ -127,6 +127,11 @@ TEST_F(PrefsTest, ReadingAnotherTypeGivesTheDefault) {
         EXPECT_EQ(Prefs::GetInt("string", -1), -1);
         EXPECT_EQ(Prefs::GetFloat("string", -1.f), -1.f);
         EXPECT_EQ(Prefs::GetInt("retyped", -1), -1);
+        EXPECT_EQ(Prefs::TryGetInt("int"), 5);
+        EXPECT_EQ(Prefs::TryGetInt("float"), std::nullopt);
+        EXPECT_EQ(Prefs::TryGetInt("string"), std::nullopt);
+        EXPECT_EQ(Prefs::TryGetInt("retyped"), std::nullopt);
+        EXPECT_EQ(Prefs::TryGetInt("absent"), std::nullopt);
         EXPECT_EQ(Prefs::GetString("retyped"), "now text");
         EXPECT_EQ(Prefs::GetInt("int"), 5);
         Reopen(true);
