@@ -31,14 +31,19 @@ engine::Task<> SceneLoader::Load(std::string sceneName) {
         co_return;
     }
     isLoading_ = true;
-    // Cleared however the load ends, so a failed load does not lock the loader for the run.
-    struct Running {
+    // Each phase's flag is cleared however the load ends, so a failed load does not lock the
+    // loader for the run. The loading phase hands over to the fade-out once the scene activates.
+    struct Phase {
         engine::Ref<SceneLoader> loader;
-        ~Running() {
-            if (loader) loader->isLoading_ = false;
+        bool SceneLoader::*flag;
+        ~Phase() {
+            if (loader) loader.get()->*flag = false;
         }
-    } running{this};
+    } loading{this, &SceneLoader::isLoading_};
     co_await engine::BindTo(this);
+    // Asked while the previous load fades out: shown once that has hidden the screen, which
+    // would otherwise hide this load's screen too.
+    if (fadingOut_) co_await engine::WaitUntil([this] { return !fadingOut_; });
 
     StopLogoAnimations();
     loadSceneProgress->SetFillAmount(0);
@@ -64,6 +69,10 @@ engine::Task<> SceneLoader::Load(std::string sceneName) {
 
     co_await engine::WaitUntil([this] { return PlayerDataReady() || loadSceneProgress->fillAmount() >= 1; });
     asyncLoad->allowSceneActivation = true;
+    isLoading_ = false;
+    loading.loader = nullptr;
+    fadingOut_ = true;
+    const Phase fading{this, &SceneLoader::fadingOut_};
     engine::tween::Fade(cvg.get(), 0, 0.2f);
     co_await engine::Delay(200, engine::DelayClock::Unscaled);
     gobLoading->SetActive(false);

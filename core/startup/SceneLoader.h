@@ -30,11 +30,13 @@ public:
     engine::Ref<engine::Image> imageLogo2;
 
     /// Replaces every scene but the kept objects by `sceneName` behind the loading screen; the
-    /// screen stays at least about 2.3 s. A call while another load runs is refused with one log
-    /// line, since both would drive the one loading screen. An unknown scene leaves the screen up.
+    /// screen stays at least about 2.3 s. A call while the previous load's screen fades out (its
+    /// scene already active) starts once the fade-out ends; a call while another load has not yet
+    /// activated its scene, or already waits for a fade-out, is refused with one log line, since
+    /// both would drive the one loading screen. An unknown scene leaves the screen up.
     engine::Task<> Load(std::string sceneName);
-    /// A load started by Load has not finished yet.
-    [[nodiscard]] bool isLoading() const { return isLoading_; }
+    /// A load started by Load has not finished yet, fade-out included.
+    [[nodiscard]] bool isLoading() const { return isLoading_ || fadingOut_; }
 
     void Awake() override;
 
@@ -42,7 +44,8 @@ private:
     void StopLogoAnimations();
 
     engine::AsyncOperationHandle asyncLoad;
-    bool isLoading_ = false;
+    bool isLoading_ = false;  // from the call until the scene may activate
+    bool fadingOut_ = false;  // from then until the screen is hidden
 
     static inline engine::StaticReset insReset{ins};
 };

@@ -119,6 +119,30 @@ TEST_F(SceneLoaderTest, ASecondLoadWhileOneRunsIsRefusedWithOneLogLine) {
     EXPECT_TRUE(IsLoaded("Other"));
 }
 
+TEST_F(SceneLoaderTest, ALoadAskedDuringTheFadeOutRunsOnceTheFadeOutEnds) {
+    world.app().scenes().Register("Other", 2, [] {});
+    world.app().scenes().Register("Third", 3, [] {});
+    loader->Load("Target").Forget();
+    for (int i = 0; i < 600 && !IsLoaded("Target"); ++i) world.Step();
+    ASSERT_TRUE(IsLoaded("Target"));
+    ASSERT_TRUE(loader->gobLoading->activeSelf());  // still fading out
+
+    engine::LogCapture log;
+    loader->Load("Other").Forget();
+    EXPECT_TRUE(log.Lines().empty());
+    // Only one load waits its turn: a further one is refused as during any load.
+    loader->Load("Third").Forget();
+    EXPECT_EQ(log.CountContaining("'Third' is refused while another scene loads"), 1u);
+    EXPECT_TRUE(loader->isLoading());
+
+    RunToEnd();
+    EXPECT_TRUE(IsLoaded("Other"));
+    EXPECT_FALSE(IsLoaded("Third"));
+    EXPECT_FALSE(loader->gobLoading->activeSelf());
+    EXPECT_FLOAT_EQ(loader->cvg->alpha, 0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(SceneLoaderTest, AnUnknownSceneLeavesTheScreenUpAndTheLoaderFree) {
     engine::LogCapture log;
     loader->Load("Nowhere").Forget();
