@@ -20,6 +20,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/DeviceIdentity.h"
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupLevelCompleted.h"
 
@@ -143,11 +144,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             << content::kTestRoomScene << ")\n";
         return 2;
     }
-    if (!options.dataFolder.empty()) {
-        if (const std::string problem = CheckDataFolder(options.dataFolder); !problem.empty()) {
-            err << "roomsort: cannot use data folder '" << options.dataFolder << "': " << problem << "\n";
-            return 2;
-        }
+    // The default folder is checked like a chosen one: a run that can save nothing must not start.
+    const std::string dataFolder =
+        options.dataFolder.empty() ? engine::DefaultDataFolder().string() : options.dataFolder;
+    if (const std::string problem = CheckDataFolder(dataFolder); !problem.empty()) {
+        err << "roomsort: cannot use data folder '" << dataFolder << "': " << problem << "\n";
+        return 2;
     }
     if (!options.screenshots.empty()) {
         if (const std::string problem = CheckDataFolder(options.screenshots); !problem.empty()) {
@@ -157,7 +159,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     }
 
     engine::AppConfig config;
-    config.dataFolder = options.dataFolder;
+    config.dataFolder = dataFolder;
     config.seed = options.seed;
     engine::App app(config);
     content::RegisterAll(app);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Png.h"
+#include "engine/testing/ScopedEnv.h"
 #include "engine/testing/TempDir.h"
 #include "platform/core/Services.h"
 #include "platform/testing/FakeNet.h"
@@ -128,6 +129,20 @@ TEST(PlayCommand, AnUnknownSceneIsOneLineAndExitCodeTwo) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
     EXPECT_NE(run.err.find("unknown scene 'Level'"), std::string::npos);
     EXPECT_TRUE(run.out.empty());
+}
+
+TEST(PlayCommand, AnUnusableDefaultDataFolderIsOneLineAndExitCodeTwo) {
+    engine::testing::TempDir dir;
+    const auto file = dir.Path() / "taken";
+    std::ofstream(file) << "x";
+    // The default folder would be <file>/roomsort, which cannot be made.
+    const engine::testing::ScopedEnv xdg("XDG_DATA_HOME", file.c_str());
+    const PlayRun run = Play(PlayOptions{});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("cannot use data folder '" + (file / "roomsort").string() + "'"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
 TEST(PlayCommand, ADataFolderThatIsAFileIsOneLineAndExitCodeTwo) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/testing/ScopedEnv.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,21 +73,7 @@ TEST(DeviceIdentity, UnwritableFolderStillGivesAnIdAndOneWarning) {
     EXPECT_FALSE(fs::exists(dir.Path() / "missing"));
 }
 
-// Sets or unsets an environment variable for the scope of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(DeviceIdentity, DefaultDataFolderFollowsTheEnvironment) {
     const fs::path fallback = fs::temp_directory_path() / ("roomsort-" + std::to_string(::getuid()));
