@@ -40,7 +40,13 @@ std::filesystem::path AbsoluteFromEnv(const char* name) {
 
 std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
     const auto path = folder / "device-id";
-    if (const auto stored = ReadFileBytes(path); stored && IsDeviceId(*stored)) return *stored;
+    const FileRead stored = ReadWholeFile(path);
+    if (stored.status == FileRead::Status::Read && IsDeviceId(stored.bytes)) return stored.bytes;
+    if (stored.status == FileRead::Status::Failed) {
+        // The save files are bound to that id: a new one would make them unreadable for good.
+        Log::Error("DeviceIdentity: " + stored.error + "; the save files are left as they are this run");
+        return {};
+    }
     std::string id = MakeDeviceId();
     if (std::string error; !WriteFileAtomic(path, id, &error)) {
         Log::Warning("DeviceIdentity: cannot save the device id, it will change next run: " + error);

@@ -1,6 +1,7 @@
 #include "engine/storage/DeviceIdentity.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/ScopedEnv.h"
 #include "engine/testing/TempDir.h"
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -61,6 +63,21 @@ TEST(DeviceIdentity, MalformedFileIsReplaced) {
         EXPECT_EQ(ReadFileBytes(dir.Path() / "device-id"), id);
         EXPECT_EQ(LoadOrCreateDeviceId(dir.Path()), id);
     }
+}
+
+TEST(DeviceIdentity, AnIdThatCannotBeReadNowIsNotReplaced) {
+    testing::TempDir dir;
+    const std::string stored = "0123456789abcdef0123456789abcdef";
+    ASSERT_TRUE(WriteFileAtomic(dir.Path() / "device-id", stored));
+    AtomicFileFaults::FailReadsOf(dir.Path() / "device-id", EIO);
+    LogCapture log;
+    // Without it no save file can be read or written: an empty id makes the save files refuse both.
+    EXPECT_EQ(LoadOrCreateDeviceId(dir.Path()), "");
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("device-id"));
+    Statics::ResetAll();
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "device-id"), stored);
+    EXPECT_EQ(LoadOrCreateDeviceId(dir.Path()), stored);
 }
 
 TEST(DeviceIdentity, UnwritableFolderStillGivesAnIdAndOneWarning) {
