@@ -26,6 +26,18 @@ std::vector<std::string> AsideNames(const fs::path& folder) {
     return names;
 }
 
+// Checks that exactly one file was set aside in `folder`, holding `bytes`, and that one warning
+// of `log` names it; returns its name, empty when there is not exactly one.
+std::string SetAsideOnce(const fs::path& folder, const std::string& bytes, const LogCapture& log) {
+    const auto aside = AsideNames(folder);
+    EXPECT_EQ(aside.size(), 1u);
+    if (aside.size() != 1) return {};
+    EXPECT_EQ(ReadFileBytes(folder / aside[0]), bytes);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.CountContaining(aside[0]), 1u);
+    return aside[0];
+}
+
 // The bytes of a real store of several pages.
 std::string RealStoreBytes() {
     testing::TempDir dir;
@@ -114,12 +126,8 @@ TEST(PrefsStoreDamage, DamagedFileIsSetAsideWithOneWarningAndStoreWorks) {
         LogCapture log;
         auto store = PrefsStore::Open(dir.Path());
         ASSERT_NE(store, nullptr);
-        const auto aside = AsideNames(dir.Path());
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadFileBytes(dir.Path() / aside[0]), bytes);
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
-        EXPECT_NE(log.Lines()[0].text.find(aside[0]), std::string::npos) << log.Lines()[0].text;
+        ASSERT_FALSE(SetAsideOnce(dir.Path(), bytes, log).empty());
+        EXPECT_EQ(log.Lines().size(), 1u);
 
         EXPECT_FALSE(store->HasKey("k"));
         EXPECT_FALSE(store->HasKey("key 0"));
@@ -149,11 +157,7 @@ TEST(PrefsStoreDamage, AFileThatOpensReadOnlyIsSetAsideAndItsValuesCarriedOver) 
     LogCapture log;
     auto store = PrefsStore::Open(dir.Path());
     ASSERT_NE(store, nullptr);
-    const auto aside = AsideNames(dir.Path());
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFileBytes(dir.Path() / aside[0]), readOnly);
-    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1u);
-    EXPECT_EQ(log.CountContaining(aside[0]), 1u);
+    EXPECT_FALSE(SetAsideOnce(dir.Path(), readOnly, log).empty());
     EXPECT_EQ(store->GetString("kept"), "value");
 
     store->SetInt("number", 8);
