@@ -1,0 +1,20 @@
+#include "frameworks/zarim/FitScreenCamera.h"
+
+#include "engine/app/Screen.h"
+#include "engine/object/GameObject.h"
+
+namespace game {
+
+float NarrowScreenFactor(float aspect) {
+    constexpr float kNineBySixteen = 0.5625f;
+    return aspect < kNineBySixteen ? kNineBySixteen / aspect : 1.0f;
+}
+
+void FitScreenCamera::Awake() {
+    cam = gameObject()->GetComponent<engine::Camera>();
+    if (!cam) return;
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    cam->orthographicSize *= NarrowScreenFactor(aspect);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "frameworks/zarim/HCompassController.h"
+
+#include <cmath>
+
+#include "engine/app/Time.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "foundation/audio/AudioManager.h"
+#include "frameworks/zarim/HRoomItemBase.h"
+
+namespace game {
+
+void HCompassController::OnAppear(HRoomItemBase* item) {
+    if (activeSfx) AudioManager::PlaySFX(std::vector<engine::Ref<engine::AudioClip>>{activeSfx});
+    itemTarget = item;
+    const float angle = static_cast<float>(engine::Random::Range(0, 360)) * engine::Mathf::Deg2Rad;
+    const engine::Vector3 place = item->GetPlaceHolderPosition();
+    Tf()->SetPosition({place.x + std::cos(angle) * radius, place.y + std::sin(angle) * radius, 0});
+    gameObject()->SetActive(true);
+}
+
+void HCompassController::OnDisAppear() { gameObject()->SetActive(false); }
+
+void HCompassController::OnEnable() {
+    if (!itemTarget) {
+        engine::Log::Error("Item target is null");
+        return;
+    }
+    const ConfigCompassScale* scale = nullptr;
+    for (const ConfigCompassScale& entry : config)
+        if (entry.itemSize == itemTarget->Size()) {
+            scale = &entry;
+            break;
+        }
+    if (!scale) {
+        engine::Log::Error("Config scale is null");
+        return;
+    }
+    Tf()->SetLocalScale(engine::Vector3::one() * scale->sizeDisappearScale);
+    engine::tween::Scale(Tf(), scale->sizeAppearScale, durationScale).SetEase(engine::Ease::OutBack);
+    Tf()->SetLocalRotation(engine::Quaternion::identity());
+}
+
+void HCompassController::Update() { Tf()->Rotate({0, 0, -speedRotate * engine::Time::deltaTime()}); }
+
+}  // namespace game

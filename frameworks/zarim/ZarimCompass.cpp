@@ -1,0 +1,75 @@
+// The Zarim side of the Compass: once bought it waits for a pick, then for 15 s of play marks the
+// places of up to three picked items; the first Compass ever used dims the room until it starts.
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/Prefs.h"
+#include "frameworks/zarim/ZarimLevelBase.h"
+#include "frameworks/zarim/ZarimStatic.h"
+
+namespace game {
+
+void ZarimLevelBase::UsingBoosterCompass() {
+    LevelRoomBase::UsingBoosterCompass();
+    isUsingBoosterCompass = true;
+    if (!engine::Prefs::HasKey(ZarimStatic::FIRST_TIME_USE_BOOSTER_COMPASS)) ShowCompassIntroduction();
+}
+
+void ZarimLevelBase::ShowCompassIntroduction() {
+    engine::Prefs::SetInt(ZarimStatic::FIRST_TIME_USE_BOOSTER_COMPASS, 1);
+    engine::Prefs::Save();
+    int32_t lowest = std::numeric_limits<int32_t>::max();
+    for (const auto& item : levelConfig.items)
+        if (item && item->IsAppeared() && !item->IsCorrect()) lowest = std::min(lowest, item->GetCurrentLayer());
+
+    engine::GameObject* dim = engine::GameObject::Create("Background");
+    auto* renderer = dim->AddComponent<engine::SpriteRenderer>();
+    engine::Texture2D* pixel = engine::Texture2D::Create(1, 1);
+    pixel->SetPixel(0, 0, engine::Color::black());
+    renderer->sprite = engine::Sprite::Create(pixel, {0, 0, 1, 1}, {0.5f, 0.5f}, 100);
+    renderer->sortingOrder = lowest - 3;
+    renderer->color = {0, 0, 0, 0.7f};
+    dim->transform()->SetPosition({0, 0, 0});
+    dim->transform()->SetLocalScale({9000, 9000, 9000});
+    backgroundTutCompass = dim;
+}
+
+void ZarimLevelBase::OnPickItem(HRoomItemBase* item) {
+    if (!isUsingBoosterCompass) return;
+    if (!isStartBoosterCompass) StartBoosterCompass();
+    // An item whose shared slots are all taken has no place to show.
+    if (!item->HasFreePlace()) return;
+    if (itemsOnBoosterCompass.size() < static_cast<size_t>(ZarimStatic::MAX_ITEM_ON_BOOSTER_COMPASS) &&
+        !IsOnCompass(item))
+        itemsOnBoosterCompass.push_back(item);
+    if (!IsOnCompass(item)) return;
+    item->ApplyOutLineShader(levelConfig.OutLineColor(), levelConfig.OutLineThickness());
+    if (levelConfig.compass) levelConfig.compass->OnAppear(item);
+}
+
+void ZarimLevelBase::OnDropItem(HRoomItemBase* /*item*/) {
+    if (isStartBoosterCompass && levelConfig.compass) levelConfig.compass->OnDisAppear();
+}
+
+void ZarimLevelBase::StartBoosterCompass() {
+    LevelRoomBase::StartBoosterCompass();
+    isStartBoosterCompass = true;
+    if (backgroundTutCompass) engine::Object::Destroy(backgroundTutCompass.get());
+}
+
+void ZarimLevelBase::EndBoosterCompass() {
+    LevelRoomBase::EndBoosterCompass();
+    isStartBoosterCompass = false;
+    isUsingBoosterCompass = false;
+    for (const auto& item : itemsOnBoosterCompass)
+        if (item) item->ReleaseOutLineShader();
+    itemsOnBoosterCompass.clear();
+    if (levelConfig.compass) levelConfig.compass->OnDisAppear();
+}
+
+}  // namespace game
