@@ -37,7 +37,8 @@ bool Renderer::isVisible() const {
 }
 
 void Renderer::SetSharedMaterial(Material* material) {
-    if (material == instance_.get()) return;
+    // Giving back the renderer's own copy keeps it; null always clears to the default look.
+    if (material && material == instance_.get()) return;
     if (Material* own = instance_.get()) Object::DestroyImmediate(own);
     instance_.Reset();
     sharedMaterial_ = material;

@@ -87,6 +87,19 @@ TEST(Material, RendererMaterialIsAPrivateCopyOfTheSharedOne) {
     EXPECT_FALSE(second);
 }
 
+TEST(Material, AssigningNoMaterialGivesTheDefaultLookBack) {
+    World world;
+    Material outline(Material::kOutlineShader, "outline");
+    SpriteRenderer* r = AddSpriteObject("item", nullptr, {});
+    r->SetSharedMaterial(&outline);
+    r->SetSharedMaterial(nullptr);
+    EXPECT_EQ(r->sharedMaterial(), nullptr);
+    Ref<Material> own = r->material();
+    r->SetSharedMaterial(nullptr);
+    EXPECT_EQ(r->sharedMaterial(), nullptr);
+    EXPECT_FALSE(own);
+}
+
 TEST(MaterialPropertyBlock, RendererKeepsACopyOfTheBlock) {
     World world;
     SpriteRenderer* r = AddSpriteObject("item", nullptr, {});
