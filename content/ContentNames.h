@@ -21,5 +21,8 @@ inline constexpr int kHomeRoomSceneIndex = 3;
 /// A small room outside the level map, for trying the level flow end to end.
 inline constexpr const char* kTestRoomScene = "LevelTest";
 inline constexpr int kTestRoomSceneIndex = 4;
+/// A sample room of the Zarim framework with an item of every kind, outside the level map.
+inline constexpr const char* kZarimTestScene = "LevelZarimTest";
+inline constexpr int kZarimTestSceneIndex = 5;
 
 }  // namespace game::content

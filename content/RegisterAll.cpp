@@ -10,6 +10,8 @@
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/LevelTestRoom.h"
 #include "content/rooms/PlaceholderHomeRoom.h"
+#include "content/rooms/zarim/LevelZarimTest.h"
+#include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/LevelUiScene.h"
 #include "content/scenes/MenuScene.h"
@@ -28,6 +30,7 @@ void RegisterAll(engine::App& app) {
     RegisterFrostSkeleton(catalog);
     RegisterStarFlightPrefab(catalog);
     RegisterPopupPrefabs(catalog);
+    RegisterZarimTestAssets(catalog);
 
     engine::SceneSystem& scenes = app.scenes();
     scenes.Register(kFirstScene, kFirstSceneIndex, BuildFirstScene);
@@ -35,6 +38,7 @@ void RegisterAll(engine::App& app) {
     scenes.Register(kLevelUiScene, kLevelUiSceneIndex, BuildLevelUiScene);
     scenes.Register(kHomeRoomScene, kHomeRoomSceneIndex, BuildHomeRoomScene);
     scenes.Register(kTestRoomScene, kTestRoomSceneIndex, BuildTestRoomScene);
+    scenes.Register(kZarimTestScene, kZarimTestSceneIndex, BuildZarimTestScene);
 
     // Every scene takes taps on its buttons and colliders.
     app.Service<engine::EventSystem>();

@@ -5,17 +5,14 @@
 
 #include "content/ContentNames.h"
 #include "content/art/PlaceholderArt.h"
+#include "content/rooms/OffMapRooms.h"
 #include "content/rooms/RoomIntro.h"
-#include "core/data/GameData.h"
-#include "core/levelmap/LevelManager.h"
-#include "core/startup/SceneLoader.h"
 #include "engine/app/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/2d/CircleCollider2D.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
-#include "ui/popups/DialogCanvas.h"
 
 namespace game::content {
 namespace {
@@ -138,14 +135,6 @@ void BuildTestRoomScene() {
     }
 }
 
-void PlayTestRoom() {
-    LevelManager::modeCurrent = GameMode::Campaign;
-    LevelManager::chapterCurrent = LevelTestRoom::kChapter;
-    LevelManager::levelCurrent = LevelTestRoom::kLevel;
-    if (LevelManager::ins) LevelManager::ins->isLevelTutorial = false;
-    GameData::SetLevelPlayCurrent(GameMode::Campaign, LevelTestRoom::kChapter, LevelTestRoom::kLevel);
-    if (DialogCanvas::Instance) DialogCanvas::Instance->CloseAllPopup();
-    SceneLoader::ins->Load(kTestRoomScene).Forget();
-}
+void PlayTestRoom() { PlayRoomOffTheMap(kTestRoomScene); }
 
 }  // namespace game::content

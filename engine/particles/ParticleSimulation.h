@@ -27,6 +27,7 @@ private:
     void Advance();
 
     std::vector<Ref<ParticleSystem>> active_;  // idle and destroyed systems leave after a step
+    std::vector<Ref<ParticleSystem>> finished_;  // scratch: played out this step, with a stop action
 };
 
 }  // namespace engine

@@ -14,6 +14,10 @@ struct MinMaxGradient {
         : color(constant) {}  // NOLINT: authored as a plain colour
 };
 
+/// What happens to a system's object once the system has played out (emission over and every
+/// particle dead), so that one-shot effects do not pile up.
+enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2 };
+
 struct ParticleMainModule {
     /// Seconds of one emission cycle; above 0.
     float duration = 5;
@@ -27,6 +31,8 @@ struct ParticleMainModule {
     bool playOnAwake = true;
     /// The live particle count never exceeds this.
     int maxParticles = 1000;
+    /// Disable deactivates the object; Destroy destroys it at the end of the frame.
+    ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
 };
 
 struct ParticleEmissionModule {

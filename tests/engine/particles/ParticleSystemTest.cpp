@@ -34,6 +34,29 @@ ParticleSystem* MakeSystem(const Effect& e, const std::string& name = "fx",
     return system;
 }
 
+TEST(ParticleSystem, AOneShotEffectWithAStopActionGoesOnceItHasPlayedOut) {
+    struct Case {
+        ParticleSystemStopAction action;
+        bool destroyed;
+        bool active;
+    };
+    for (const Case row : {Case{ParticleSystemStopAction::None, false, true},
+                           Case{ParticleSystemStopAction::Disable, false, false},
+                           Case{ParticleSystemStopAction::Destroy, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(row.action));
+        World world;
+        ParticleSystem* system = MakeSystem({.duration = 1, .lifetime = 0.5f});
+        system->main().stopAction = row.action;
+        Ref<GameObject> object = system->gameObject();
+        system->Play();
+        world.StepSeconds(1.4);
+        EXPECT_TRUE(object && object->activeSelf());
+        world.StepSeconds(0.2);
+        EXPECT_EQ(!object, row.destroyed);
+        if (object) EXPECT_EQ(object->activeSelf(), row.active);
+    }
+}
+
 TEST(ParticleSystem, DefaultsAreThoseOfTheUsualEngine) {
     World world;
     auto* system = GameObject::Create("fx")->AddComponent<ParticleSystem>();
