@@ -8,21 +8,21 @@
 #include <thread>
 
 #include "app/DataFolder.h"
+#include "app/autoplay/Autoplayer.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
-#include "content/rooms/LevelTestRoom.h"
+#include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
 #include "core/level/LevelRoomBase.h"
 #include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
-#include "engine/input/InputDriver.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DeviceIdentity.h"
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupLevelCompleted.h"
+#include "ui/popups/PopupLevelLose.h"
 
 namespace game {
 namespace {
@@ -109,39 +109,57 @@ bool WinPopupShown() {
     return top && dynamic_cast<const PopupLevelCompleted*>(top.get()) != nullptr;
 }
 
-// Taps each object of the test room as a player would, then waits for the win popup.
-bool PlayTestRoom(Runner& run, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+bool LosePopupShown() {
+    const DialogCanvas* host = DialogCanvas::Instance.get();
+    if (!host || host->stackDialogs.empty()) return false;
+    const engine::Ref<PopupBase>& top = host->stackDialogs.back();
+    return top && dynamic_cast<const PopupLevelLose*>(top.get()) != nullptr;
+}
+
+/// Simulated seconds a room may take before the run counts it as stuck.
+constexpr double kRoomTimeout = 900.0;
+
+// Starts a room off the level map and lets the autoplayer play it through touches until its win
+// popup, a time-out or a loss; one result line either way.
+bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, std::ostream& out, std::ostream& err) {
     const int32_t starsBefore = GameData::GetCurrencyCount(CurrencyType::Star);
-    content::PlayTestRoom();
-    if (!ThroughLoadingScreen(run, content::kTestRoomScene, out)) return false;
-    if (!run.Until(RoomReady, "the test room's ReadyPlay")) return false;
-    auto* room = dynamic_cast<content::LevelTestRoom*>(LevelRoomBase::instance.get());
-    if (!room) return false;
-    engine::InputDriver& input = engine::InputDriver::Current();
-    for (const auto& item : room->items) {
-        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(item->transform()->position());
-        input.Tap({screen.x, screen.y});
-        if (!run.Until([&input] { return input.Idle(); }, "the end of a tap")) return false;
+    content::PlayRoomOffTheMap(scene.c_str());
+    if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
+    autoplay::Autoplayer player(options.seed);
+    const double deadline = run.now() + kRoomTimeout;
+    std::string lost;
+    while (!WinPopupShown()) {
+        const LevelRoomBase* room = LevelRoomBase::instance.get();
+        if (room && room->gameState().state == GameState::TimeOut) lost = "time out";
+        else if (LosePopupShown()) lost = "gave up";
+        else if (run.now() >= deadline) lost = "stuck";
+        else if (room && !player.Current() && room->gameState().state == GameState::ReadyPlay)
+            lost = "no strategy plays it";
+        if (!lost.empty()) break;
+        player.Frame();
         run.Step();
     }
-    if (!run.Until(WinPopupShown, "the level-complete popup")) return false;
+    const LevelRoomBase* room = LevelRoomBase::instance.get();
     const int32_t stars = GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore;
     const int32_t gold = GameData::GetCurrencyCount(CurrencyType::Gold);
-    char line[128];
-    std::snprintf(line, sizeof line, "level %s: stars %d, gold %d, time %.1f s\n", content::kTestRoomScene, stars, gold,
-                  static_cast<double>(room->gameState().duration));
+    const double played = room ? static_cast<double>(room->gameState().duration) : 0.0;
+    char line[160];
+    std::snprintf(line, sizeof line, "level %s: %s, stars %d, gold %d, time %.1f s\n", scene.c_str(),
+                  lost.empty() ? "won" : ("lost (" + lost + ")").c_str(), stars, gold, played);
     out << line;
-    return Screenshot(options, content::kTestRoomScene, out, err);
+    if (!lost.empty()) return false;
+    return Screenshot(options, scene, out, err);
 }
 
 }  // namespace
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene) {
-    const bool testRoom = options.scene == content::kTestRoomScene;
-    if (!options.scene.empty() && options.scene != content::kMenuScene && !testRoom) {
-        err << "roomsort: unknown scene '" << options.scene << "' (play knows " << content::kMenuScene << " and "
-            << content::kTestRoomScene << ")\n";
+    const bool room = content::IsOffMapRoom(options.scene);
+    if (!options.scene.empty() && options.scene != content::kMenuScene && !room) {
+        err << "roomsort: unknown scene '" << options.scene << "' (play knows " << content::kMenuScene;
+        for (const char* scene : content::OffMapRoomScenes()) err << ", " << scene;
+        err << ")\n";
         return 2;
     }
     // The default folder is checked like a chosen one: a run that can save nothing must not start.
@@ -175,7 +193,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!run.Until([] { return SceneLoaded(content::kHomeRoomScene) && RoomReady(); }, "the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
-    if (testRoom && !PlayTestRoom(run, options, out, err)) return 1;
+    if (room && !PlayRoom(run, options, options.scene, out, err)) return 1;
     return 0;
 }
 

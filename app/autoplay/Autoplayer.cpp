@@ -1,0 +1,46 @@
+#include "app/autoplay/Autoplayer.h"
+
+#include "ui/popups/DialogCanvas.h"
+
+namespace game::autoplay {
+namespace {
+
+bool TakesTouches(GameState state) {
+    // ReadyPlay too: the first touch is what starts the clock.
+    return state == GameState::ReadyPlay || state == GameState::Playing || state == GameState::FreezeTime;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(uint32_t seed) : Autoplayer(seed, MakeStrategies()) {}
+
+Autoplayer::Autoplayer(uint32_t seed, std::vector<std::unique_ptr<RoomStrategy>> strategies)
+    : strategies_(std::move(strategies)), choices_(seed) {}
+
+void Autoplayer::Frame() {
+    LevelRoomBase* room = LevelRoomBase::instance.get();
+    if (!room) {
+        room_.Reset();
+        current_ = nullptr;
+        return;
+    }
+    if (room_ != room) {
+        room_ = room;
+        current_ = nullptr;
+        for (const auto& strategy : strategies_)
+            if (strategy->Plays(*room)) {
+                current_ = strategy.get();
+                current_->Begin(*room);
+                break;
+            }
+    }
+    if (!current_) return;
+    engine::InputDriver& input = engine::InputDriver::Current();
+    if (!input.Idle() || input.AnyFingerDown()) return;
+    if (!TakesTouches(room->gameState().state)) return;
+    if (DialogCanvas::Instance && !DialogCanvas::Instance->isDialogClear()) return;
+    PlayContext context{*room, input, choices_};
+    current_->Next(context);
+}
+
+}  // namespace game::autoplay

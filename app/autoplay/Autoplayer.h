@@ -1,0 +1,37 @@
+#pragma once
+// Plays the running room as a person would: each frame it finds the strategy for the room and,
+// when the finger is free and nothing covers the room, lets it queue the next touches. Popups
+// are not its business.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/autoplay/Choices.h"
+#include "app/autoplay/RoomStrategy.h"
+#include "engine/object/Ref.h"
+
+namespace game::autoplay {
+
+class Autoplayer {
+public:
+    /// With the strategies of the registration list (Strategies.cpp) unless given others.
+    explicit Autoplayer(uint32_t seed);
+    Autoplayer(uint32_t seed, std::vector<std::unique_ptr<RoomStrategy>> strategies);
+
+    /// One decision; call before each frame is stepped.
+    void Frame();
+    /// The strategy playing the running room; null when none plays it.
+    [[nodiscard]] const RoomStrategy* Current() const { return current_; }
+
+private:
+    std::vector<std::unique_ptr<RoomStrategy>> strategies_;
+    Choices choices_;
+    engine::Ref<LevelRoomBase> room_;
+    RoomStrategy* current_ = nullptr;
+};
+
+/// Every strategy the game has, in the order they are asked: later frameworks add theirs here.
+[[nodiscard]] std::vector<std::unique_ptr<RoomStrategy>> MakeStrategies();
+
+}  // namespace game::autoplay

@@ -1,0 +1,35 @@
+#pragma once
+// How the autoplayer plays one kind of room. A strategy only reads the room (where things are,
+// which place an item belongs to, which boxes still hold items, where the camera looks) and acts
+// through the input driver as a finger would; it never calls a game method that places an item.
+
+#include "app/autoplay/Choices.h"
+#include "core/level/LevelRoomBase.h"
+#include "engine/input/InputDriver.h"
+
+namespace game::autoplay {
+
+/// What a strategy has for one decision; valid for the call only.
+struct PlayContext {
+    LevelRoomBase& room;
+    /// Every touch goes through here.
+    engine::InputDriver& input;
+    Choices& choices;
+};
+
+class RoomStrategy {
+public:
+    virtual ~RoomStrategy() = default;
+
+    /// For logs and tests.
+    [[nodiscard]] virtual const char* Name() const = 0;
+    /// Whether this strategy plays the running room.
+    [[nodiscard]] virtual bool Plays(const LevelRoomBase& room) const = 0;
+    /// A new room starts: forget what was learned in the last one.
+    virtual void Begin(LevelRoomBase& /*room*/) {}
+    /// Called on frames where no scripted touch is pending and the room takes touches; queues
+    /// the next touches, or nothing to wait a frame.
+    virtual void Next(PlayContext& context) = 0;
+};
+
+}  // namespace game::autoplay

@@ -1,0 +1,62 @@
+#pragma once
+// Zarim rooms: drags each loose item to where it belongs (its place, a free slot, the middle of
+// its area), carrying it across the room and panning the camera when the place is out of view;
+// taps the boxes open when nothing loose is left to place; taps Hint when an item cannot be
+// brought to its place by hand.
+
+#include <optional>
+#include <vector>
+
+#include "app/autoplay/RoomStrategy.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+
+namespace game {
+class HCameraControl;
+class HOpenBoxBase;
+class HRoomItemBase;
+class ZarimLevelBase;
+}  // namespace game
+
+namespace game::autoplay {
+
+class ZarimStrategy : public RoomStrategy {
+public:
+    [[nodiscard]] const char* Name() const override { return "zarim"; }
+    [[nodiscard]] bool Plays(const LevelRoomBase& room) const override;
+    void Begin(LevelRoomBase& room) override;
+    void Next(PlayContext& context) override;
+
+    /// Frames to leave a box alone after a tap, so that its animation can throw the item out.
+    static constexpr int kBoxTapPause = 40;
+    /// Drags that may end without placing an item before the strategy gives up on it by hand.
+    static constexpr int kAttemptsPerItem = 6;
+
+private:
+    struct Tried {
+        engine::Ref<HRoomItemBase> item;
+        int drags = 0;
+    };
+
+    /// Where a release puts the item on its place; none when no place is free for it.
+    [[nodiscard]] static std::optional<engine::Vector3> DropPoint(HRoomItemBase& item);
+    [[nodiscard]] bool IsLoose(const HRoomItemBase& item) const;
+    [[nodiscard]] int& DragsOf(HRoomItemBase& item);
+    /// Plays the focused item one step on: a pan, a carry or the drop on its place; false when
+    /// it could do none of them.
+    bool Move(PlayContext& context, HRoomItemBase& item, bool mayRefocus = true);
+    bool TapBox(PlayContext& context, HOpenBoxBase& box);
+    bool TapHint(PlayContext& context);
+    /// Pans so that the camera moves by `dx` world units (as far as a finger on the floor can).
+    bool PanBy(PlayContext& context, engine::Vector2 delta);
+    /// A press and release on empty floor, so that the last pan no longer counts as moving.
+    bool TapFloor(PlayContext& context);
+    void Drag(PlayContext& context, engine::Vector2 from, engine::Vector2 to);
+
+    engine::Ref<HRoomItemBase> focus_;
+    std::vector<Tried> tried_;
+    int waitFrames_ = 0;
+};
+
+}  // namespace game::autoplay
