@@ -6,6 +6,7 @@
 #include "content/assets/FrostSkeleton.h"
 #include "content/assets/SoundClips.h"
 #include "content/assets/TuningAssets.h"
+#include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/LevelTestRoom.h"
@@ -30,6 +31,7 @@ void RegisterAll(engine::App& app) {
     RegisterFrostSkeleton(catalog);
     RegisterStarFlightPrefab(catalog);
     RegisterPopupPrefabs(catalog);
+    RegisterEffectPrefabs(catalog);
     RegisterZarimTestAssets(catalog);
 
     engine::SceneSystem& scenes = app.scenes();

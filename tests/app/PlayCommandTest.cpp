@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/rooms/LevelTestRoom.h"
 #include "engine/render/Png.h"
 #include "engine/testing/ScopedEnv.h"
 #include "engine/testing/TempDir.h"
@@ -66,21 +67,45 @@ TEST(PlayCommand, ASecondRunInTheSameFolderCountsASecondSession) {
     EXPECT_NE(second.out.find("data: ready, session 2\n"), std::string::npos) << second.out;
 }
 
-TEST(PlayCommand, TheTestRoomIsPlayedToItsWinThroughTouches) {
+TEST(PlayCommand, EachRoomOffTheMapIsPlayedToItsWinThroughTouches) {
+    struct Case {
+        const char* scene;
+        int stars;
+    };
+    for (const Case row : {Case{"LevelTest", 4}, Case{"LevelZarimTest", 3}}) {
+        SCOPED_TRACE(row.scene);
+        engine::testing::TempDir dir;
+        const PlayRun run = Play(InFolder(dir, row.scene));
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("scene: ") + row.scene + " at"), std::string::npos);
+        const std::string line = std::string("level ") + row.scene + ": won, stars " + std::to_string(row.stars) +
+                                 ", gold 0, time [0-9]+\\.[0-9] s\n";
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
+    }
+}
+
+TEST(PlayCommand, ARoomThatIsNotWonIsALostLineAndExitCodeOne) {
     engine::testing::TempDir dir;
-    const PlayRun run = Play(InFolder(dir, "LevelTest"));
-    ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("scene: LevelTest at"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("level LevelTest: stars 4, gold 0, time [0-9]+\\.[0-9] s\n")))
-        << run.out;
+    std::ostringstream out, err;
+    const int code = RunPlay(InFolder(dir, "LevelTest"), out, err, [] {
+        Offline();
+        // The autoplayer answers no popup, so a clock that runs out before the first tap loses.
+        content::LevelTestRoom::timeLimitSeconds = 0;
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(std::regex_search(out.str(), std::regex("level LevelTest: lost \\(time out\\), stars 0, gold 0, time [0-9.]+ s\n")))
+        << out.str();
 }
 
 TEST(PlayCommand, TheSameSeedPlaysTheSameRun) {
-    engine::testing::TempDir first, second;
-    const PlayRun a = Play(InFolder(first, "LevelTest"));
-    const PlayRun b = Play(InFolder(second, "LevelTest"));
-    ASSERT_EQ(a.code, 0);
-    EXPECT_EQ(a.out, b.out);
+    for (const char* scene : {"LevelTest", "LevelZarimTest"}) {
+        SCOPED_TRACE(scene);
+        engine::testing::TempDir first, second;
+        const PlayRun a = Play(InFolder(first, scene));
+        const PlayRun b = Play(InFolder(second, scene));
+        ASSERT_EQ(a.code, 0);
+        EXPECT_EQ(a.out, b.out);
+    }
 }
 
 TEST(PlayCommand, ScreenshotsAreTheScreenAtTheMenuAndAtTheWin) {

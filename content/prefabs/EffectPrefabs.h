@@ -1,0 +1,17 @@
+#pragma once
+// One-shot effect templates: each plays once where it is made and removes itself when done.
+
+#include <string_view>
+
+namespace engine {
+class AssetCatalog;
+}
+
+namespace game::content {
+
+/// The burst where an object lands on its slot.
+inline constexpr std::string_view kStarTrueItemEffect = "VFXStarTrueItem";
+
+void RegisterEffectPrefabs(engine::AssetCatalog& catalog);
+
+}  // namespace game::content
