@@ -19,15 +19,8 @@ void FrameOfTheZarimRoomWhileAnItemIsDragged(benchmark::State& state) {
     // The real web client refuses every host but loopback at once, so probes do not pile up.
     ::setenv("ROOMSORT_LOOPBACK_ONLY", "1", 1);
     platform::Services::Install<platform::CurlHttp>();
-    if (!game.BootToMenu()) {
-        state.SkipWithError("the game did not reach the menu");
-        return;
-    }
-    game::content::PlayRoomOffTheMap(game::content::kZarimTestScene);
-    if (!game.StepUntil([] {
-            return GameHarness::Loaded(game::content::kZarimTestScene) && !GameHarness::LoadingScreenShown() &&
-                   GameHarness::RoomState() == GameState::ReadyPlay;
-        })) {
+    if (!game.StartOffMapRoom(game::content::kZarimTestScene) ||
+        !game.StepUntil([] { return GameHarness::RoomState() == GameState::ReadyPlay; })) {
         state.SkipWithError("the room did not become ready");
         return;
     }

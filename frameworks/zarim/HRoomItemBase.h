@@ -169,6 +169,19 @@ protected:
     void SnapTo(HPlaceHolder* place, engine::Action<> onArrive = nullptr);
     /// Whether the prerequisite, if any, is placed.
     [[nodiscard]] bool PrerequisiteMet() const;
+    /// The acceptance the variants share: the prerequisite placed, then their own `rule` (asked
+    /// only then, as it may take a slot), then a place to go to in curPlaceHolder. A refused
+    /// drop gets OnFailedSnap.
+    template <typename Rule>
+    bool Accept(Rule&& rule) {
+        isDragging = false;
+        if (PrerequisiteMet() && rule()) {
+            curPlaceHolder = GetPlaceHolder();
+            if (curPlaceHolder) return true;
+        }
+        OnFailedSnap();
+        return false;
+    }
     /// The first of equally near places wins.
     [[nodiscard]] HPlaceHolder* NearestPlaceTo(engine::Vector3 point) const;
     void RaiseArrived();

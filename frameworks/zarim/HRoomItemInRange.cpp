@@ -16,17 +16,7 @@ bool RangeHolds(const engine::Collider2D* range, engine::Vector3 point) {
 bool HRoomItemInRange::IsCanSnap() { return RangeHolds(validRange.get(), Tf()->position()); }
 
 void HRoomItemInRange::CheckItemPlacement() {
-    isDragging = false;
-    if (!PrerequisiteMet() || !IsCanSnap()) {
-        OnFailedSnap();
-        return;
-    }
-    curPlaceHolder = GetPlaceHolder();
-    if (!curPlaceHolder) {
-        OnFailedSnap();
-        return;
-    }
-    SnapTo(curPlaceHolder.get());
+    if (Accept([this] { return IsCanSnap(); })) SnapTo(curPlaceHolder.get());
 }
 
 }  // namespace game

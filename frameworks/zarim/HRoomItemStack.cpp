@@ -32,19 +32,13 @@ void HRoomItemStack::OnStartUsedBooster() {
 }
 
 void HRoomItemStack::CheckItemPlacement() {
-    isDragging = false;
-    if (!PrerequisiteMet() || !IsCanSnap()) {
-        OnFailedSnap();
-        return;
-    }
-    SetCurrentStack();
-    curPlaceHolder = GetPlaceHolder();
-    // More items than stack positions: the drop cannot be taken.
-    if (!curPlaceHolder) {
-        OnFailedSnap();
-        return;
-    }
-    SnapTo(curPlaceHolder.get());
+    // With more items than stack positions the last ones find no place and are refused.
+    const bool accepted = Accept([this] {
+        if (!IsCanSnap()) return false;
+        SetCurrentStack();
+        return true;
+    });
+    if (accepted) SnapTo(curPlaceHolder.get());
 }
 
 }  // namespace game

@@ -68,16 +68,7 @@ void HRoomItemWithSlot::HandleOnDoneBooster() {
 }
 
 void HRoomItemWithSlot::CheckItemPlacement() {
-    isDragging = false;
-    if (!PrerequisiteMet() || !IsCanSnapToSlot()) {
-        OnFailedSnap();
-        return;
-    }
-    curPlaceHolder = GetPlaceHolder();
-    if (!curPlaceHolder) {
-        OnFailedSnap();
-        return;
-    }
+    if (!Accept([this] { return IsCanSnapToSlot(); })) return;
     switch (snapType) {
         case SnapType::NormalSnap: OnNormalSnap(); break;
         case SnapType::SnapDeactive: OnSnapDeactive(); break;

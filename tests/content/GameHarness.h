@@ -6,6 +6,7 @@
 
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
+#include "content/rooms/OffMapRooms.h"
 #include "core/level/LevelRoomBase.h"
 #include "core/startup/SceneLoader.h"
 #include "engine/object/Transform.h"
@@ -65,6 +66,13 @@ public:
     bool BootToMenu() {
         LoadFirstScene();
         return StepUntil([] { return Loaded(content::kHomeRoomScene) && RoomState() == GameState::ReadyPlay; });
+    }
+
+    /// Boots to the menu, then starts a room off the level map and waits until it is in view.
+    bool StartOffMapRoom(const char* scene) {
+        if (!BootToMenu()) return false;
+        content::PlayRoomOffTheMap(scene);
+        return StepUntil([scene] { return Loaded(scene) && !LoadingScreenShown() && LevelRoomBase::instance; });
     }
 
     /// Screen pixels of a world point under the main camera, or of a user-interface node (an

@@ -28,10 +28,7 @@ using testing::GameHarness;
 class ZarimTestRoomTest : public ::testing::Test {
 protected:
     ZarimLevelBase* StartRoom() {
-        if (!game.BootToMenu()) return nullptr;
-        content::PlayRoomOffTheMap(content::kZarimTestScene);
-        if (!game.StepUntil([] { return GameHarness::Loaded(content::kZarimTestScene) && LevelRoomBase::instance; }))
-            return nullptr;
+        if (!game.StartOffMapRoom(content::kZarimTestScene)) return nullptr;
         return dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
     }
     GameHarness game;

@@ -22,10 +22,7 @@ using testing::GameHarness;
 class ZarimStrategyTest : public ::testing::Test {
 protected:
     ZarimLevelBase* StartRoom() {
-        if (!game.BootToMenu()) return nullptr;
-        content::PlayRoomOffTheMap(content::kZarimTestScene);
-        if (!game.StepUntil([] { return GameHarness::Loaded(content::kZarimTestScene) && !GameHarness::LoadingScreenShown(); }))
-            return nullptr;
+        if (!game.StartOffMapRoom(content::kZarimTestScene)) return nullptr;
         return dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
     }
 
@@ -82,9 +79,7 @@ TEST(ZarimStrategy, TheSameSeedMakesTheSameChoices) {
     std::vector<std::string> orders[2];
     for (std::vector<std::string>& order : orders) {
         GameHarness run;
-        ASSERT_TRUE(run.BootToMenu());
-        content::PlayRoomOffTheMap(content::kZarimTestScene);
-        ASSERT_TRUE(run.StepUntil([] { return GameHarness::Loaded(content::kZarimTestScene); }));
+        ASSERT_TRUE(run.StartOffMapRoom(content::kZarimTestScene));
         auto* room = dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
         ASSERT_NE(room, nullptr);
         for (const auto& item : room->Items())

@@ -101,7 +101,7 @@ public:
 
     /// Loads the room of chapter 1's `level` and runs until it has published Loading (0.2 s after
     /// its first frame); the display is built by then.
-    void StartLevel(int32_t level);
+    void StartLevel(int32_t level, const std::string& scene = "Room");
     /// The room's intro has ended.
     void Ready() { room().CallGameReady(); }
     /// Ready, then the first touch.
@@ -306,12 +306,12 @@ inline void LevelScene::BuildKeptObjects(const LevelOptions& options) {
     Static::gameStatic = engine::AssetCatalog::Current().Get<GameStatic>("StaticSO");
 }
 
-inline void LevelScene::StartLevel(int32_t level) {
+inline void LevelScene::StartLevel(int32_t level, const std::string& scene) {
     LevelManager::chapterCurrent = 1;
     LevelManager::levelCurrent = level;
     LevelManager::modeCurrent = GameMode::Campaign;
     GameData::SetLevelPlayCurrent(GameMode::Campaign, 1, level);
-    engine::SceneManager::LoadScene("Room");
+    engine::SceneManager::LoadScene(scene);
     world.StepSeconds(0.5);
 }
 

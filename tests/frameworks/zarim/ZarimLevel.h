@@ -44,12 +44,8 @@ public:
 
     /// Loads the room as chapter 1's `level` and runs its intro to ReadyPlay.
     void StartRoom(int32_t level = 3) {
-        LevelManager::chapterCurrent = 1;
-        LevelManager::levelCurrent = level;
-        LevelManager::modeCurrent = GameMode::Campaign;
-        GameData::SetLevelPlayCurrent(GameMode::Campaign, 1, level);
-        engine::SceneManager::LoadScene("ZarimRoom");
-        world.StepSeconds(2.5);
+        StartLevel(level, "ZarimRoom");
+        world.StepSeconds(2);
     }
 
     RecordingZarimRoom& zarim() { return *static_cast<RecordingZarimRoom*>(LevelRoomBase::instance.get()); }
