@@ -2,6 +2,7 @@
 
 #include "content/art/PlaceholderArt.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,9 +11,21 @@
 #include "engine/ui/Text.h"
 
 namespace game::content {
+namespace {
+
+// Interface objects are on the layer "UI", so the room cameras can tell a touch on the interface
+// from one on the room.
+engine::GameObject* UiObject(const std::string& name, engine::Transform* parent) {
+    static const int32_t uiLayer = engine::LayerMask::NameToLayer("UI");
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    go->layer = uiLayer;
+    return go;
+}
+
+}  // namespace
 
 engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder, engine::Transform* parent) {
-    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    engine::GameObject* go = UiObject(name, parent);
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     auto* scaler = go->AddComponent<engine::CanvasScaler>();
@@ -23,7 +36,7 @@ engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder, engine::
 }
 
 engine::RectTransform* Node(const std::string& name, engine::Transform* parent, const Place& place) {
-    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    engine::GameObject* go = UiObject(name, parent);
     auto* rect = static_cast<engine::RectTransform*>(go->transform());
     rect->SetAnchorMin(place.anchor);
     rect->SetAnchorMax(place.anchor);

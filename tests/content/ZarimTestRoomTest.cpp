@@ -7,6 +7,9 @@
 #include "content/ContentNames.h"
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/rooms/OffMapRooms.h"
+#include "core/display/CanvasLevel.h"
+#include "engine/input/InputDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Prefab.h"
 #include "engine/particles/ParticleSystem.h"
@@ -74,6 +77,29 @@ TEST_F(ZarimTestRoomTest, TheSampleRoomHasAnItemOfEveryKindABoxAPrerequisiteAndA
     EXPECT_TRUE(room->Compass());
     EXPECT_FALSE(room->Compass()->gameObject()->activeSelf());
     EXPECT_TRUE(room->EffectPlay() && room->EffectPlay()->effect);
+}
+
+TEST_F(ZarimTestRoomTest, APressOnTheInterfaceStartsNoPanAndOneOnTheFloorDoes) {
+    ZarimLevelBase* room = StartRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(game.StepUntil([] { return GameHarness::RoomState() == GameState::ReadyPlay; }));
+    HCameraControl* cam = room->Cam();
+    const engine::Button* pause = CanvasLevel::ins->levelUI.btnPause.get();
+    ASSERT_TRUE(pause && pause->isActiveAndEnabled());
+    engine::InputDriver& input = engine::InputDriver::Current();
+    input.Press(GameHarness::ScreenOfUi(pause->transform()));
+    game.world.Step();
+    EXPECT_TRUE(cam->IsTouchToUI());
+    EXPECT_FALSE(cam->isMovingCamera);
+    // Taken away rather than lifted, so the button does not open the pause popup.
+    input.Cancel();
+    game.world.StepFrames(2);
+    input.Press({540, 1300});
+    game.world.Step();
+    EXPECT_FALSE(cam->IsTouchToUI());
+    EXPECT_TRUE(cam->isMovingCamera);
+    input.Release();
+    game.world.StepFrames(2);
 }
 
 TEST_F(ZarimTestRoomTest, ALandingBurstGoesOnceItHasPlayedOut) {
