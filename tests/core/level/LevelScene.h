@@ -330,7 +330,7 @@ inline TestRoom& LevelScene::room() { return *static_cast<TestRoom*>(LevelRoomBa
 
 inline CanvasLevel& LevelScene::display() { return *CanvasLevel::ins; }
 
-inline GameState LevelScene::state() { return room().gameState().state; }
+inline GameState LevelScene::state() { return LevelRoomBase::instance->gameState().state; }
 
 inline int LevelScene::Opened(const std::string& key) const {
     int count = 0;
