@@ -62,7 +62,8 @@ void AssetCatalog::Register(const std::string& key, Factory factory) {
 }
 
 void AssetCatalog::RegisterPrefab(const std::string& key, std::function<GameObject*()> build) {
-    Register(key, [key, build = std::move(build)] { return std::make_unique<PrefabAsset>(Prefab{key, build}); });
+    // One Prefab for the key, so a reload after an unload is still the same template.
+    Register(key, [prefab = Prefab{key, std::move(build)}] { return std::make_unique<PrefabAsset>(prefab); });
 }
 
 bool AssetCatalog::Has(const std::string& key) const { return core_->entries.count(key) > 0; }

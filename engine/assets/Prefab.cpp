@@ -1,9 +1,16 @@
 #include "engine/assets/Prefab.h"
 
+#include <atomic>
+
 #include "engine/object/ObjectWorld.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
+
+int32_t detail::NextPrefabId() {
+    static std::atomic<int32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
     if (!prefab) return nullptr;

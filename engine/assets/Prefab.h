@@ -3,6 +3,7 @@
 // its authored values. Instantiating runs the builder inside a build, so Awake and OnEnable of
 // an active prefab run at once, inside the call, after every value has been set.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,10 +15,17 @@ namespace engine {
 
 class Transform;
 
+namespace detail {
+int32_t NextPrefabId();
+}  // namespace detail
+
 struct Prefab {
     std::string name;
     /// Creates the root (with no parent) and everything under it; returns the root.
     std::function<GameObject*()> build;
+    /// The template's identity: shared by every copy of this prefab, unique among the prefabs
+    /// made in this process (never reset, so a prefab kept across Apps keeps its own).
+    int32_t id = detail::NextPrefabId();
 
     explicit operator bool() const { return static_cast<bool>(build); }
 };

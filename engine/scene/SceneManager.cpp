@@ -43,5 +43,6 @@ Scene SceneManager::GetSceneAt(int index) {
 }
 int SceneManager::sceneCount() { return static_cast<int>(Scenes().Loaded().size()); }
 int SceneManager::sceneCountInBuildSettings() { return Scenes().BuildCount(); }
+std::vector<std::string> SceneManager::GetSceneNamesInBuildSettings() { return Scenes().BuildNames(); }
 
 }  // namespace engine

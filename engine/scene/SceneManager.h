@@ -58,6 +58,8 @@ public:
     /// Loaded scenes, not counting the kept-objects scene.
     [[nodiscard]] static int sceneCount();
     [[nodiscard]] static int sceneCountInBuildSettings();
+    /// The name of every scene in the build, in the order the scenes were registered.
+    [[nodiscard]] static std::vector<std::string> GetSceneNamesInBuildSettings();
 
     static inline MulticastAction<Scene, LoadSceneMode> sceneLoaded;
     /// Told after the scene's objects are gone; its name and build index can still be read.

@@ -20,6 +20,13 @@ void SceneSystem::Register(const std::string& name, int buildIndex, Builder buil
     registry_.push_back({name, buildIndex, std::move(builder)});
 }
 
+std::vector<std::string> SceneSystem::BuildNames() const {
+    std::vector<std::string> names;
+    names.reserve(registry_.size());
+    for (const auto& e : registry_) names.push_back(e.name);
+    return names;
+}
+
 bool SceneSystem::IsRegistered(const std::string& name) const { return Lookup(name) != nullptr; }
 
 const SceneSystem::Entry* SceneSystem::Lookup(const std::string& name) const {

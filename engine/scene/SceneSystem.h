@@ -24,6 +24,8 @@ public:
     void Register(const std::string& name, int buildIndex, Builder builder);
     [[nodiscard]] bool IsRegistered(const std::string& name) const;
     [[nodiscard]] int BuildCount() const { return static_cast<int>(registry_.size()); }
+    /// Registered names in registration order.
+    [[nodiscard]] std::vector<std::string> BuildNames() const;
 
     AsyncOperationHandle Load(const std::string& name, LoadSceneMode mode, int loadFrames);
     AsyncOperationHandle Load(int buildIndex, LoadSceneMode mode, int loadFrames);

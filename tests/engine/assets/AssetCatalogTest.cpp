@@ -128,5 +128,27 @@ TEST_F(CatalogFixture, GetKeepsTheAssetForTheRun) {
     EXPECT_EQ(catalog.Get<Tuning>("Tuning"), tuning);
 }
 
+TEST_F(CatalogFixture, APrefabKeepsItsIdentityThroughCopiesAndReloads) {
+    const auto loadedId = [&] {
+        auto handle = catalog.LoadAssetAsync<PrefabAsset>("Popup");
+        world.Step();
+        const int32_t id = handle.Result()->prefab.id;
+        handle.Release();  // the last handle: the asset is unloaded
+        return id;
+    };
+    const int32_t first = loadedId();
+    EXPECT_EQ(catalog.ReferenceCount("Popup"), 0);
+    EXPECT_EQ(loadedId(), first) << "a reload is the same template";
+    const Prefab copy = catalog.GetPrefab("Popup");
+    EXPECT_EQ(copy.id, first);
+
+    catalog.RegisterPrefab("Other", [] { return GameObject::Create("Other"); });
+    EXPECT_NE(catalog.GetPrefab("Other").id, first);
+    const Prefab made{"Made", [] { return GameObject::Create("Made"); }};
+    const Prefab madeCopy = made;
+    EXPECT_EQ(madeCopy.id, made.id);
+    EXPECT_NE((Prefab{made.name, made.build}.id), made.id) << "a prefab made anew is another template";
+}
+
 }  // namespace
 }  // namespace engine::test

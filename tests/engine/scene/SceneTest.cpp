@@ -90,6 +90,8 @@ TEST_F(SceneFixture, LoadByBuildIndexAndSceneHandlesGoInvalidAfterUnload) {
     Scene extra = SceneManager::GetActiveScene();
     EXPECT_EQ(extra.name(), "Extra");
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
+    EXPECT_EQ(SceneManager::GetSceneNamesInBuildSettings(),
+              (std::vector<std::string>{"First", "Menu", "Extra"}));
     world.LoadScene("Menu");
     EXPECT_FALSE(extra.IsValid());
     EXPECT_EQ(extra.rootCount(), 0);

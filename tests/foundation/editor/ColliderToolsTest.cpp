@@ -13,7 +13,6 @@
 #include "foundation/editor/AreaDistributor.h"
 #include "foundation/editor/ColliderOutlines.h"
 #include "foundation/editor/ColliderShapers.h"
-#include "foundation/gizmo/GizmoUtility.h"
 
 namespace game {
 namespace {
@@ -113,7 +112,6 @@ TEST(ColliderShapers, ComponentsWriteTheirObjectsCollider) {
     auto* bare = GameObject::Create("bare");
     bare->AddComponent<AutoEdgeCollider>()->UpdateCollider();
     bare->AddComponent<EllipseColliderCreator>()->Create();
-    GizmoUtility::DrawRect(0, 0, 2, 1, engine::Color::red());
 }
 
 class AreaDistributorTest : public ::testing::Test {

@@ -1,7 +1,0 @@
-#include "foundation/gizmo/GizmoUtility.h"
-
-namespace game {
-
-void GizmoUtility::DrawRect(float, float, float, float, engine::Color) {}
-
-}  // namespace game
