@@ -1,6 +1,8 @@
 #pragma once
 // Listeners registered once however often they are added.
 
+#include <utility>
+
 #include "engine/core/Delegate.h"
 
 namespace game::EventExtension {
@@ -11,5 +13,13 @@ void AddListenerOnce(engine::AuthoredEvent<Args...>& event, const engine::Action
     event.RemoveListener(call);
     event.AddListener(call);
 }
+
+namespace detail {
+/// Invokes the event only when someone listens (the relays' and hooks' rule).
+template <typename... Args, typename... Given>
+void RaiseIfHeard(const engine::AuthoredEvent<Args...>& event, Given&&... args) {
+    if (event.GetPersistentEventCount() + event.GetRuntimeListenerCount() > 0) event.Invoke(std::forward<Given>(args)...);
+}
+}  // namespace detail
 
 }  // namespace game::EventExtension
