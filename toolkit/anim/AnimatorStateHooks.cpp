@@ -1,5 +1,6 @@
 #include "toolkit/anim/AnimatorStateHooks.h"
 
+#include "engine/object/GameObject.h"
 #include "platform/core/Services.h"
 #include "toolkit/extension/AudioSourceExtension.h"
 #include "toolkit/extension/EventExtension.h"
