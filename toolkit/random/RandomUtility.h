@@ -4,6 +4,8 @@
 // little-endian bytes of `data` with `seed` as the hash's seed. So the n-th object of a layout
 // can be placed the same way each time by passing n as data.
 
+#include <xxhash.h>
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -66,13 +68,29 @@ namespace game::RandomUtility {
 
 // --- Seeded ---
 
+namespace detail {
+/// XXH32 of data's four little-endian bytes, laid out explicitly so every machine hashes the same.
+[[nodiscard]] inline uint32_t SeededHash(int32_t data, int32_t seed) {
+    const auto bits = static_cast<uint32_t>(data);
+    const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+    return XXH32(bytes, sizeof bytes, static_cast<uint32_t>(seed));
+}
+}  // namespace detail
+
+// The three scalar forms are inline: they are the hot path of seeded layouts.
+
 /// XXH32 of data's little-endian bytes with the seed, as a signed integer.
-[[nodiscard]] int32_t GetHash(int32_t data, int32_t seed);
+[[nodiscard]] inline int32_t GetHash(int32_t data, int32_t seed) {
+    return static_cast<int32_t>(detail::SeededHash(data, seed));
+}
 /// True when the hash is even.
-[[nodiscard]] bool GetRandomBool(int32_t data, int32_t seed);
+[[nodiscard]] inline bool GetRandomBool(int32_t data, int32_t seed) { return (detail::SeededHash(data, seed) & 1u) == 0; }
 /// The hash as unsigned, rounded to the nearest float, times 2^-32: [0, 1], the 128 largest
 /// hashes giving exactly 1.
-[[nodiscard]] float GetValue01(int32_t data, int32_t seed);
+[[nodiscard]] inline float GetValue01(int32_t data, int32_t seed) {
+    return static_cast<float>(detail::SeededHash(data, seed)) * 0x1p-32f;
+}
 /// minInclusive + (hash mod (maxExclusive − minInclusive)), the remainder taken non-negative;
 /// minInclusive when maxExclusive <= minInclusive.
 [[nodiscard]] int32_t GetRange(int32_t minInclusive, int32_t maxExclusive, int32_t data, int32_t seed);

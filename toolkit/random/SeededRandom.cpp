@@ -1,19 +1,11 @@
-// The seeded forms of RandomUtility: every value comes from XXH32 of one integer.
-#include <xxhash.h>
+// The seeded picks, lists and shuffles of RandomUtility; the scalar forms are inline in the header.
+#include <cstdint>
 
 #include "toolkit/random/RandomUtility.h"
 #include "toolkit/random/RandomDetail.h"
 
 namespace game::RandomUtility {
 namespace {
-
-uint32_t Hash(int32_t data, int32_t seed) {
-    // The bytes are laid out explicitly so that every machine hashes the same four bytes.
-    const auto bits = static_cast<uint32_t>(data);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-    return XXH32(bytes, sizeof bytes, static_cast<uint32_t>(seed));
-}
 
 /// data + offset, wrapping at 32 bits.
 int32_t Offset(int32_t data, int32_t offset) {
@@ -36,19 +28,13 @@ std::vector<int32_t> SeededList(int32_t amount, std::span<const W> weights, int3
 
 }  // namespace
 
-int32_t GetHash(int32_t data, int32_t seed) { return static_cast<int32_t>(Hash(data, seed)); }
-
-bool GetRandomBool(int32_t data, int32_t seed) { return (Hash(data, seed) & 1u) == 0; }
-
-float GetValue01(int32_t data, int32_t seed) {
-    return static_cast<float>(Hash(data, seed)) * 2.3283064365386963e-10f;  // 2^-32
-}
-
 int32_t GetRange(int32_t minInclusive, int32_t maxExclusive, int32_t data, int32_t seed) {
-    // In 64 bits, so that a span wider than the int range cannot overflow.
+    // The span in 64 bits, so that one wider than the int range cannot overflow; the remainder
+    // in 32 bits where it fits, which divides faster.
     const int64_t span = static_cast<int64_t>(maxExclusive) - minInclusive;
     if (span <= 0) return minInclusive;
-    int64_t r = static_cast<int64_t>(GetHash(data, seed)) % span;
+    const int32_t hash = GetHash(data, seed);
+    int64_t r = span <= INT32_MAX ? hash % static_cast<int32_t>(span) : hash % span;
     if (r < 0) r += span;
     return static_cast<int32_t>(minInclusive + r);
 }
