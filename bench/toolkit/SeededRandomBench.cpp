@@ -30,13 +30,15 @@ BENCHMARK(SeededValue01);
 
 void SeededIntRange(benchmark::State& state) {
     int32_t data = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(game::RandomUtility::GetRange(3, 8, data++, kSeed));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::RandomUtility::GetRange(3, 8, data++, kSeed));
 }
 BENCHMARK(SeededIntRange);
 
 void SeededBool(benchmark::State& state) {
     int32_t data = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(game::RandomUtility::GetRandomBool(data++, kSeed));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::RandomUtility::GetRandomBool(data++, kSeed));
 }
 BENCHMARK(SeededBool);
 

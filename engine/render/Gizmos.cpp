@@ -31,17 +31,37 @@ void Gizmos::Keep(GizmoShape::Kind kind, Vector3 a, Vector3 b, float radius) {
     if (s.capture) s.capture->shapes_.push_back({kind, a, b, radius, s.color, s.matrix});
 }
 
-Color Gizmos::color() { return State().color; }
-void Gizmos::SetColor(Color value) { State().color = value; }
-Matrix4x4 Gizmos::matrix() { return State().matrix; }
-void Gizmos::SetMatrix(const Matrix4x4& value) { State().matrix = value; }
+Color Gizmos::color() {
+    return State().color;
+}
+void Gizmos::SetColor(Color value) {
+    State().color = value;
+}
+Matrix4x4 Gizmos::matrix() {
+    return State().matrix;
+}
+void Gizmos::SetMatrix(const Matrix4x4& value) {
+    State().matrix = value;
+}
 
-void Gizmos::DrawWireCube(Vector3 center, Vector3 size) { Keep(GizmoShape::Kind::WireCube, center, size, 0); }
-void Gizmos::DrawCube(Vector3 center, Vector3 size) { Keep(GizmoShape::Kind::Cube, center, size, 0); }
-void Gizmos::DrawSphere(Vector3 center, float radius) { Keep(GizmoShape::Kind::Sphere, center, {}, radius); }
-void Gizmos::DrawLine(Vector3 from, Vector3 to) { Keep(GizmoShape::Kind::Line, from, to, 0); }
+void Gizmos::DrawWireCube(Vector3 center, Vector3 size) {
+    Keep(GizmoShape::Kind::WireCube, center, size, 0);
+}
+void Gizmos::DrawCube(Vector3 center, Vector3 size) {
+    Keep(GizmoShape::Kind::Cube, center, size, 0);
+}
+void Gizmos::DrawSphere(Vector3 center, float radius) {
+    Keep(GizmoShape::Kind::Sphere, center, {}, radius);
+}
+void Gizmos::DrawLine(Vector3 from, Vector3 to) {
+    Keep(GizmoShape::Kind::Line, from, to, 0);
+}
 
-GizmoCapture::GizmoCapture() : outer_(State().capture) { State().capture = this; }
-GizmoCapture::~GizmoCapture() { State().capture = outer_; }
+GizmoCapture::GizmoCapture() : outer_(State().capture) {
+    State().capture = this;
+}
+GizmoCapture::~GizmoCapture() {
+    State().capture = outer_;
+}
 
 }  // namespace engine

@@ -23,13 +23,15 @@ bool InRange(int32_t index, const std::vector<T>& list) {
 
 }  // namespace
 
-void AnimatorStateBehaviourReferences::TriggerEventEnterState(engine::StateMachineBehaviour* stateMachineBehaviour,
-                                                              const engine::AnimatorStateInfo& stateInfo) {
+void AnimatorStateBehaviourReferences::TriggerEventEnterState(
+    engine::StateMachineBehaviour* stateMachineBehaviour,
+    const engine::AnimatorStateInfo& stateInfo) {
     EventExtension::detail::RaiseIfHeard(onEnterState, stateMachineBehaviour, stateInfo);
 }
 
-void AnimatorStateBehaviourReferences::TriggerEventExitState(engine::StateMachineBehaviour* stateMachineBehaviour,
-                                                             const engine::AnimatorStateInfo& stateInfo) {
+void AnimatorStateBehaviourReferences::TriggerEventExitState(
+    engine::StateMachineBehaviour* stateMachineBehaviour,
+    const engine::AnimatorStateInfo& stateInfo) {
     EventExtension::detail::RaiseIfHeard(onExitState, stateMachineBehaviour, stateInfo);
 }
 
@@ -38,33 +40,37 @@ void AnimatorBehaviourPlayFxOnEnterState::TriggerFx(engine::Animator* animator) 
     if (!references) return;
     constexpr float kPitchVariant = 0.2f;
     if (sfxEnter)
-        AudioSourceExtension::PlaySfx(references->audioSource, sfxEnter.get(), sfxVolume, kPitchVariant);
+        AudioSourceExtension::PlaySfx(references->audioSource, sfxEnter.get(), sfxVolume,
+                                      kPitchVariant);
     else if (InRange(sfxIndex, references->sfxs))
-        AudioSourceExtension::PlaySfx(references->audioSource, references->sfxs[static_cast<size_t>(sfxIndex)].get(),
+        AudioSourceExtension::PlaySfx(references->audioSource,
+                                      references->sfxs[static_cast<size_t>(sfxIndex)].get(),
                                       sfxVolume, kPitchVariant);
     platform::Services::haptics().Play(hapticEnter);
     if (InRange(vfxIndex, references->vfxs))
         ParticleSystemExtension::PlayIfExisted(references->vfxs[static_cast<size_t>(vfxIndex)]);
 }
 
-void AnimatorBehaviourPlayFxOnEnterState::OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo&,
-                                                       int) {
+void AnimatorBehaviourPlayFxOnEnterState::OnStateEnter(engine::Animator* animator,
+                                                       const engine::AnimatorStateInfo&, int) {
     if (triggerPosition == TriggerPosition::OnEnter) TriggerFx(animator);
 }
 
-void AnimatorBehaviourPlayFxOnEnterState::OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo&,
-                                                      int) {
+void AnimatorBehaviourPlayFxOnEnterState::OnStateExit(engine::Animator* animator,
+                                                      const engine::AnimatorStateInfo&, int) {
     if (triggerPosition == TriggerPosition::OnExit) TriggerFx(animator);
 }
 
 void AnimatorBehaviourSendEventOnEnterExit::OnStateEnter(engine::Animator* animator,
-                                                         const engine::AnimatorStateInfo& stateInfo, int) {
+                                                         const engine::AnimatorStateInfo& stateInfo,
+                                                         int) {
     AnimatorStateBehaviourReferences* references = Companion(_references, animator);
     if (references && sendEventOnEnter) references->TriggerEventEnterState(this, stateInfo);
 }
 
 void AnimatorBehaviourSendEventOnEnterExit::OnStateExit(engine::Animator* animator,
-                                                        const engine::AnimatorStateInfo& stateInfo, int) {
+                                                        const engine::AnimatorStateInfo& stateInfo,
+                                                        int) {
     AnimatorStateBehaviourReferences* references = Companion(_references, animator);
     if (references && sendEventOnExit) references->TriggerEventExitState(this, stateInfo);
 }

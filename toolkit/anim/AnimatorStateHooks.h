@@ -20,7 +20,8 @@
 namespace game {
 
 /// (the hook that raised it, the state's record).
-using StateEventDelegate = engine::AuthoredEvent<engine::StateMachineBehaviour*, const engine::AnimatorStateInfo&>;
+using StateEventDelegate =
+    engine::AuthoredEvent<engine::StateMachineBehaviour*, const engine::AnimatorStateInfo&>;
 
 class AnimatorStateBehaviourReferences : public engine::Behaviour {
 public:
@@ -59,8 +60,10 @@ public:
     /// every time, None giving none) and the effect.
     void TriggerFx(engine::Animator* animator);
 
-    void OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    void OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
+    void OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
 };
 
 /// Raises the companion's enter and exit events for its state.
@@ -70,8 +73,10 @@ public:
     bool sendEventOnEnter = false;
     bool sendEventOnExit = false;
 
-    void OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    void OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
+    void OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
 };
 
 }  // namespace game

@@ -39,9 +39,15 @@ public:
     engine::AuthoredEvent<engine::Collider2D*> onTriggerStay;
     engine::AuthoredEvent<engine::Collider2D*> onTriggerExit;
 
-    void OnTriggerEnter2D(engine::Collider2D* other) override { EventExtension::detail::RaiseIfHeard(onTriggerEnter, other); }
-    void OnTriggerStay2D(engine::Collider2D* other) override { EventExtension::detail::RaiseIfHeard(onTriggerStay, other); }
-    void OnTriggerExit2D(engine::Collider2D* other) override { EventExtension::detail::RaiseIfHeard(onTriggerExit, other); }
+    void OnTriggerEnter2D(engine::Collider2D* other) override {
+        EventExtension::detail::RaiseIfHeard(onTriggerEnter, other);
+    }
+    void OnTriggerStay2D(engine::Collider2D* other) override {
+        EventExtension::detail::RaiseIfHeard(onTriggerStay, other);
+    }
+    void OnTriggerExit2D(engine::Collider2D* other) override {
+        EventExtension::detail::RaiseIfHeard(onTriggerExit, other);
+    }
 };
 
 /// The pointer on this object's collider: down, every frame it stays down after that, and up.

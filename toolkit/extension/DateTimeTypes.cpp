@@ -7,7 +7,9 @@ namespace {
 
 using DateTimeExtension::MakeDateTime;
 
-int Compare(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Compare(int32_t a, int32_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 /// ⌊ratio × scale⌋ truncated towards zero, as an int cast would; a value that no time of day can
 /// hold throws.
@@ -20,7 +22,9 @@ int32_t ScaledPart(float timeRatio, float scale, int32_t limit, const char* what
 
 }  // namespace
 
-DateTimeValue DateStruct::ToDateTime() const { return MakeDateTime(year, month, day); }
+DateTimeValue DateStruct::ToDateTime() const {
+    return MakeDateTime(year, month, day);
+}
 
 DateTimeValue DateStruct::ToDateTime(float timeRatio) const {
     const int32_t hour = ScaledPart(timeRatio, 23, 23, "hour");
@@ -46,26 +50,40 @@ DateTimeValue DateTimeStruct::ToDateTime() const {
     return MakeDateTime(date.year, date.month, date.day, time.hour, time.minute, time.second);
 }
 
-std::string DateTimeStruct::ToString() const { return date.ToString() + " " + time.ToString(); }
+std::string DateTimeStruct::ToString() const {
+    return date.ToString() + " " + time.ToString();
+}
 
-std::string DateSpan::ToString() const { return fromDate.ToString() + " - " + toDate.ToString(); }
+std::string DateSpan::ToString() const {
+    return fromDate.ToString() + " - " + toDate.ToString();
+}
 
-DateTimeValue DateSpan::End() const { return MakeDateTime(toDate.year, toDate.month, toDate.day, 23, 59, 59); }
+DateTimeValue DateSpan::End() const {
+    return MakeDateTime(toDate.year, toDate.month, toDate.day, 23, 59, 59);
+}
 
-DateTimeDuration DateSpan::CalculateTimeSpan() const { return End() - fromDate.ToDateTime(); }
+DateTimeDuration DateSpan::CalculateTimeSpan() const {
+    return End() - fromDate.ToDateTime();
+}
 
 bool DateSpan::CheckIsInSpan(DateTimeValue dateTime) const {
     return fromDate.ToDateTime() <= dateTime && dateTime <= End();
 }
 
-bool DateSpan::CheckIsPassed(DateTimeValue dateTime) const { return dateTime > End(); }
+bool DateSpan::CheckIsPassed(DateTimeValue dateTime) const {
+    return dateTime > End();
+}
 
-DateTimeDuration DateSpan::GetTimeLeft(DateTimeValue dateTime) const { return End() - dateTime; }
+DateTimeDuration DateSpan::GetTimeLeft(DateTimeValue dateTime) const {
+    return End() - dateTime;
+}
 
 bool DateTimeSpan::CheckIsInSpan(DateTimeValue dateTime) const {
     return fromDateTime.ToDateTime() <= dateTime && dateTime <= toDateTime.ToDateTime();
 }
 
-std::string DateTimeSpan::ToString() const { return fromDateTime.ToString() + " - " + toDateTime.ToString(); }
+std::string DateTimeSpan::ToString() const {
+    return fromDateTime.ToString() + " - " + toDateTime.ToString();
+}
 
 }  // namespace game

@@ -30,7 +30,8 @@ struct DateStruct {
     friend bool operator==(const DateStruct& operand1, const DateStruct& operand2) {
         return operand1.CompareTo(operand2) == 0;
     }
-    friend std::strong_ordering operator<=>(const DateStruct& operand1, const DateStruct& operand2) {
+    friend std::strong_ordering operator<=>(const DateStruct& operand1,
+                                            const DateStruct& operand2) {
         return operand1.CompareTo(operand2) <=> 0;
     }
 };
@@ -50,7 +51,8 @@ struct DateTimeStruct {
 
     DateTimeStruct() = default;
     DateTimeStruct(DateStruct date, TimeStruct time) : date(date), time(time) {}
-    DateTimeStruct(int32_t day, int32_t month, int32_t year, int32_t hour, int32_t minute, int32_t second)
+    DateTimeStruct(int32_t day, int32_t month, int32_t year, int32_t hour, int32_t minute,
+                   int32_t second)
         : date{day, month, year}, time{hour, minute, second} {}
 
     [[nodiscard]] DateTimeValue ToDateTime() const;
@@ -65,7 +67,8 @@ struct DateSpan {
 
     DateSpan() = default;
     DateSpan(DateStruct fromDate, DateStruct toDate) : fromDate(fromDate), toDate(toDate) {}
-    DateSpan(int32_t fromDay, int32_t fromMonth, int32_t fromYear, int32_t toDay, int32_t toMonth, int32_t toYear)
+    DateSpan(int32_t fromDay, int32_t fromMonth, int32_t fromYear, int32_t toDay, int32_t toMonth,
+             int32_t toYear)
         : fromDate{fromDay, fromMonth, fromYear}, toDate{toDay, toMonth, toYear} {}
 
     /// "from - to".
@@ -92,9 +95,9 @@ struct DateTimeSpan {
         : fromDateTime(fromDateTime), toDateTime(toDateTime) {}
     DateTimeSpan(DateStruct fromDate, TimeStruct fromTime, DateStruct toDate, TimeStruct toTime)
         : fromDateTime(fromDate, fromTime), toDateTime(toDate, toTime) {}
-    DateTimeSpan(int32_t fromDay, int32_t fromMonth, int32_t fromYear, int32_t fromHour, int32_t fromMinute,
-                 int32_t fromSecond, int32_t toDay, int32_t toMonth, int32_t toYear, int32_t toHour, int32_t toMinute,
-                 int32_t toSecond)
+    DateTimeSpan(int32_t fromDay, int32_t fromMonth, int32_t fromYear, int32_t fromHour,
+                 int32_t fromMinute, int32_t fromSecond, int32_t toDay, int32_t toMonth,
+                 int32_t toYear, int32_t toHour, int32_t toMinute, int32_t toSecond)
         : fromDateTime(fromDay, fromMonth, fromYear, fromHour, fromMinute, fromSecond),
           toDateTime(toDay, toMonth, toYear, toHour, toMinute, toSecond) {}
 

@@ -18,7 +18,8 @@ namespace detail {
 /// Invokes the event only when someone listens (the relays' and hooks' rule).
 template <typename... Args, typename... Given>
 void RaiseIfHeard(const engine::AuthoredEvent<Args...>& event, Given&&... args) {
-    if (event.GetPersistentEventCount() + event.GetRuntimeListenerCount() > 0) event.Invoke(std::forward<Given>(args)...);
+    if (event.GetPersistentEventCount() + event.GetRuntimeListenerCount() > 0)
+        event.Invoke(std::forward<Given>(args)...);
 }
 }  // namespace detail
 

@@ -6,7 +6,8 @@ namespace game::ParticleSystemExtension {
 namespace {
 
 engine::Quaternion Facing(engine::Vector2 lookDirection) {
-    return engine::Quaternion::LookRotation(engine::Vector3::forward(), {lookDirection.x, lookDirection.y, 0});
+    return engine::Quaternion::LookRotation(engine::Vector3::forward(),
+                                            {lookDirection.x, lookDirection.y, 0});
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position) {
     effect->Play();
 }
 
-void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, engine::Vector2 lookDirection) {
+void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position,
+                   engine::Vector2 lookDirection) {
     engine::ParticleSystem* effect = particleSystem.get();
     if (!effect) return;
     effect->transform()->SetPositionAndRotation(position, Facing(lookDirection));
@@ -37,13 +39,13 @@ void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, fl
     effect->Play();
 }
 
-void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, engine::Vector2 lookDirection,
-                   float scale) {
+void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position,
+                   engine::Vector2 lookDirection, float scale) {
     PlayIfExisted(particleSystem, position, Facing(lookDirection), scale);
 }
 
-void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, engine::Quaternion rotation,
-                   float scale) {
+void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position,
+                   engine::Quaternion rotation, float scale) {
     engine::ParticleSystem* effect = particleSystem.get();
     if (!effect) return;
     effect->transform()->SetPositionAndRotation(position, rotation);

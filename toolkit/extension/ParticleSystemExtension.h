@@ -19,13 +19,14 @@ void PlayIfExisted(const EffectRef& particleSystem);
 void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position);
 /// Moves it and turns it about the view axis so that its up axis points along lookDirection,
 /// forward kept on world forward.
-void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, engine::Vector2 lookDirection);
+void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position,
+                   engine::Vector2 lookDirection);
 /// Moves it and sets a uniform local scale.
 void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, float scale);
-void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, engine::Vector2 lookDirection,
-                   float scale);
-void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position, engine::Quaternion rotation,
-                   float scale);
+void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position,
+                   engine::Vector2 lookDirection, float scale);
+void PlayIfExisted(const EffectRef& particleSystem, engine::Vector3 position,
+                   engine::Quaternion rotation, float scale);
 void StopIfExisted(const EffectRef& particleSystem);
 /// Every existing entry, from the last to the first.
 void PlayParticlesGroup(std::span<const EffectRef> particleSystemGroup);

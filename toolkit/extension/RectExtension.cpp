@@ -23,8 +23,12 @@ float Wrap(float value, float min, float size) {
 
 }  // namespace
 
-float ClampX(const engine::Rect& rect, float value) { return engine::Mathf::Clamp(value, rect.xMin(), rect.xMax()); }
-float ClampY(const engine::Rect& rect, float value) { return engine::Mathf::Clamp(value, rect.yMin(), rect.yMax()); }
+float ClampX(const engine::Rect& rect, float value) {
+    return engine::Mathf::Clamp(value, rect.xMin(), rect.xMax());
+}
+float ClampY(const engine::Rect& rect, float value) {
+    return engine::Mathf::Clamp(value, rect.yMin(), rect.yMax());
+}
 
 engine::Vector2 Clamp(const engine::Rect& rect, engine::Vector2 value) {
     return {ClampX(rect, value.x), ClampY(rect, value.y)};
@@ -68,7 +72,8 @@ engine::Rect Expand(const engine::Rect& rect, engine::Vector2 expandSize) {
 }
 
 engine::Rect Expand(const engine::Rect& rect, float expandX, float expandY) {
-    return {rect.x - expandX, rect.y - expandY, rect.width + 2 * expandX, rect.height + 2 * expandY};
+    return {rect.x - expandX, rect.y - expandY, rect.width + 2 * expandX,
+            rect.height + 2 * expandY};
 }
 
 engine::Rect Shrink(const engine::Rect& rect, engine::Vector2 shrinkSize) {
@@ -78,7 +83,8 @@ engine::Rect Shrink(const engine::Rect& rect, engine::Vector2 shrinkSize) {
 engine::Rect Shrink(const engine::Rect& rect, float shrinkX, float shrinkY) {
     if (rect.width < 2 * shrinkX) shrinkX = rect.width / 2;
     if (rect.height < 2 * shrinkY) shrinkY = rect.height / 2;
-    return {rect.x + shrinkX, rect.y + shrinkY, rect.width - 2 * shrinkX, rect.height - 2 * shrinkY};
+    return {rect.x + shrinkX, rect.y + shrinkY, rect.width - 2 * shrinkX,
+            rect.height - 2 * shrinkY};
 }
 
 void DrawGizmo(const engine::Rect& rect, engine::Color color) {

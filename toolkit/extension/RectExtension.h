@@ -29,7 +29,8 @@ namespace game::RectExtension {
 /// A point drawn from the engine's random source, x first.
 [[nodiscard]] engine::Vector2 GetRandomInside(const engine::Rect& rect);
 /// The same point for the same seed and data: the seeded ranges of data.x and data.y.
-[[nodiscard]] engine::Vector2 GetRandomInside(const engine::Rect& rect, int32_t seed, engine::Vector2Int data);
+[[nodiscard]] engine::Vector2 GetRandomInside(const engine::Rect& rect, int32_t seed,
+                                              engine::Vector2Int data);
 /// The point wrapped into the rectangle on each axis; xMax wraps to xMin. A zero width or height
 /// gives a non-number on that axis.
 [[nodiscard]] engine::Vector2 Repeat(const engine::Rect& rect, engine::Vector2 value);

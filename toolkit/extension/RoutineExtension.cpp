@@ -18,7 +18,8 @@ engine::Behaviour& Host(engine::Behaviour* host) {
 }
 
 Predicate Checked(Predicate predicate) {
-    if (!predicate) throw std::invalid_argument("RoutineExtension: a wait for a condition needs a predicate");
+    if (!predicate)
+        throw std::invalid_argument("RoutineExtension: a wait for a condition needs a predicate");
     return predicate;
 }
 
@@ -66,7 +67,8 @@ engine::Routine DelayToDoUnscaled(ActionCallback action, float waitDuration) {
     Run(action);
 }
 
-engine::Coroutine WaitToDoUnscaled(engine::Behaviour* host, ActionCallback action, float waitDuration) {
+engine::Coroutine WaitToDoUnscaled(engine::Behaviour* host, ActionCallback action,
+                                   float waitDuration) {
     engine::Behaviour& h = Host(host);
     if (waitDuration <= 0) {
         Run(action);
@@ -79,7 +81,8 @@ engine::Routine DelayToDoUntil(ActionCallback action, Predicate predicate) {
     return AfterCondition(std::move(action), Checked(std::move(predicate)));
 }
 
-engine::Coroutine WaitToDoUntil(engine::Behaviour* host, ActionCallback action, Predicate predicate) {
+engine::Coroutine WaitToDoUntil(engine::Behaviour* host, ActionCallback action,
+                                Predicate predicate) {
     engine::Behaviour& h = Host(host);
     if (Checked(predicate)()) {
         Run(action);

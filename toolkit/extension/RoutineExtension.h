@@ -29,12 +29,14 @@ engine::Coroutine WaitToDo(engine::Behaviour* host, ActionCallback action, float
 [[nodiscard]] engine::Routine DelayToDo(ActionCallback action, float waitDuration);
 
 /// The same on unscaled time.
-engine::Coroutine WaitToDoUnscaled(engine::Behaviour* host, ActionCallback action, float waitDuration);
+engine::Coroutine WaitToDoUnscaled(engine::Behaviour* host, ActionCallback action,
+                                   float waitDuration);
 [[nodiscard]] engine::Routine DelayToDoUnscaled(ActionCallback action, float waitDuration);
 
 /// Once the predicate (not empty) holds, tested every frame from the next one on. The Wait form
 /// tests it once first and runs the action at once when it already holds.
-engine::Coroutine WaitToDoUntil(engine::Behaviour* host, ActionCallback action, Predicate predicate);
+engine::Coroutine WaitToDoUntil(engine::Behaviour* host, ActionCallback action,
+                                Predicate predicate);
 [[nodiscard]] engine::Routine DelayToDoUntil(ActionCallback action, Predicate predicate);
 
 }  // namespace game::RoutineExtension

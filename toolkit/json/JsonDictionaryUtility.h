@@ -39,11 +39,13 @@ struct JsonDictionary {
     [[nodiscard]] Dictionary<K, V> ToDictionary() const {
         if (keys.size() != values.size())
             engine::Log::Error(
-                "JSON Dictionary's key and value arrays have different lengths. Cannot convert to native "
+                "JSON Dictionary's key and value arrays have different lengths. Cannot convert to "
+                "native "
                 "dictionary.");
         Dictionary<K, V> dict;
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (dict.contains(keys[i])) throw std::invalid_argument("JSON Dictionary: a key occurs twice");
+            if (dict.contains(keys[i]))
+                throw std::invalid_argument("JSON Dictionary: a key occurs twice");
             dict.Set(keys[i], values.at(i));
         }
         return dict;
@@ -60,7 +62,8 @@ void to_json(nlohmann::ordered_json& json, const JsonDictionary<K, V>& record) {
 /// A list the text lacks stays empty; anything but an object throws std::invalid_argument.
 template <typename K, typename V>
 void from_json(const nlohmann::ordered_json& json, JsonDictionary<K, V>& record) {
-    if (!json.is_object()) throw std::invalid_argument("JSON Dictionary: the text is not an object");
+    if (!json.is_object())
+        throw std::invalid_argument("JSON Dictionary: the text is not an object");
     if (json.contains("keys")) json.at("keys").get_to(record.keys);
     if (json.contains("values")) json.at("values").get_to(record.values);
 }

@@ -13,7 +13,8 @@ template <typename T>
 class AssetRefQueuePool : public TemplatePool<T, PoolOrder::Fifo> {
 public:
     AssetRefQueuePool(std::string assetRef, engine::Transform* container, int32_t capacity)
-        : TemplatePool<T, PoolOrder::Fifo>(engine::Prefab{}, container, capacity), _assetRef(std::move(assetRef)) {}
+        : TemplatePool<T, PoolOrder::Fifo>(engine::Prefab{}, container, capacity),
+          _assetRef(std::move(assetRef)) {}
 
     [[nodiscard]] const std::string& assetRef() const { return _assetRef; }
     /// Takes the template from the asset catalog now; false (with the catalog's log line) when

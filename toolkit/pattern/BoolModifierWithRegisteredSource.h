@@ -15,7 +15,8 @@ class BoolModifierWithRegisteredSource {
 public:
     using Callback = std::function<void()>;
 
-    explicit BoolModifierWithRegisteredSource(Callback onChanged = nullptr) : _onChanged(std::move(onChanged)) {}
+    explicit BoolModifierWithRegisteredSource(Callback onChanged = nullptr)
+        : _onChanged(std::move(onChanged)) {}
     BoolModifierWithRegisteredSource(const BoolModifierWithRegisteredSource&) = delete;
     BoolModifierWithRegisteredSource& operator=(const BoolModifierWithRegisteredSource&) = delete;
 

@@ -12,12 +12,18 @@ using engine::Color;
 /// A factor from the running value (src) and the contribution (dst); an unknown one gives 0.
 float FactorOf(ColorBlendFactor factor, const Color& src, const Color& dst) {
     switch (factor) {
-        case ColorBlendFactor::Zero: return 0;
-        case ColorBlendFactor::One: return 1;
-        case ColorBlendFactor::SrcAlpha: return src.a;
-        case ColorBlendFactor::DstAlpha: return dst.a;
-        case ColorBlendFactor::OneMinusSrcAlpha: return 1 - src.a;
-        case ColorBlendFactor::OneMinusDstAlpha: return 1 - dst.a;
+        case ColorBlendFactor::Zero:
+            return 0;
+        case ColorBlendFactor::One:
+            return 1;
+        case ColorBlendFactor::SrcAlpha:
+            return src.a;
+        case ColorBlendFactor::DstAlpha:
+            return dst.a;
+        case ColorBlendFactor::OneMinusSrcAlpha:
+            return 1 - src.a;
+        case ColorBlendFactor::OneMinusDstAlpha:
+            return 1 - dst.a;
     }
     return 0;
 }
@@ -25,28 +31,31 @@ float FactorOf(ColorBlendFactor factor, const Color& src, const Color& dst) {
 /// One channel; an unknown operation leaves the running value as it is.
 float Blend(ColorBlendOperation op, float src, float dst, float s, float d) {
     switch (op) {
-        case ColorBlendOperation::Add: return dst * d + src * s;
-        case ColorBlendOperation::Mul: return dst * src * s * d;
-        case ColorBlendOperation::Min: return engine::Mathf::Min(src * s, dst * d);
-        case ColorBlendOperation::Max: return engine::Mathf::Max(src * s, dst * d);
+        case ColorBlendOperation::Add:
+            return dst * d + src * s;
+        case ColorBlendOperation::Mul:
+            return dst * src * s * d;
+        case ColorBlendOperation::Min:
+            return engine::Mathf::Min(src * s, dst * d);
+        case ColorBlendOperation::Max:
+            return engine::Mathf::Max(src * s, dst * d);
     }
     return src;
 }
 
 }  // namespace
 
-ColorBlendModifierWithRegisteredSource::ColorBlendModifierWithRegisteredSource(Color originColor,
-                                                                               ColorBlendOperation blendOp,
-                                                                               ColorBlendFactor srcBlendFactor,
-                                                                               ColorBlendFactor dstBlendFactor,
-                                                                               Callback onChanged)
-    : ColorBlendModifierWithRegisteredSource(originColor, blendOp, blendOp, srcBlendFactor, dstBlendFactor,
-                                             srcBlendFactor, dstBlendFactor, std::move(onChanged)) {}
+ColorBlendModifierWithRegisteredSource::ColorBlendModifierWithRegisteredSource(
+    Color originColor, ColorBlendOperation blendOp, ColorBlendFactor srcBlendFactor,
+    ColorBlendFactor dstBlendFactor, Callback onChanged)
+    : ColorBlendModifierWithRegisteredSource(originColor, blendOp, blendOp, srcBlendFactor,
+                                             dstBlendFactor, srcBlendFactor, dstBlendFactor,
+                                             std::move(onChanged)) {}
 
 ColorBlendModifierWithRegisteredSource::ColorBlendModifierWithRegisteredSource(
-    Color originColor, ColorBlendOperation blendOp, ColorBlendOperation alphaBlendOp, ColorBlendFactor srcBlendFactor,
-    ColorBlendFactor dstBlendFactor, ColorBlendFactor srcAlphaBlendFactor, ColorBlendFactor dstAlphaBlendFactor,
-    Callback onChanged)
+    Color originColor, ColorBlendOperation blendOp, ColorBlendOperation alphaBlendOp,
+    ColorBlendFactor srcBlendFactor, ColorBlendFactor dstBlendFactor,
+    ColorBlendFactor srcAlphaBlendFactor, ColorBlendFactor dstAlphaBlendFactor, Callback onChanged)
     : _originColor(originColor),
       _blendOp(blendOp),
       _alphaBlendOp(alphaBlendOp),
@@ -56,22 +65,26 @@ ColorBlendModifierWithRegisteredSource::ColorBlendModifierWithRegisteredSource(
       _dstAlphaBlendFactor(dstAlphaBlendFactor),
       _onChanged(std::move(onChanged)) {}
 
-ColorBlendModifierWithRegisteredSource::ColorBlendModifierWithRegisteredSource(Color originColor,
-                                                                               CustomBlendFunc customBlendFunc,
-                                                                               Callback onChanged)
-    : _originColor(originColor), _onChanged(std::move(onChanged)), _customBlendFunc(std::move(customBlendFunc)) {}
+ColorBlendModifierWithRegisteredSource::ColorBlendModifierWithRegisteredSource(
+    Color originColor, CustomBlendFunc customBlendFunc, Callback onChanged)
+    : _originColor(originColor),
+      _onChanged(std::move(onChanged)),
+      _customBlendFunc(std::move(customBlendFunc)) {}
 
-ColorBlendModifierWithRegisteredSource ColorBlendModifierWithRegisteredSource::Additive(Callback onChanged) {
+ColorBlendModifierWithRegisteredSource ColorBlendModifierWithRegisteredSource::Additive(
+    Callback onChanged) {
     return {Color::clear(), ColorBlendOperation::Add, ColorBlendFactor::One, ColorBlendFactor::One,
             std::move(onChanged)};
 }
 
-ColorBlendModifierWithRegisteredSource ColorBlendModifierWithRegisteredSource::AlphaBlend(Callback onChanged) {
-    return {Color::clear(), ColorBlendOperation::Add, ColorBlendFactor::SrcAlpha, ColorBlendFactor::DstAlpha,
-            std::move(onChanged)};
+ColorBlendModifierWithRegisteredSource ColorBlendModifierWithRegisteredSource::AlphaBlend(
+    Callback onChanged) {
+    return {Color::clear(), ColorBlendOperation::Add, ColorBlendFactor::SrcAlpha,
+            ColorBlendFactor::DstAlpha, std::move(onChanged)};
 }
 
-ColorBlendModifierWithRegisteredSource ColorBlendModifierWithRegisteredSource::Multiply(Callback onChanged) {
+ColorBlendModifierWithRegisteredSource ColorBlendModifierWithRegisteredSource::Multiply(
+    Callback onChanged) {
     return {Color::white(), ColorBlendOperation::Mul, ColorBlendFactor::One, ColorBlendFactor::One,
             std::move(onChanged)};
 }
@@ -88,7 +101,8 @@ Color ColorBlendModifierWithRegisteredSource::Fold(Color src, Color dst) const {
 
 void ColorBlendModifierWithRegisteredSource::Recompute() {
     _value = _originColor;
-    _source.ForEach([this](int32_t, const Color& contribution) { _value = Fold(_value, contribution); });
+    _source.ForEach(
+        [this](int32_t, const Color& contribution) { _value = Fold(_value, contribution); });
     if (_onChanged) _onChanged();
 }
 
@@ -106,38 +120,45 @@ void ColorBlendModifierWithRegisteredSource::RemoveAllModifier() {
     Recompute();
 }
 
-engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object, Color toColor,
-                                                                float duration, engine::Ease ease,
-                                                                bool isUseUnscaledTime, Callback onFinished) {
+engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object,
+                                                                Color toColor, float duration,
+                                                                engine::Ease ease,
+                                                                bool isUseUnscaledTime,
+                                                                Callback onFinished) {
     return Tween(SourceIdOf(object), false, {}, toColor, duration, true, ease, isUseUnscaledTime,
                  std::move(onFinished), _lifetime.Watch());
 }
 
-engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object, Color toColor,
-                                                                float duration, bool isUseUnscaledTime,
-                                                                Callback onFinished) {
-    return Tween(SourceIdOf(object), false, {}, toColor, duration, false, engine::Ease::Linear, isUseUnscaledTime,
-                 std::move(onFinished), _lifetime.Watch());
-}
-
-engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object, Color fromColor,
-                                                                Color toColor, float duration, engine::Ease ease,
-                                                                bool isUseUnscaledTime, Callback onFinished) {
-    return Tween(SourceIdOf(object), true, fromColor, toColor, duration, true, ease, isUseUnscaledTime,
-                 std::move(onFinished), _lifetime.Watch());
-}
-
-engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object, Color fromColor,
+engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object,
                                                                 Color toColor, float duration,
-                                                                bool isUseUnscaledTime, Callback onFinished) {
-    return Tween(SourceIdOf(object), true, fromColor, toColor, duration, false, engine::Ease::Linear,
+                                                                bool isUseUnscaledTime,
+                                                                Callback onFinished) {
+    return Tween(SourceIdOf(object), false, {}, toColor, duration, false, engine::Ease::Linear,
                  isUseUnscaledTime, std::move(onFinished), _lifetime.Watch());
 }
 
-engine::Routine ColorBlendModifierWithRegisteredSource::Tween(int32_t id, bool hasFrom, Color fromColor,
-                                                              Color toColor, float duration, bool hasEase,
-                                                              engine::Ease ease, bool isUseUnscaledTime,
-                                                              Callback onFinished, std::weak_ptr<const char> alive) {
+engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object,
+                                                                Color fromColor, Color toColor,
+                                                                float duration, engine::Ease ease,
+                                                                bool isUseUnscaledTime,
+                                                                Callback onFinished) {
+    return Tween(SourceIdOf(object), true, fromColor, toColor, duration, true, ease,
+                 isUseUnscaledTime, std::move(onFinished), _lifetime.Watch());
+}
+
+engine::Routine ColorBlendModifierWithRegisteredSource::IETween(const engine::Object* object,
+                                                                Color fromColor, Color toColor,
+                                                                float duration,
+                                                                bool isUseUnscaledTime,
+                                                                Callback onFinished) {
+    return Tween(SourceIdOf(object), true, fromColor, toColor, duration, false,
+                 engine::Ease::Linear, isUseUnscaledTime, std::move(onFinished), _lifetime.Watch());
+}
+
+engine::Routine ColorBlendModifierWithRegisteredSource::Tween(
+    int32_t id, bool hasFrom, Color fromColor, Color toColor, float duration, bool hasEase,
+    engine::Ease ease, bool isUseUnscaledTime, Callback onFinished,
+    std::weak_ptr<const char> alive) {
     Color start;
     if (const Color* present = _source.Find(id)) {
         start = hasFrom ? fromColor : *present;
@@ -148,7 +169,8 @@ engine::Routine ColorBlendModifierWithRegisteredSource::Tween(int32_t id, bool h
     const TweenProgress clock(duration, isUseUnscaledTime);
     while (true) {
         const float progress = clock.Progress();
-        const float t = engine::Mathf::Clamp01(hasEase ? engine::Evaluate(ease, progress) : progress);
+        const float t =
+            engine::Mathf::Clamp01(hasEase ? engine::Evaluate(ease, progress) : progress);
         AddModifier(id, start + (toColor - start) * t);
         co_await engine::NextFrame();
         if (alive.expired()) co_return;

@@ -35,17 +35,21 @@ public:
 
     /// The colour operation and factors serve for alpha too.
     ColorBlendModifierWithRegisteredSource(engine::Color originColor, ColorBlendOperation blendOp,
-                                           ColorBlendFactor srcBlendFactor, ColorBlendFactor dstBlendFactor,
-                                           Callback onChanged);
+                                           ColorBlendFactor srcBlendFactor,
+                                           ColorBlendFactor dstBlendFactor, Callback onChanged);
     ColorBlendModifierWithRegisteredSource(engine::Color originColor, ColorBlendOperation blendOp,
-                                           ColorBlendOperation alphaBlendOp, ColorBlendFactor srcBlendFactor,
-                                           ColorBlendFactor dstBlendFactor, ColorBlendFactor srcAlphaBlendFactor,
-                                           ColorBlendFactor dstAlphaBlendFactor, Callback onChanged);
-    /// Every contribution folded by the function.
-    ColorBlendModifierWithRegisteredSource(engine::Color originColor, CustomBlendFunc customBlendFunc,
+                                           ColorBlendOperation alphaBlendOp,
+                                           ColorBlendFactor srcBlendFactor,
+                                           ColorBlendFactor dstBlendFactor,
+                                           ColorBlendFactor srcAlphaBlendFactor,
+                                           ColorBlendFactor dstAlphaBlendFactor,
                                            Callback onChanged);
+    /// Every contribution folded by the function.
+    ColorBlendModifierWithRegisteredSource(engine::Color originColor,
+                                           CustomBlendFunc customBlendFunc, Callback onChanged);
     ColorBlendModifierWithRegisteredSource(const ColorBlendModifierWithRegisteredSource&) = delete;
-    ColorBlendModifierWithRegisteredSource& operator=(const ColorBlendModifierWithRegisteredSource&) = delete;
+    ColorBlendModifierWithRegisteredSource& operator=(
+        const ColorBlendModifierWithRegisteredSource&) = delete;
 
     /// The channel-wise sum of every contribution, alpha included.
     [[nodiscard]] static ColorBlendModifierWithRegisteredSource Additive(Callback onChanged);
@@ -58,7 +62,9 @@ public:
 
     /// Stores or replaces, recomputes and calls onChanged every time.
     void AddModifier(int32_t id, engine::Color value);
-    void AddModifier(const engine::Object* source, engine::Color value) { AddModifier(SourceIdOf(source), value); }
+    void AddModifier(const engine::Object* source, engine::Color value) {
+        AddModifier(SourceIdOf(source), value);
+    }
     /// An absent source does nothing.
     void RemoveModifier(int32_t id);
     void RemoveModifier(const engine::Object* source) { RemoveModifier(SourceIdOf(source)); }
@@ -70,25 +76,27 @@ public:
     /// Value (registering it so). Each frame recomputes and calls onChanged; the frame after the
     /// progress reaches 1 stores toColor, recomputes, calls onChanged, then onFinished. The
     /// routine ends quietly if the modifier dies.
-    [[nodiscard]] engine::Routine IETween(const engine::Object* object, engine::Color toColor, float duration,
-                                          engine::Ease ease, bool isUseUnscaledTime, Callback onFinished = nullptr);
+    [[nodiscard]] engine::Routine IETween(const engine::Object* object, engine::Color toColor,
+                                          float duration, engine::Ease ease, bool isUseUnscaledTime,
+                                          Callback onFinished = nullptr);
     /// The same, linear.
-    [[nodiscard]] engine::Routine IETween(const engine::Object* object, engine::Color toColor, float duration,
-                                          bool isUseUnscaledTime, Callback onFinished = nullptr);
+    [[nodiscard]] engine::Routine IETween(const engine::Object* object, engine::Color toColor,
+                                          float duration, bool isUseUnscaledTime,
+                                          Callback onFinished = nullptr);
     /// From fromColor (registered as the contribution when the object has none).
     [[nodiscard]] engine::Routine IETween(const engine::Object* object, engine::Color fromColor,
                                           engine::Color toColor, float duration, engine::Ease ease,
                                           bool isUseUnscaledTime, Callback onFinished = nullptr);
     [[nodiscard]] engine::Routine IETween(const engine::Object* object, engine::Color fromColor,
-                                          engine::Color toColor, float duration, bool isUseUnscaledTime,
-                                          Callback onFinished = nullptr);
+                                          engine::Color toColor, float duration,
+                                          bool isUseUnscaledTime, Callback onFinished = nullptr);
 
 private:
     void Recompute();
     [[nodiscard]] engine::Color Fold(engine::Color src, engine::Color dst) const;
-    engine::Routine Tween(int32_t id, bool hasFrom, engine::Color fromColor, engine::Color toColor, float duration,
-                          bool hasEase, engine::Ease ease, bool isUseUnscaledTime, Callback onFinished,
-                          std::weak_ptr<const char> alive);
+    engine::Routine Tween(int32_t id, bool hasFrom, engine::Color fromColor, engine::Color toColor,
+                          float duration, bool hasEase, engine::Ease ease, bool isUseUnscaledTime,
+                          Callback onFinished, std::weak_ptr<const char> alive);
 
     engine::Color _originColor;
     ColorBlendOperation _blendOp{};

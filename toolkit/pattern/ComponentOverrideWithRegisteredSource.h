@@ -24,7 +24,8 @@ public:
     explicit ComponentOverrideWithRegisteredSource(Callback onChanged = nullptr)
         : _onChangedValueHighestPriority(std::move(onChanged)) {}
     ComponentOverrideWithRegisteredSource(const ComponentOverrideWithRegisteredSource&) = delete;
-    ComponentOverrideWithRegisteredSource& operator=(const ComponentOverrideWithRegisteredSource&) = delete;
+    ComponentOverrideWithRegisteredSource& operator=(const ComponentOverrideWithRegisteredSource&) =
+        delete;
 
     /// The winner, or nullptr (also once it is destroyed).
     [[nodiscard]] T* ValueHighestPriority() const { return _componentHighestPriority.get(); }

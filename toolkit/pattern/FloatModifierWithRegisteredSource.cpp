@@ -18,33 +18,36 @@ void FloatModifierWithRegisteredSource::RemoveModifier(int32_t id) {
     if (_onChanged) _onChanged();
 }
 
-engine::Routine FloatModifierWithRegisteredSource::IETween(const engine::Object* object, float from, float to,
-                                                           engine::AnimationCurve valueCurve, float duration,
-                                                           Callback onFinished, ValueCallback onUpdate) {
-    return Tween(SourceIdOf(object), from, to, false, std::move(valueCurve), duration, std::move(onFinished),
-                 std::move(onUpdate), _lifetime.Watch());
+engine::Routine FloatModifierWithRegisteredSource::IETween(const engine::Object* object, float from,
+                                                           float to,
+                                                           engine::AnimationCurve valueCurve,
+                                                           float duration, Callback onFinished,
+                                                           ValueCallback onUpdate) {
+    return Tween(SourceIdOf(object), from, to, false, std::move(valueCurve), duration,
+                 std::move(onFinished), std::move(onUpdate), _lifetime.Watch());
 }
 
 engine::Routine FloatModifierWithRegisteredSource::IETween(const engine::Object* object, float to,
-                                                           engine::AnimationCurve valueCurve, float duration,
-                                                           Callback onFinished, ValueCallback onUpdate) {
+                                                           engine::AnimationCurve valueCurve,
+                                                           float duration, Callback onFinished,
+                                                           ValueCallback onUpdate) {
     const int32_t id = SourceIdOf(object);
     const float* present = _source.Find(id);
-    return Tween(id, present ? *present : 1.0f, to, false, std::move(valueCurve), duration, std::move(onFinished),
-                 std::move(onUpdate), _lifetime.Watch());
+    return Tween(id, present ? *present : 1.0f, to, false, std::move(valueCurve), duration,
+                 std::move(onFinished), std::move(onUpdate), _lifetime.Watch());
 }
 
 engine::Routine FloatModifierWithRegisteredSource::IETween(const engine::Object* object,
-                                                           engine::AnimationCurve valueCurve, float duration,
-                                                           Callback onFinished, ValueCallback onUpdate) {
-    return Tween(SourceIdOf(object), 0, 0, true, std::move(valueCurve), duration, std::move(onFinished),
-                 std::move(onUpdate), _lifetime.Watch());
+                                                           engine::AnimationCurve valueCurve,
+                                                           float duration, Callback onFinished,
+                                                           ValueCallback onUpdate) {
+    return Tween(SourceIdOf(object), 0, 0, true, std::move(valueCurve), duration,
+                 std::move(onFinished), std::move(onUpdate), _lifetime.Watch());
 }
 
-engine::Routine FloatModifierWithRegisteredSource::Tween(int32_t id, float from, float to, bool isCurveOnly,
-                                                         engine::AnimationCurve valueCurve, float duration,
-                                                         Callback onFinished, ValueCallback onUpdate,
-                                                         std::weak_ptr<const char> alive) {
+engine::Routine FloatModifierWithRegisteredSource::Tween(
+    int32_t id, float from, float to, bool isCurveOnly, engine::AnimationCurve valueCurve,
+    float duration, Callback onFinished, ValueCallback onUpdate, std::weak_ptr<const char> alive) {
     const auto valueAt = [&](float progress) {
         const float shaped = valueCurve.Evaluate(progress);
         return isCurveOnly ? shaped : from + (to - from) * shaped;

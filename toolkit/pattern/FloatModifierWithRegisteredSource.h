@@ -28,7 +28,9 @@ public:
     virtual void UpdateModifier() = 0;
 
     void AddModifier(int32_t id, float value);
-    void AddModifier(const engine::Object* source, float value) { AddModifier(SourceIdOf(source), value); }
+    void AddModifier(const engine::Object* source, float value) {
+        AddModifier(SourceIdOf(source), value);
+    }
     /// An absent source does nothing.
     void RemoveModifier(int32_t id);
     void RemoveModifier(const engine::Object* source) { RemoveModifier(SourceIdOf(source)); }
@@ -40,14 +42,17 @@ public:
     /// 1; the contribution stays at its last value. The routine ends quietly if the modifier dies.
     [[nodiscard]] engine::Routine IETween(const engine::Object* object, float from, float to,
                                           engine::AnimationCurve valueCurve, float duration,
-                                          Callback onFinished = nullptr, ValueCallback onUpdate = nullptr);
+                                          Callback onFinished = nullptr,
+                                          ValueCallback onUpdate = nullptr);
     /// From the object's present contribution, or 1 when it has none.
-    [[nodiscard]] engine::Routine IETween(const engine::Object* object, float to, engine::AnimationCurve valueCurve,
-                                          float duration, Callback onFinished = nullptr,
+    [[nodiscard]] engine::Routine IETween(const engine::Object* object, float to,
+                                          engine::AnimationCurve valueCurve, float duration,
+                                          Callback onFinished = nullptr,
                                           ValueCallback onUpdate = nullptr);
     /// The contribution is the curve's own value at the progress.
-    [[nodiscard]] engine::Routine IETween(const engine::Object* object, engine::AnimationCurve valueCurve,
-                                          float duration, Callback onFinished = nullptr,
+    [[nodiscard]] engine::Routine IETween(const engine::Object* object,
+                                          engine::AnimationCurve valueCurve, float duration,
+                                          Callback onFinished = nullptr,
                                           ValueCallback onUpdate = nullptr);
 
 protected:
@@ -67,8 +72,9 @@ protected:
 
 private:
     /// The contribution at a progress; isCurveOnly ignores from and to.
-    engine::Routine Tween(int32_t id, float from, float to, bool isCurveOnly, engine::AnimationCurve valueCurve,
-                          float duration, Callback onFinished, ValueCallback onUpdate, std::weak_ptr<const char> alive);
+    engine::Routine Tween(int32_t id, float from, float to, bool isCurveOnly,
+                          engine::AnimationCurve valueCurve, float duration, Callback onFinished,
+                          ValueCallback onUpdate, std::weak_ptr<const char> alive);
 
     Lifetime _lifetime;
 };

@@ -45,7 +45,9 @@ public:
 
     /// Stores the value (calling the modifier's onChanged) and restarts the countdown.
     void Add(int32_t source, float value, float duration);
-    void Add(const engine::Object* source, float value, float duration) { Add(SourceIdOf(source), value, duration); }
+    void Add(const engine::Object* source, float value, float duration) {
+        Add(SourceIdOf(source), value, duration);
+    }
 
 private:
     detail::SourceCountdowns _countdowns;

@@ -17,13 +17,15 @@ ObjectPoolDictArray::InstanceList& ObjectPoolDictArray::Register(const Prefab& p
     return entry->second;
 }
 
-GameObject* ObjectPoolDictArray::Make(const Prefab& prefab, bool underPool, const std::optional<Placement>& placement) {
+GameObject* ObjectPoolDictArray::Make(const Prefab& prefab, bool underPool,
+                                      const std::optional<Placement>& placement) {
     // Placed inside the build, so an active template's Awake and OnEnable see the placement.
     engine::BuildScope build;
     GameObject* root = prefab.build();
     if (!root) return nullptr;
     engine::Transform* t = root->transform();
-    _templatePoses.try_emplace(prefab.id, TemplatePose{t->localPosition(), t->localRotation(), t->localScale()});
+    _templatePoses.try_emplace(
+        prefab.id, TemplatePose{t->localPosition(), t->localRotation(), t->localScale()});
     if (underPool) t->SetParent(transform(), false);
     if (placement) {
         t->SetPosition(placement->position);
@@ -55,7 +57,8 @@ void ObjectPoolDictArray::TakeFree(int32_t key, const std::optional<Placement>& 
     }
 }
 
-GameObject* ObjectPoolDictArray::MakeInUse(const Prefab& prefab, const std::optional<Placement>& placement) {
+GameObject* ObjectPoolDictArray::MakeInUse(const Prefab& prefab,
+                                           const std::optional<Placement>& placement) {
     GameObject* object = Make(prefab, false, placement);
     if (!object) return nullptr;
     object->transform()->SetParent(transform(), true);
@@ -80,8 +83,8 @@ void ObjectPoolDictArray::InitSceneObjects(const Prefab& prefab, int32_t amount)
     MakeFree(prefab, amount);
 }
 
-void ObjectPoolDictArray::PrePooling(const Prefab& prefab, int32_t amount, int32_t amountSpawnEachFrame,
-                                     Callback onEnd) {
+void ObjectPoolDictArray::PrePooling(const Prefab& prefab, int32_t amount,
+                                     int32_t amountSpawnEachFrame, Callback onEnd) {
     if (amount <= 0 || !prefab) {
         if (onEnd) onEnd();
         return;
@@ -91,8 +94,8 @@ void ObjectPoolDictArray::PrePooling(const Prefab& prefab, int32_t amount, int32
     if (amountSpawnEachFrame > 0) {
         auto running = _dictCorPrePooling.find(prefab.id);
         if (running != _dictCorPrePooling.end()) StopCoroutine(running->second);
-        const engine::Coroutine handle =
-            StartCoroutine(PrePoolOverFrames(prefab, amount, amountSpawnEachFrame, std::move(onEnd)));
+        const engine::Coroutine handle = StartCoroutine(
+            PrePoolOverFrames(prefab, amount, amountSpawnEachFrame, std::move(onEnd)));
         _dictCorPrePooling[prefab.id] = handle;
         return;
     }
@@ -100,7 +103,8 @@ void ObjectPoolDictArray::PrePooling(const Prefab& prefab, int32_t amount, int32
     if (onEnd) onEnd();
 }
 
-engine::Routine ObjectPoolDictArray::PrePoolOverFrames(Prefab prefab, int32_t amount, int32_t amountSpawnEachFrame,
+engine::Routine ObjectPoolDictArray::PrePoolOverFrames(Prefab prefab, int32_t amount,
+                                                       int32_t amountSpawnEachFrame,
                                                        Callback onEnd) {
     const int32_t steps = amount / amountSpawnEachFrame;
     for (int32_t step = 0; step < steps; ++step) {
@@ -111,12 +115,14 @@ engine::Routine ObjectPoolDictArray::PrePoolOverFrames(Prefab prefab, int32_t am
     if (onEnd) onEnd();
 }
 
-void ObjectPoolDictArray::PrePoolingMax(const Prefab& prefab, int32_t maxAmount, int32_t amountSpawnEachFrame,
-                                        Callback onEnd) {
-    PrePooling(prefab, maxAmount - CountSpawnedObjects(prefab), amountSpawnEachFrame, std::move(onEnd));
+void ObjectPoolDictArray::PrePoolingMax(const Prefab& prefab, int32_t maxAmount,
+                                        int32_t amountSpawnEachFrame, Callback onEnd) {
+    PrePooling(prefab, maxAmount - CountSpawnedObjects(prefab), amountSpawnEachFrame,
+               std::move(onEnd));
 }
 
-GameObject* ObjectPoolDictArray::GetOne(const Prefab& prefab, const std::optional<Placement>& placement,
+GameObject* ObjectPoolDictArray::GetOne(const Prefab& prefab,
+                                        const std::optional<Placement>& placement,
                                         bool forceInstantiate) {
     if (!prefab) return nullptr;
     Register(prefab);
@@ -130,7 +136,8 @@ GameObject* ObjectPoolDictArray::GetOne(const Prefab& prefab, const std::optiona
 }
 
 GameObject* ObjectPoolDictArray::GetSceneObject(const Prefab& prefab, engine::Vector3 position,
-                                                engine::Quaternion rotation, bool forceInstantiate) {
+                                                engine::Quaternion rotation,
+                                                bool forceInstantiate) {
     return GetOne(prefab, Placement{position, rotation}, forceInstantiate);
 }
 
@@ -167,14 +174,16 @@ std::vector<GameObject*> ObjectPoolDictArray::GetSceneObjects(const Prefab& pref
 }
 
 std::vector<GameObject*> ObjectPoolDictArray::GetSceneObjects(const Prefab& prefab, int32_t amount,
-                                                              engine::Vector3 position, engine::Quaternion rotation,
+                                                              engine::Vector3 position,
+                                                              engine::Quaternion rotation,
                                                               bool forceInstantiate) {
     return GetMany(prefab, amount, Placement{position, rotation}, forceInstantiate);
 }
 
 engine::Coroutine ObjectPoolDictArray::Iterate(const Prefab& prefab, int32_t amount,
-                                               const std::optional<Placement>& placement, int32_t amountEachFrame,
-                                               ObjectCallback onGetObject, Callback onFinished) {
+                                               const std::optional<Placement>& placement,
+                                               int32_t amountEachFrame, ObjectCallback onGetObject,
+                                               Callback onFinished) {
     if (!onGetObject || !prefab) {
         if (onFinished) onFinished();
         return {};
@@ -193,12 +202,14 @@ engine::Coroutine ObjectPoolDictArray::Iterate(const Prefab& prefab, int32_t amo
         if (onFinished) onFinished();
         return {};
     }
-    return StartCoroutine(SpawnOverFrames(prefab, remaining, placement, amountEachFrame, std::move(onGetObject),
-                                          std::move(onFinished)));
+    return StartCoroutine(SpawnOverFrames(prefab, remaining, placement, amountEachFrame,
+                                          std::move(onGetObject), std::move(onFinished)));
 }
 
-engine::Routine ObjectPoolDictArray::SpawnOverFrames(Prefab prefab, int32_t count, std::optional<Placement> placement,
-                                                     int32_t amountEachFrame, ObjectCallback onGetObject,
+engine::Routine ObjectPoolDictArray::SpawnOverFrames(Prefab prefab, int32_t count,
+                                                     std::optional<Placement> placement,
+                                                     int32_t amountEachFrame,
+                                                     ObjectCallback onGetObject,
                                                      Callback onFinished) {
     InstanceList& list = Register(prefab);
     list.reserve(list.size() + static_cast<size_t>(count));
@@ -220,17 +231,18 @@ engine::Routine ObjectPoolDictArray::SpawnOverFrames(Prefab prefab, int32_t coun
 }
 
 engine::Coroutine ObjectPoolDictArray::GetSceneObjectsIterate(const Prefab& prefab, int32_t amount,
-                                                              int32_t amountEachFrame, ObjectCallback onGetObject,
+                                                              int32_t amountEachFrame,
+                                                              ObjectCallback onGetObject,
                                                               Callback onFinished) {
-    return Iterate(prefab, amount, std::nullopt, amountEachFrame, std::move(onGetObject), std::move(onFinished));
+    return Iterate(prefab, amount, std::nullopt, amountEachFrame, std::move(onGetObject),
+                   std::move(onFinished));
 }
 
-engine::Coroutine ObjectPoolDictArray::GetSceneObjectsIterate(const Prefab& prefab, int32_t amount,
-                                                              engine::Vector3 position, engine::Quaternion rotation,
-                                                              int32_t amountEachFrame, ObjectCallback onGetObject,
-                                                              Callback onFinished) {
-    return Iterate(prefab, amount, Placement{position, rotation}, amountEachFrame, std::move(onGetObject),
-                   std::move(onFinished));
+engine::Coroutine ObjectPoolDictArray::GetSceneObjectsIterate(
+    const Prefab& prefab, int32_t amount, engine::Vector3 position, engine::Quaternion rotation,
+    int32_t amountEachFrame, ObjectCallback onGetObject, Callback onFinished) {
+    return Iterate(prefab, amount, Placement{position, rotation}, amountEachFrame,
+                   std::move(onGetObject), std::move(onFinished));
 }
 
 void ObjectPoolDictArray::ReleaseSceneObject(GameObject* object) {
@@ -248,7 +260,8 @@ int32_t ObjectPoolDictArray::GetActivePooledObjectCount() const {
     int32_t count = 0;
     for (const int32_t key : _pooledKeyList)
         for (const auto& instance : _pooledGoDic.at(key))
-            if (const GameObject* object = instance.get(); object && object->activeInHierarchy()) ++count;
+            if (const GameObject* object = instance.get(); object && object->activeInHierarchy())
+                ++count;
     return count;
 }
 
@@ -268,23 +281,28 @@ std::vector<GameObject*> ObjectPoolDictArray::GetActiveObjects(const Prefab& pre
     return active;
 }
 
-const ObjectPoolDictArray::InstanceList* ObjectPoolDictArray::GetListSpawnedObjects(const Prefab& prefab) const {
+const ObjectPoolDictArray::InstanceList* ObjectPoolDictArray::GetListSpawnedObjects(
+    const Prefab& prefab) const {
     const auto entry = _pooledGoDic.find(prefab.id);
     return entry == _pooledGoDic.end() ? nullptr : &entry->second;
 }
 
-std::optional<engine::Quaternion> ObjectPoolDictArray::TemplateRotation(const Prefab& prefab) const {
+std::optional<engine::Quaternion> ObjectPoolDictArray::TemplateRotation(
+    const Prefab& prefab) const {
     // Built at the scene root, the template's local rotation is its world rotation.
     const auto pose = _templatePoses.find(prefab.id);
     if (pose == _templatePoses.end()) return std::nullopt;
     return pose->second.localRotation;
 }
 
-engine::ParticleSystem* ObjectPoolDictArray::GetParticle(const Prefab& effect, engine::Vector3 position) {
-    return ComponentOf<engine::ParticleSystem>(GetOne(effect, Placement{position, TemplateRotation(effect)}, false));
+engine::ParticleSystem* ObjectPoolDictArray::GetParticle(const Prefab& effect,
+                                                         engine::Vector3 position) {
+    return ComponentOf<engine::ParticleSystem>(
+        GetOne(effect, Placement{position, TemplateRotation(effect)}, false));
 }
 
-void ObjectPoolDictArray::PlayParticleOnce(const Prefab& effect, engine::Vector3 position, float scale) {
+void ObjectPoolDictArray::PlayParticleOnce(const Prefab& effect, engine::Vector3 position,
+                                           float scale) {
     PlayOnce(effect, Placement{position, TemplateRotation(effect)}, scale);
 }
 
@@ -296,7 +314,8 @@ void ObjectPoolDictArray::PlayParticleOnce(const Prefab& effect, engine::Vector3
 void ObjectPoolDictArray::PlayOnce(const Prefab& effect, const Placement& placement, float scale) {
     GameObject* object = GetOne(effect, placement, false);
     if (!object) return;
-    if (scale > 0) object->transform()->SetLocalScale(_templatePoses.at(effect.id).localScale * scale);
+    if (scale > 0)
+        object->transform()->SetLocalScale(_templatePoses.at(effect.id).localScale * scale);
     if (auto* particle = object->GetComponent<engine::ParticleSystem>()) particle->Play();
 }
 

@@ -42,8 +42,8 @@ struct ObjectStackPoolControl {
     /// Only an instance handed out and not yet given back: a foreign or second return does nothing.
     void ReturnObject(const engine::Ref<T>& obj) {
         for (size_t i = 0; i < objectUsing.size(); ++i)
-            if (objectUsing[i].Slot() == obj.Slot() && objectUsing[i].Generation() == obj.Generation() &&
-                !obj.IsUnassigned()) {
+            if (objectUsing[i].Slot() == obj.Slot() &&
+                objectUsing[i].Generation() == obj.Generation() && !obj.IsUnassigned()) {
                 objectUsing.erase(objectUsing.begin() + static_cast<std::ptrdiff_t>(i));
                 pool.value().ReturnSceneObject(obj);
                 return;

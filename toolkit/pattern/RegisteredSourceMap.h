@@ -57,7 +57,9 @@ public:
             if (slot.occupied && slot.id == id) return &slot.value;
         return nullptr;
     }
-    [[nodiscard]] const V* Find(int32_t id) const { return const_cast<RegisteredSourceMap*>(this)->Find(id); }
+    [[nodiscard]] const V* Find(int32_t id) const {
+        return const_cast<RegisteredSourceMap*>(this)->Find(id);
+    }
     [[nodiscard]] bool Contains(int32_t id) const { return Find(id) != nullptr; }
     [[nodiscard]] size_t Count() const { return count_; }
 

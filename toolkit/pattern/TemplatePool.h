@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -37,9 +37,11 @@ class TemplatePool {
 public:
     /// `capacity` is the initial room of a stack's free list (a queue's grows in blocks); either
     /// grows on demand.
-    TemplatePool(engine::Prefab templatePrefab, engine::Transform* container, [[maybe_unused]] int32_t capacity)
+    TemplatePool(engine::Prefab templatePrefab, engine::Transform* container,
+                 [[maybe_unused]] int32_t capacity)
         : _template(std::move(templatePrefab)), _container(container) {
-        if constexpr (Order == PoolOrder::Lifo) _free.reserve(static_cast<size_t>(std::max(capacity, 0)));
+        if constexpr (Order == PoolOrder::Lifo)
+            _free.reserve(static_cast<size_t>(std::max(capacity, 0)));
     }
     TemplatePool(const TemplatePool&) = delete;
     TemplatePool& operator=(const TemplatePool&) = delete;
@@ -59,12 +61,14 @@ public:
     /// Unstarted: one instance in its first step, then the rest up to each next multiple of
     /// numSpawnPerFrame per frame (10 at 3 per frame: 1, 3, 3, 3). ±1 makes one per frame, 0 the
     /// whole rest in the second frame, −m batches of m.
-    [[nodiscard]] engine::Routine IEPrePoolIterate(int32_t prePoolAmount, int32_t numSpawnPerFrame = 1) {
+    [[nodiscard]] engine::Routine IEPrePoolIterate(int32_t prePoolAmount,
+                                                   int32_t numSpawnPerFrame = 1) {
         return PrePoolIterate(prePoolAmount, numSpawnPerFrame, _lifetime.Watch());
     }
     /// Unstarted: makes instances until CountMaxSpawned (read live, so other makes count) reaches
     /// maxPoolAmount, waiting a frame after every numSpawnPerFrame (0: never waits).
-    [[nodiscard]] engine::Routine IEPrePoolMaxIterate(int32_t maxPoolAmount, int32_t numSpawnPerFrame = 1) {
+    [[nodiscard]] engine::Routine IEPrePoolMaxIterate(int32_t maxPoolAmount,
+                                                      int32_t numSpawnPerFrame = 1) {
         return PrePoolMaxIterate(maxPoolAmount, numSpawnPerFrame, _lifetime.Watch());
     }
 
@@ -90,7 +94,8 @@ public:
         if (!returned) return;
         for (const engine::Ref<T>& waiting : _free)
             if (waiting.get() == returned) {
-                engine::Log::Error("Pool of " + _template.name + ": " + returned->gameObject()->name() +
+                engine::Log::Error("Pool of " + _template.name + ": " +
+                                   returned->gameObject()->name() +
                                    " was given back twice; the second return is ignored.");
                 return;
             }
@@ -135,7 +140,8 @@ private:
         T* component = root->GetComponent<T>();
         if (!component) {
             engine::Object::DestroyImmediate(root);
-            throw std::logic_error("Pool of " + _template.name + ": the template's root lacks the pooled component");
+            throw std::logic_error("Pool of " + _template.name +
+                                   ": the template's root lacks the pooled component");
         }
         ++_countMaxSpawned;
         return component;
@@ -149,7 +155,8 @@ private:
         return true;
     }
 
-    engine::Routine PrePoolIterate(int32_t prePoolAmount, int32_t numSpawnPerFrame, std::weak_ptr<const char> alive) {
+    engine::Routine PrePoolIterate(int32_t prePoolAmount, int32_t numSpawnPerFrame,
+                                   std::weak_ptr<const char> alive) {
         for (int32_t i = 0; i < prePoolAmount; ++i) {
             if (!MakeFree()) co_return;
             // 0 counts as a remainder of i itself, so only the first instance waits.

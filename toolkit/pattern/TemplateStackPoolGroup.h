@@ -29,7 +29,8 @@ public:
 
     /// The template's pool, made with `capacity` the first time only.
     TemplateStackPool<TBase>& AddPool(const engine::Prefab& prefab, int32_t capacity) {
-        return _pooledBulletDict.try_emplace(prefab.id, prefab, container.get(), capacity).first->second;
+        return _pooledBulletDict.try_emplace(prefab.id, prefab, container.get(), capacity)
+            .first->second;
     }
     [[nodiscard]] TemplateStackPool<TBase>* GetPool(const engine::Prefab& prefab) {
         const auto entry = _pooledBulletDict.find(prefab.id);
@@ -49,11 +50,14 @@ public:
     /// a smaller one never lowers the target.
     void PrePoolMaxIterate(engine::Behaviour* host, const engine::Prefab& prefab, int32_t maxNum) {
         TemplateStackPool<TBase>* pool = GetPool(prefab);
-        if (!pool) throw std::logic_error("PrePoolMaxIterate: no pool was added for " + prefab.name);
-        auto [entry, added] = _corPrePoolMaxDict.try_emplace(prefab.id, PrePoolJob{maxNum, {}, pool});
+        if (!pool)
+            throw std::logic_error("PrePoolMaxIterate: no pool was added for " + prefab.name);
+        auto [entry, added] =
+            _corPrePoolMaxDict.try_emplace(prefab.id, PrePoolJob{maxNum, {}, pool});
         PrePoolJob& job = entry->second;
         if (added) {
-            if (pool->CountMaxSpawned() < maxNum) job.routine = host->StartCoroutine(pool->IEPrePoolMaxIterate(maxNum, 1));
+            if (pool->CountMaxSpawned() < maxNum)
+                job.routine = host->StartCoroutine(pool->IEPrePoolMaxIterate(maxNum, 1));
             return;
         }
         if (job.maxNumber >= maxNum) return;

@@ -12,9 +12,11 @@ class Vector2AddModifierWithRegisteredSource {
 public:
     using Callback = std::function<void()>;
 
-    explicit Vector2AddModifierWithRegisteredSource(Callback onChanged = nullptr) : _onChanged(std::move(onChanged)) {}
+    explicit Vector2AddModifierWithRegisteredSource(Callback onChanged = nullptr)
+        : _onChanged(std::move(onChanged)) {}
     Vector2AddModifierWithRegisteredSource(const Vector2AddModifierWithRegisteredSource&) = delete;
-    Vector2AddModifierWithRegisteredSource& operator=(const Vector2AddModifierWithRegisteredSource&) = delete;
+    Vector2AddModifierWithRegisteredSource& operator=(
+        const Vector2AddModifierWithRegisteredSource&) = delete;
 
     /// (0, 0) plus every contribution.
     [[nodiscard]] engine::Vector2 Value() const { return _value; }
@@ -24,7 +26,9 @@ public:
         _source.Set(id, value);
         Recompute();
     }
-    void AddModifier(const engine::Object* source, engine::Vector2 value) { AddModifier(SourceIdOf(source), value); }
+    void AddModifier(const engine::Object* source, engine::Vector2 value) {
+        AddModifier(SourceIdOf(source), value);
+    }
     /// An absent source does nothing.
     void RemoveModifier(int32_t id) {
         if (_source.Remove(id)) Recompute();

@@ -8,11 +8,17 @@ namespace game::GeometryUtilities {
 
 using engine::Vector2;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-bool ApproximateZero(float value) { return std::fabs(value) < engine::Mathf::Epsilon; }
+bool ApproximateZero(float value) {
+    return std::fabs(value) < engine::Mathf::Epsilon;
+}
 
-bool Approximately(float a, float b) { return std::fabs(a - b) < engine::Mathf::Epsilon; }
+bool Approximately(float a, float b) {
+    return std::fabs(a - b) < engine::Mathf::Epsilon;
+}
 
 bool IntersectLineSegments2D(Vector2 p1start, Vector2 p1end, Vector2 p2start, Vector2 p2end,
                              Vector2& intersection) {
@@ -45,7 +51,8 @@ bool IntersectLineSegments2D(Vector2 p1start, Vector2 p1end, Vector2 p2start, Ve
     return true;
 }
 
-std::optional<std::array<Vector2, 2>> CalculateIntersections(Vector2 size, Vector2 lineStart, Vector2 lineEnd) {
+std::optional<std::array<Vector2, 2>> CalculateIntersections(Vector2 size, Vector2 lineStart,
+                                                             Vector2 lineEnd) {
     const float w = size.x / 2;
     const float h = size.y / 2;
     const std::array<Vector2, 4> corners{{{-w, -h}, {w, -h}, {w, h}, {-w, h}}};
@@ -53,7 +60,8 @@ std::optional<std::array<Vector2, 2>> CalculateIntersections(Vector2 size, Vecto
     int found = 0;
     for (size_t i = 0; i < corners.size(); ++i) {
         Vector2 hit;
-        if (!IntersectLineSegments2D(lineStart, lineEnd, corners[i], corners[(i + 1) % corners.size()], hit))
+        if (!IntersectLineSegments2D(lineStart, lineEnd, corners[i],
+                                     corners[(i + 1) % corners.size()], hit))
             continue;
         hits[static_cast<size_t>(found++)] = hit;
         if (found == 2) return hits;
@@ -69,23 +77,28 @@ float CalculateDistanceFromPointToLine(Vector2 point, Vector2 linePivot, Vector2
     return (point - CalculateProjectFromPointToLine(point, linePivot, directionNorm)).magnitude();
 }
 
-Vector2 CalculateMirroredPoint(Vector2 pointToMirror, Vector2 lineAnchor, Vector2 lineDirectionNorm) {
-    return 2.0f * CalculateProjectFromPointToLine(pointToMirror, lineAnchor, lineDirectionNorm) - pointToMirror;
+Vector2 CalculateMirroredPoint(Vector2 pointToMirror, Vector2 lineAnchor,
+                               Vector2 lineDirectionNorm) {
+    return 2.0f * CalculateProjectFromPointToLine(pointToMirror, lineAnchor, lineDirectionNorm) -
+           pointToMirror;
 }
 
-void ProjectFromPointToLine(Vector2 point, Vector2 linePivot, Vector2 directionNorm, float& distanceToLine,
-                            float& distanceProjected, Vector2& projectedPoint) {
+void ProjectFromPointToLine(Vector2 point, Vector2 linePivot, Vector2 directionNorm,
+                            float& distanceToLine, float& distanceProjected,
+                            Vector2& projectedPoint) {
     distanceProjected = Vector2::Dot(point - linePivot, directionNorm);
     projectedPoint = linePivot + directionNorm * distanceProjected;
     distanceToLine = (point - projectedPoint).magnitude();
 }
 
-void ProjectFromPointToLineSegment(Vector2 point, Vector2 lineStart, Vector2 lineEnd, float& distanceToLine,
-                                   float& distanceProjected, Vector2& projectedPoint) {
+void ProjectFromPointToLineSegment(Vector2 point, Vector2 lineStart, Vector2 lineEnd,
+                                   float& distanceToLine, float& distanceProjected,
+                                   Vector2& projectedPoint) {
     const Vector2 along = lineEnd - lineStart;
     const float length = along.magnitude();
     const Vector2 direction = length > 1e-5f ? along / length : Vector2::zero();
-    ProjectFromPointToLine(point, lineStart, direction, distanceToLine, distanceProjected, projectedPoint);
+    ProjectFromPointToLine(point, lineStart, direction, distanceToLine, distanceProjected,
+                           projectedPoint);
 }
 
 }  // namespace game::GeometryUtilities

@@ -34,14 +34,16 @@ std::vector<T>& Shuffle(std::vector<T>& array) {
 /// An entry drawn at random; the array must not be empty (std::out_of_range).
 template <typename T>
 [[nodiscard]] const T& GetRandomElement(const std::vector<T>& array) {
-    return array.at(static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(array.size()))));
+    return array.at(
+        static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(array.size()))));
 }
 
 /// The entry at index clamped to the array; the array must not be empty (std::out_of_range).
 template <typename T>
 [[nodiscard]] const T& GetElementClamp(const std::vector<T>& array, int32_t index) {
     if (array.empty()) throw std::out_of_range("GetElementClamp: the array is empty");
-    return array[static_cast<size_t>(engine::Mathf::Clamp(index, 0, static_cast<int32_t>(array.size()) - 1))];
+    return array[static_cast<size_t>(
+        engine::Mathf::Clamp(index, 0, static_cast<int32_t>(array.size()) - 1))];
 }
 
 /// Removes in constant time by moving the last entry into the gap; order is not kept.

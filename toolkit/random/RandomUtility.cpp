@@ -37,12 +37,20 @@ int32_t GetRandomInt() {
     return Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
 
-int32_t GetRange(int32_t minInclusive, int32_t maxExclusive) { return Random::Range(minInclusive, maxExclusive); }
+int32_t GetRange(int32_t minInclusive, int32_t maxExclusive) {
+    return Random::Range(minInclusive, maxExclusive);
+}
 
-float GetRange(float min, float max) { return Random::Range(min, max); }
+float GetRange(float min, float max) {
+    return Random::Range(min, max);
+}
 
-int32_t GetWeightedRandomIndex(std::span<const int32_t> weights) { return UnseededPick(weights); }
-int32_t GetWeightedRandomIndex(std::span<const float> weights) { return UnseededPick(weights); }
+int32_t GetWeightedRandomIndex(std::span<const int32_t> weights) {
+    return UnseededPick(weights);
+}
+int32_t GetWeightedRandomIndex(std::span<const float> weights) {
+    return UnseededPick(weights);
+}
 
 std::vector<int32_t> GetShuffledIndexArray(int32_t length) {
     std::vector<int32_t> indices = detail::Identity(length);
@@ -53,7 +61,8 @@ std::vector<int32_t> GetShuffledIndexArray(int32_t length) {
     return indices;
 }
 
-std::vector<int32_t> GetDisplacementalShuffledIndexArray(int32_t length, float displacementStrength) {
+std::vector<int32_t> GetDisplacementalShuffledIndexArray(int32_t length,
+                                                         float displacementStrength) {
     std::vector<float> keys(static_cast<size_t>(std::max(length, 0)));
     for (size_t i = 0; i < keys.size(); ++i)
         keys[i] = static_cast<float>(i) + Random::Range(-1.0f, 1.0f) * displacementStrength;
@@ -64,21 +73,24 @@ std::vector<int32_t> GetDisplacementalShuffledIndexArray(int32_t length, float d
                                                          float randomFrequency) {
     std::vector<float> keys(static_cast<size_t>(std::max(length, 0)));
     for (size_t i = 0; i < keys.size(); ++i) {
-        const float noise = engine::Mathf::PerlinNoise(static_cast<float>(i) * randomFrequency, 0.13f);
+        const float noise =
+            engine::Mathf::PerlinNoise(static_cast<float>(i) * randomFrequency, 0.13f);
         keys[i] = static_cast<float>(i) + noise * displacementStrength;
     }
     return SortByKeys(std::move(keys));
 }
 
 std::vector<engine::Vector2> GetRandomPositionsInDividedAreaNormalized(engine::Vector2Int division,
-                                                                     engine::Vector2 randomness,
-                                                                     int32_t numPoints) {
+                                                                       engine::Vector2 randomness,
+                                                                       int32_t numPoints) {
     const int32_t cols = division.x;
     const int32_t rows = division.y;
     const int64_t cells = static_cast<int64_t>(cols) * rows;
     if (numPoints > 0 && (cols <= 0 || rows <= 0 || cells > std::numeric_limits<int32_t>::max()))
-        throw std::invalid_argument("GetRandomPositionsInDividedAreaNormalized: the division has no cell");
-    const std::vector<int32_t> order = GetShuffledIndexArray(static_cast<int32_t>(std::max<int64_t>(cells, 0)));
+        throw std::invalid_argument(
+            "GetRandomPositionsInDividedAreaNormalized: the division has no cell");
+    const std::vector<int32_t> order =
+        GetShuffledIndexArray(static_cast<int32_t>(std::max<int64_t>(cells, 0)));
     std::vector<engine::Vector2> points;
     points.reserve(static_cast<size_t>(std::max(numPoints, 0)));
     for (int32_t i = 0; i < numPoints; ++i) {
@@ -94,9 +106,12 @@ std::vector<engine::Vector2> GetRandomPositionsInDividedAreaNormalized(engine::V
     return points;
 }
 
-std::vector<engine::Vector2> GetRandomPositionsInDividedArea(const engine::Rect& area, engine::Vector2Int division,
-                                                           engine::Vector2 randomness, int32_t numPoints) {
-    std::vector<engine::Vector2> points = GetRandomPositionsInDividedAreaNormalized(division, randomness, numPoints);
+std::vector<engine::Vector2> GetRandomPositionsInDividedArea(const engine::Rect& area,
+                                                             engine::Vector2Int division,
+                                                             engine::Vector2 randomness,
+                                                             int32_t numPoints) {
+    std::vector<engine::Vector2> points =
+        GetRandomPositionsInDividedAreaNormalized(division, randomness, numPoints);
     for (engine::Vector2& p : points) p = {area.x + area.width * p.x, area.y + area.height * p.y};
     return points;
 }
@@ -106,19 +121,24 @@ float GetRandomProgressNormByIndex(int32_t index, int32_t total, float randomnes
     return (static_cast<float>(index) + 0.5f + jitter * randomness) / static_cast<float>(total);
 }
 
-float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total, float min, float max, float randomness) {
+float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total, float min, float max,
+                                       float randomness) {
     return min + (max - min) * GetRandomProgressNormByIndex(index, total, randomness);
 }
 
-float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total, engine::Vector2 range, float randomness) {
+float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total, engine::Vector2 range,
+                                       float randomness) {
     return GetRandomValueInsideRangeByIndex(index, total, range.x, range.y, randomness);
 }
 
-float GetRandomAngleInsideRangeByIndex(int32_t index, int32_t total, float angleRange, float randomness) {
+float GetRandomAngleInsideRangeByIndex(int32_t index, int32_t total, float angleRange,
+                                       float randomness) {
     return (GetRandomProgressNormByIndex(index, total, randomness) - 0.5f) * angleRange;
 }
 
-float GetRandomWithVariant(float baseValue, float variant) { return baseValue + Random::Range(-variant, variant); }
+float GetRandomWithVariant(float baseValue, float variant) {
+    return baseValue + Random::Range(-variant, variant);
+}
 
 int32_t GetRandomWithVariant(int32_t baseValue, int32_t variant) {
     return baseValue + Random::Range(-variant, variant + 1);

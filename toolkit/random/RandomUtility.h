@@ -32,32 +32,32 @@ namespace game::RandomUtility {
 [[nodiscard]] std::vector<int32_t> GetShuffledIndexArray(int32_t length);
 /// 0 … length−1 with each index moved about ±strength places (one draw per index); a strength
 /// of magnitude below 0.5 keeps the order.
-[[nodiscard]] std::vector<int32_t> GetDisplacementalShuffledIndexArray(int32_t length, float displacementStrength);
+[[nodiscard]] std::vector<int32_t> GetDisplacementalShuffledIndexArray(int32_t length,
+                                                                       float displacementStrength);
 /// The same order driven by Perlin noise sampled every `randomFrequency` along x: no draw, the
 /// same arguments always give the same order.
-[[nodiscard]] std::vector<int32_t> GetDisplacementalShuffledIndexArray(int32_t length, float displacementStrength,
+[[nodiscard]] std::vector<int32_t> GetDisplacementalShuffledIndexArray(int32_t length,
+                                                                       float displacementStrength,
                                                                        float randomFrequency);
 /// `numPoints` points of the unit square, one per cell of a division.x × division.y grid in
 /// shuffled order (cells reused in that order when there are more points); `randomness` (0 to
 /// 1 per axis) lets a point stray from its cell's centre up to the cell's border. Needs at least
 /// one cell when numPoints > 0 (else std::invalid_argument).
-[[nodiscard]] std::vector<engine::Vector2> GetRandomPositionsInDividedAreaNormalized(engine::Vector2Int division,
-                                                                                   engine::Vector2 randomness,
-                                                                                   int32_t numPoints);
+[[nodiscard]] std::vector<engine::Vector2> GetRandomPositionsInDividedAreaNormalized(
+    engine::Vector2Int division, engine::Vector2 randomness, int32_t numPoints);
 /// The same points mapped onto `area`.
-[[nodiscard]] std::vector<engine::Vector2> GetRandomPositionsInDividedArea(const engine::Rect& area,
-                                                                         engine::Vector2Int division,
-                                                                         engine::Vector2 randomness,
-                                                                         int32_t numPoints);
+[[nodiscard]] std::vector<engine::Vector2> GetRandomPositionsInDividedArea(
+    const engine::Rect& area, engine::Vector2Int division, engine::Vector2 randomness,
+    int32_t numPoints);
 /// (index + 0.5 + j·randomness) / total, j drawn over [-0.5, 0.5]: evenly spread values of 0..1
 /// with a jitter. `total` > 0.
 [[nodiscard]] float GetRandomProgressNormByIndex(int32_t index, int32_t total, float randomness);
 /// min + (max − min) × that progress.
-[[nodiscard]] float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total, float min, float max,
-                                                     float randomness);
+[[nodiscard]] float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total, float min,
+                                                     float max, float randomness);
 /// range.x + (range.y − range.x) × that progress.
-[[nodiscard]] float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total, engine::Vector2 range,
-                                                     float randomness);
+[[nodiscard]] float GetRandomValueInsideRangeByIndex(int32_t index, int32_t total,
+                                                     engine::Vector2 range, float randomness);
 /// (progress − 0.5) × angleRange: an angle centred on zero.
 [[nodiscard]] float GetRandomAngleInsideRangeByIndex(int32_t index, int32_t total, float angleRange,
                                                      float randomness);
@@ -72,8 +72,9 @@ namespace detail {
 /// XXH32 of data's four little-endian bytes, laid out explicitly so every machine hashes the same.
 [[nodiscard]] inline uint32_t SeededHash(int32_t data, int32_t seed) {
     const auto bits = static_cast<uint32_t>(data);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+        static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
     return XXH32(bytes, sizeof bytes, static_cast<uint32_t>(seed));
 }
 }  // namespace detail
@@ -85,7 +86,9 @@ namespace detail {
     return static_cast<int32_t>(detail::SeededHash(data, seed));
 }
 /// True when the hash is even.
-[[nodiscard]] inline bool GetRandomBool(int32_t data, int32_t seed) { return (detail::SeededHash(data, seed) & 1u) == 0; }
+[[nodiscard]] inline bool GetRandomBool(int32_t data, int32_t seed) {
+    return (detail::SeededHash(data, seed) & 1u) == 0;
+}
 /// The hash as unsigned, rounded to the nearest float, times 2^-32: [0, 1], the 128 largest
 /// hashes giving exactly 1.
 [[nodiscard]] inline float GetValue01(int32_t data, int32_t seed) {
@@ -93,19 +96,25 @@ namespace detail {
 }
 /// minInclusive + (hash mod (maxExclusive − minInclusive)), the remainder taken non-negative;
 /// minInclusive when maxExclusive <= minInclusive.
-[[nodiscard]] int32_t GetRange(int32_t minInclusive, int32_t maxExclusive, int32_t data, int32_t seed);
+[[nodiscard]] int32_t GetRange(int32_t minInclusive, int32_t maxExclusive, int32_t data,
+                               int32_t seed);
 /// min + (max − min) × GetValue01.
 [[nodiscard]] float GetRange(float min, float max, int32_t data, int32_t seed);
 /// The weighted pick with the fraction of (data, seed).
-[[nodiscard]] int32_t GetWeightedRandomIndex(std::span<const int32_t> weights, int32_t data, int32_t seed);
-[[nodiscard]] int32_t GetWeightedRandomIndex(std::span<const float> weights, int32_t data, int32_t seed);
+[[nodiscard]] int32_t GetWeightedRandomIndex(std::span<const int32_t> weights, int32_t data,
+                                             int32_t seed);
+[[nodiscard]] int32_t GetWeightedRandomIndex(std::span<const float> weights, int32_t data,
+                                             int32_t seed);
 /// `amount` weighted picks, pick i with the fraction of (data + i, seed), the sum wrapping at 32
 /// bits; -1 entries when no weight is positive.
-[[nodiscard]] std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount, std::span<const int32_t> weights,
+[[nodiscard]] std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount,
+                                                               std::span<const int32_t> weights,
                                                                int32_t data, int32_t seed);
-[[nodiscard]] std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount, std::span<const float> weights,
+[[nodiscard]] std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount,
+                                                               std::span<const float> weights,
                                                                int32_t data, int32_t seed);
 /// 0 … length−1 shuffled, step i drawing with (data + i, seed).
-[[nodiscard]] std::vector<int32_t> GetShuffledIndexArray(int32_t length, int32_t data, int32_t seed);
+[[nodiscard]] std::vector<int32_t> GetShuffledIndexArray(int32_t length, int32_t data,
+                                                         int32_t seed);
 
 }  // namespace game::RandomUtility

@@ -1,8 +1,8 @@
 // The seeded picks, lists and shuffles of RandomUtility; the scalar forms are inline in the header.
 #include <cstdint>
 
-#include "toolkit/random/RandomUtility.h"
 #include "toolkit/random/RandomDetail.h"
+#include "toolkit/random/RandomUtility.h"
 
 namespace game::RandomUtility {
 namespace {
@@ -18,11 +18,13 @@ int32_t SeededPick(std::span<const W> weights, int32_t data, int32_t seed) {
 }
 
 template <typename W>
-std::vector<int32_t> SeededList(int32_t amount, std::span<const W> weights, int32_t data, int32_t seed) {
+std::vector<int32_t> SeededList(int32_t amount, std::span<const W> weights, int32_t data,
+                                int32_t seed) {
     const float sum = detail::WeightSum(weights);
     std::vector<int32_t> picks(static_cast<size_t>(std::max(amount, 0)));
     for (int32_t i = 0; i < amount; ++i)
-        picks[static_cast<size_t>(i)] = detail::WeightedIndex(weights, sum, GetValue01(Offset(data, i), seed));
+        picks[static_cast<size_t>(i)] =
+            detail::WeightedIndex(weights, sum, GetValue01(Offset(data, i), seed));
     return picks;
 }
 
@@ -39,7 +41,9 @@ int32_t GetRange(int32_t minInclusive, int32_t maxExclusive, int32_t data, int32
     return static_cast<int32_t>(minInclusive + r);
 }
 
-float GetRange(float min, float max, int32_t data, int32_t seed) { return min + (max - min) * GetValue01(data, seed); }
+float GetRange(float min, float max, int32_t data, int32_t seed) {
+    return min + (max - min) * GetValue01(data, seed);
+}
 
 int32_t GetWeightedRandomIndex(std::span<const int32_t> weights, int32_t data, int32_t seed) {
     return SeededPick(weights, data, seed);
@@ -48,12 +52,12 @@ int32_t GetWeightedRandomIndex(std::span<const float> weights, int32_t data, int
     return SeededPick(weights, data, seed);
 }
 
-std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount, std::span<const int32_t> weights, int32_t data,
-                                                 int32_t seed) {
+std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount, std::span<const int32_t> weights,
+                                                 int32_t data, int32_t seed) {
     return SeededList(amount, weights, data, seed);
 }
-std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount, std::span<const float> weights, int32_t data,
-                                                 int32_t seed) {
+std::vector<int32_t> GetWeightedRandomListIndexs(int32_t amount, std::span<const float> weights,
+                                                 int32_t data, int32_t seed) {
     return SeededList(amount, weights, data, seed);
 }
 

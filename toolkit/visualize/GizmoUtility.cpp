@@ -29,7 +29,9 @@ private:
 /// Puts the gizmo matrix back when it goes out of scope.
 class MatrixScope {
 public:
-    explicit MatrixScope(const engine::Matrix4x4& matrix) : previous_(Gizmos::matrix()) { Gizmos::SetMatrix(matrix); }
+    explicit MatrixScope(const engine::Matrix4x4& matrix) : previous_(Gizmos::matrix()) {
+        Gizmos::SetMatrix(matrix);
+    }
     ~MatrixScope() { Gizmos::SetMatrix(previous_); }
     MatrixScope(const MatrixScope&) = delete;
     MatrixScope& operator=(const MatrixScope&) = delete;
@@ -45,7 +47,9 @@ Vector3 Ray10(float degrees) {
 
 }  // namespace
 
-void DrawPoint(Vector3 position) { Gizmos::DrawSphere(position, kPointRadius); }
+void DrawPoint(Vector3 position) {
+    Gizmos::DrawSphere(position, kPointRadius);
+}
 
 void DrawPoint(Vector3 position, Color color) {
     ColorScope scope(color);
@@ -74,7 +78,8 @@ void DrawLineToPoint(Vector3 startPosition, Vector3 position, Color color) {
 }
 
 void DrawRect(const engine::Rect& rect) {
-    Gizmos::DrawWireCube({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}, {rect.width, rect.height, 1});
+    Gizmos::DrawWireCube({rect.x + rect.width / 2, rect.y + rect.height / 2, 0},
+                         {rect.width, rect.height, 1});
 }
 
 void DrawRect(const engine::Rect& rect, Color color) {
@@ -83,8 +88,8 @@ void DrawRect(const engine::Rect& rect, Color color) {
 }
 
 void DrawPlane(const engine::Plane& plane, Vector3 center, Color color) {
-    const auto placement =
-        engine::Matrix4x4::TRS(center, engine::Quaternion::LookRotation(plane.normal, Vector3::up()), Vector3::one());
+    const auto placement = engine::Matrix4x4::TRS(
+        center, engine::Quaternion::LookRotation(plane.normal, Vector3::up()), Vector3::one());
     MatrixScope scope(placement);
     Gizmos::SetColor(color);
     Gizmos::DrawCube(Vector3::zero(), {10, 10, 0.1f});

@@ -16,7 +16,8 @@ void DrawPoint(engine::Vector3 position);
 void DrawPoint(engine::Vector3 position, engine::Color color);
 /// The sphere at a point local to `spaceTransform`; the gizmo matrix is put back.
 void DrawLocalPoint(const engine::Transform& spaceTransform, engine::Vector3 position);
-void DrawLocalPoint(const engine::Transform& spaceTransform, engine::Vector3 position, engine::Color color);
+void DrawLocalPoint(const engine::Transform& spaceTransform, engine::Vector3 position,
+                    engine::Color color);
 /// The sphere at `position` and a line to it from `startPosition`.
 void DrawLineToPoint(engine::Vector3 startPosition, engine::Vector3 position);
 void DrawLineToPoint(engine::Vector3 startPosition, engine::Vector3 position, engine::Color color);

@@ -25,14 +25,19 @@ using engine::GameObject;
 using HapticType = platform::HapticType;
 
 /// Two states: "Idle" (the default) and "Open", reached by the trigger "Open" and left by "Close".
-std::unique_ptr<engine::AnimatorController> DoorController(const std::function<void(AnimatorState&)>& onOpen) {
+std::unique_ptr<engine::AnimatorController> DoorController(
+    const std::function<void(AnimatorState&)>& onOpen) {
     AnimatorControllerDef def;
     def.parameters = {{"Open", engine::AnimatorControllerParameterType::Trigger},
                       {"Close", engine::AnimatorControllerParameterType::Trigger}};
     AnimatorControllerLayer layer;
     layer.states = {
-        {.name = "Idle", .transitions = {{.destinationState = "Open", .conditions = {{engine::AnimatorConditionMode::If, "Open"}}}}},
-        {.name = "Open", .transitions = {{.destinationState = "Idle", .conditions = {{engine::AnimatorConditionMode::If, "Close"}}}}},
+        {.name = "Idle",
+         .transitions = {{.destinationState = "Open",
+                          .conditions = {{engine::AnimatorConditionMode::If, "Open"}}}}},
+        {.name = "Open",
+         .transitions = {{.destinationState = "Idle",
+                          .conditions = {{engine::AnimatorConditionMode::If, "Close"}}}}},
     };
     onOpen(layer.states[1]);
     def.layers = {std::move(layer)};
@@ -49,7 +54,8 @@ engine::ParticleSystem* MakeDust() {
 
 struct HookFixture : ::testing::Test {
     engine::testing::World world;
-    platform::testing::FakeHaptics& haptics = platform::Services::Install<platform::testing::FakeHaptics>();
+    platform::testing::FakeHaptics& haptics =
+        platform::Services::Install<platform::testing::FakeHaptics>();
     std::unique_ptr<engine::AudioClip> knock = engine::AudioClip::Create("knock", 0.2f);
     std::unique_ptr<engine::AudioClip> creak = engine::AudioClip::Create("creak", 0.2f);
     GameObject* door = GameObject::Create("door");
@@ -81,7 +87,8 @@ struct HookFixture : ::testing::Test {
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> clips;
-        for (const auto& sound : engine::AudioSystem::Current().played()) clips.push_back(sound.clip);
+        for (const auto& sound : engine::AudioSystem::Current().played())
+            clips.push_back(sound.clip);
         return clips;
     }
 };
@@ -89,12 +96,13 @@ struct HookFixture : ::testing::Test {
 TEST_F(HookFixture, EnteringAStatePlaysItsSoundHapticAndEffect) {
     AddReferences();
     Run([](AnimatorState& open) {
-        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>([](AnimatorBehaviourPlayFxOnEnterState& hook) {
-            hook.sfxIndex = 1;
-            hook.sfxVolume = 0.5f;
-            hook.hapticEnter = HapticType::MediumImpact;
-            hook.vfxIndex = 0;
-        });
+        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>(
+            [](AnimatorBehaviourPlayFxOnEnterState& hook) {
+                hook.sfxIndex = 1;
+                hook.sfxVolume = 0.5f;
+                hook.hapticEnter = HapticType::MediumImpact;
+                hook.vfxIndex = 0;
+            });
     });
     EXPECT_FALSE(dust->isPlaying());
     Open();
@@ -113,11 +121,12 @@ TEST_F(HookFixture, AnExitHookPlaysOnlyWhenItsStateIsLeftAndTheAuthoredClipComes
     AddReferences();
     engine::AudioClip* authored = knock.get();
     Run([authored](AnimatorState& open) {
-        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>([authored](AnimatorBehaviourPlayFxOnEnterState& hook) {
-            hook.triggerPosition = AnimatorBehaviourPlayFxOnEnterState::TriggerPosition::OnExit;
-            hook.sfxEnter = authored;
-            hook.sfxIndex = 1;
-        });
+        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>(
+            [authored](AnimatorBehaviourPlayFxOnEnterState& hook) {
+                hook.triggerPosition = AnimatorBehaviourPlayFxOnEnterState::TriggerPosition::OnExit;
+                hook.sfxEnter = authored;
+                hook.sfxIndex = 1;
+            });
     });
     Open();
     EXPECT_TRUE(Played().empty());
@@ -132,15 +141,17 @@ TEST_F(HookFixture, IndicesOutsideTheListsSkipTheirFeedbackButNotTheHaptic) {
     AddReferences();
     references->vfxs.clear();
     Run([](AnimatorState& open) {
-        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>([](AnimatorBehaviourPlayFxOnEnterState& hook) {
-            hook.sfxIndex = 2;  // the length of sfxs
-            hook.vfxIndex = 0;
-            hook.hapticEnter = HapticType::Success;
-        });
-        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>([](AnimatorBehaviourPlayFxOnEnterState& hook) {
-            hook.sfxIndex = -1;
-            hook.hapticEnter = HapticType::LightImpact;
-        });
+        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>(
+            [](AnimatorBehaviourPlayFxOnEnterState& hook) {
+                hook.sfxIndex = 2;  // the length of sfxs
+                hook.vfxIndex = 0;
+                hook.hapticEnter = HapticType::Success;
+            });
+        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>(
+            [](AnimatorBehaviourPlayFxOnEnterState& hook) {
+                hook.sfxIndex = -1;
+                hook.hapticEnter = HapticType::LightImpact;
+            });
     });
     Open();
     EXPECT_TRUE(Played().empty());
@@ -151,10 +162,11 @@ TEST_F(HookFixture, IndicesOutsideTheListsSkipTheirFeedbackButNotTheHaptic) {
 
 TEST_F(HookFixture, WithoutACompanionTheHooksDoNothingUntilOneIsAdded) {
     Run([](AnimatorState& open) {
-        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>([](AnimatorBehaviourPlayFxOnEnterState& hook) {
-            hook.sfxIndex = 0;
-            hook.hapticEnter = HapticType::Warning;
-        });
+        open.AddBehaviour<AnimatorBehaviourPlayFxOnEnterState>(
+            [](AnimatorBehaviourPlayFxOnEnterState& hook) {
+                hook.sfxIndex = 0;
+                hook.hapticEnter = HapticType::Warning;
+            });
     });
     Open();
     Close();
@@ -177,7 +189,9 @@ TEST_F(HookFixture, SendEventHooksRaiseTheCompanionsEventsAsTheirFlagsSay) {
             }));
     references->onExitState.AddListener(
         engine::Action<engine::StateMachineBehaviour*, const engine::AnimatorStateInfo&>(
-            [&](engine::StateMachineBehaviour*, const engine::AnimatorStateInfo&) { heard.push_back("exit"); }));
+            [&](engine::StateMachineBehaviour*, const engine::AnimatorStateInfo&) {
+                heard.push_back("exit");
+            }));
     Run([](AnimatorState& open) {
         open.AddBehaviour<AnimatorBehaviourSendEventOnEnterExit>(
             [](AnimatorBehaviourSendEventOnEnterExit& hook) { hook.sendEventOnEnter = true; });

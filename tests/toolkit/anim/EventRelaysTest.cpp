@@ -43,13 +43,15 @@ TEST_F(RelayFixture, TheMouseRelayPassesItselfToEverySubscriberInOrder) {
     EXPECT_TRUE(heard.empty()) << "nobody listens: nothing happens";
 
     ForwardMouseEvent* passed = nullptr;
-    relay->onMouseDown.AddListener(engine::Action<ForwardMouseEvent*>([&](ForwardMouseEvent* r) { passed = r; }));
+    relay->onMouseDown.AddListener(
+        engine::Action<ForwardMouseEvent*>([&](ForwardMouseEvent* r) { passed = r; }));
     relay->onMouseDown.AddListener(Note<ForwardMouseEvent*>("down 1"));
     relay->onMouseDown.AddPersistentListener(Note<ForwardMouseEvent*>("down (authored)"));
     relay->onMouseDown.AddListener(Note<ForwardMouseEvent*>("down 2"));
     relay->onMouseDrag.AddListener(Note<ForwardMouseEvent*>("drag"));
     relay->onMouseUp.AddListener(Note<ForwardMouseEvent*>("up"));
-    world.Drag({engine::testing::ScreenPointOf({0, 0, 0}), engine::testing::ScreenPointOf({0.1f, 0, 0})});
+    world.Drag(
+        {engine::testing::ScreenPointOf({0, 0, 0}), engine::testing::ScreenPointOf({0.1f, 0, 0})});
     EXPECT_EQ(passed, relay);
     ASSERT_GE(heard.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3),
@@ -67,8 +69,8 @@ TEST_F(RelayFixture, ContactAndTriggerRelaysForwardWhatTheyAreTold) {
     collision.collider = other;
     contacts->OnCollisionEnter2D(collision);  // no subscriber
     const engine::Collision2D* seen = nullptr;
-    contacts->onCollisionEnter.AddListener(
-        engine::Action<const engine::Collision2D&>([&](const engine::Collision2D& c) { seen = &c; }));
+    contacts->onCollisionEnter.AddListener(engine::Action<const engine::Collision2D&>(
+        [&](const engine::Collision2D& c) { seen = &c; }));
     contacts->onCollisionStay.AddListener(Note<const engine::Collision2D&>("stay"));
     contacts->onCollisionExit.AddListener(Note<const engine::Collision2D&>("exit"));
     contacts->OnCollisionEnter2D(collision);
@@ -77,7 +79,8 @@ TEST_F(RelayFixture, ContactAndTriggerRelaysForwardWhatTheyAreTold) {
     EXPECT_EQ(seen, &collision);
 
     engine::Collider2D* entered = nullptr;
-    triggers->onTriggerEnter.AddListener(engine::Action<engine::Collider2D*>([&](engine::Collider2D* c) { entered = c; }));
+    triggers->onTriggerEnter.AddListener(
+        engine::Action<engine::Collider2D*>([&](engine::Collider2D* c) { entered = c; }));
     triggers->onTriggerStay.AddListener(Note<engine::Collider2D*>("inside"));
     triggers->onTriggerExit.AddListener(Note<engine::Collider2D*>("left"));
     triggers->OnTriggerEnter2D(other);
@@ -94,11 +97,12 @@ TEST_F(RelayFixture, TheInterfaceRelayPassesItselfAndTheEventData) {
     relay->OnPointerDown(data);
     int seenId = -1;
     ForwardUIPointerEvent* seenRelay = nullptr;
-    relay->onMouseClick.AddListener(engine::Action<ForwardUIPointerEvent*, engine::PointerEventData&>(
-        [&](ForwardUIPointerEvent* r, engine::PointerEventData& d) {
-            seenRelay = r;
-            seenId = d.pointerId;
-        }));
+    relay->onMouseClick.AddListener(
+        engine::Action<ForwardUIPointerEvent*, engine::PointerEventData&>(
+            [&](ForwardUIPointerEvent* r, engine::PointerEventData& d) {
+                seenRelay = r;
+                seenId = d.pointerId;
+            }));
     relay->onMouseDown.AddListener(Note<ForwardUIPointerEvent*, engine::PointerEventData&>("down"));
     relay->onMouseUp.AddListener(Note<ForwardUIPointerEvent*, engine::PointerEventData&>("up"));
     relay->OnPointerDown(data);

@@ -14,7 +14,8 @@ namespace {
 
 TEST(AnimationCurveExtension, EvaluateIntRoundsHalvesToEven) {
     const std::vector<std::pair<float, int>> cases{
-        {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2}, {2.4f, 2}, {2.6f, 3},
+        {0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},
+        {-1.5f, -2}, {-2.5f, -2}, {2.4f, 2}, {2.6f, 3},
     };
     for (const auto& [value, expected] : cases) {
         const auto curve = engine::AnimationCurve::Constant(0, 1, value);

@@ -43,12 +43,14 @@ TEST(ParticleSystemExtension, EffectsPlayAndStopOnlyWhileTheyExist) {
     EXPECT_EQ(effect->transform()->forward(), Vector3(0, 0, 1));
     EXPECT_EQ(effect->transform()->localScale(), Vector3(2, 2, 2));
 
-    ParticleSystemExtension::PlayIfExisted(effect, Vector3{4, 0, 0}, engine::Quaternion::Euler(0, 0, 90), 0.5f);
+    ParticleSystemExtension::PlayIfExisted(effect, Vector3{4, 0, 0},
+                                           engine::Quaternion::Euler(0, 0, 90), 0.5f);
     EXPECT_EQ(effect->transform()->up(), Vector3(-1, 0, 0));
     EXPECT_EQ(effect->transform()->localScale(), Vector3(0.5f, 0.5f, 0.5f));
 
     engine::Object::DestroyImmediate(effect->gameObject());
-    ParticleSystemExtension::PlayIfExisted(effect, Vector3{1, 1, 1});  // nothing, and nothing raised
+    ParticleSystemExtension::PlayIfExisted(effect,
+                                           Vector3{1, 1, 1});  // nothing, and nothing raised
     ParticleSystemExtension::StopIfExisted(effect);
     ParticleSystemExtension::PlayIfExisted(Ref<engine::ParticleSystem>{});
 }
@@ -95,7 +97,8 @@ TEST(EventExtension, AddingAListenerOnceRegistersItOnce) {
     engine::AuthoredEvent<int> event;
     Listener listener;
     for (int i = 0; i < 3; ++i)
-        EventExtension::AddListenerOnce(event, engine::Action<int>::Bind(&listener, &Listener::Heard));
+        EventExtension::AddListenerOnce(event,
+                                        engine::Action<int>::Bind(&listener, &Listener::Heard));
     EXPECT_EQ(event.GetRuntimeListenerCount(), 1u);
     event.Invoke(4);
     EXPECT_EQ(listener.calls, 1);

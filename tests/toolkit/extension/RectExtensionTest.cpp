@@ -32,8 +32,8 @@ void ExpectExactly(Vector2 actual, Vector2 expected, Vector2 in) {
 
 TEST(RectExtension, ClampKeepsEachAxisInsideAndZAsItIs) {
     const std::vector<PointCase> cases{
-        {{0, 0}, {2, 0}},     {{9, 0}, {6, 0}},   {{3, -5}, {3, -1}}, {{3, 5}, {3, 1}},
-        {{2, -1}, {2, -1}},   {{6, 1}, {6, 1}},   {{4, 0.5f}, {4, 0.5f}},
+        {{0, 0}, {2, 0}},   {{9, 0}, {6, 0}}, {{3, -5}, {3, -1}},     {{3, 5}, {3, 1}},
+        {{2, -1}, {2, -1}}, {{6, 1}, {6, 1}}, {{4, 0.5f}, {4, 0.5f}},
     };
     for (const auto& c : cases) ExpectExactly(Clamp(kRect, c.in), c.expected, c.in);
     EXPECT_FLOAT_EQ(ClampX(kRect, 2), 2) << "an edge value comes back unchanged";
@@ -50,12 +50,12 @@ TEST(RectExtension, ClampKeepsEachAxisInsideAndZAsItIs) {
 
 TEST(RectExtension, ClampOutsidePushesEachAxisToItsNearerEdge) {
     const std::vector<PointCase> cases{
-        {{4, 0}, {6, 1}},         // the centre goes to (xMax, yMax)
-        {{3, -0.5f}, {2, -1}},    // lower halves go to the minimum edges
-        {{5, 0.5f}, {6, 1}},      // upper halves to the maximum edges
-        {{0, 0.2f}, {0, 1}},      // already left: x stays, y is still pushed out
-        {{9, -3}, {9, -3}},       // outside on both axes: unchanged
-        {{3.999f, 0}, {2, 1}},    // just below the middle of x
+        {{4, 0}, {6, 1}},       // the centre goes to (xMax, yMax)
+        {{3, -0.5f}, {2, -1}},  // lower halves go to the minimum edges
+        {{5, 0.5f}, {6, 1}},    // upper halves to the maximum edges
+        {{0, 0.2f}, {0, 1}},    // already left: x stays, y is still pushed out
+        {{9, -3}, {9, -3}},     // outside on both axes: unchanged
+        {{3.999f, 0}, {2, 1}},  // just below the middle of x
     };
     for (const auto& c : cases) ExpectExactly(ClampOutside(kRect, c.in), c.expected, c.in);
 }
@@ -67,8 +67,9 @@ TEST(RectExtension, ContainAndNotContainAreBothStrict) {
         bool notContain;
     };
     const std::vector<Case> cases{
-        {{4, 0}, true, false},   {{2, 0}, false, false},  {{6, 0}, false, false}, {{4, -1}, false, false},
-        {{4, 1}, false, false},  {{1.9f, 0}, false, true}, {{4, 1.1f}, false, true}, {{7, -2}, false, true},
+        {{4, 0}, true, false},    {{2, 0}, false, false}, {{6, 0}, false, false},
+        {{4, -1}, false, false},  {{4, 1}, false, false}, {{1.9f, 0}, false, true},
+        {{4, 1.1f}, false, true}, {{7, -2}, false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsContain(kRect, c.point), c.contain) << c.point.x << ", " << c.point.y;
@@ -78,10 +79,10 @@ TEST(RectExtension, ContainAndNotContainAreBothStrict) {
 
 TEST(RectExtension, RepeatWrapsIntoTheRectangleWithTheMaximumEdgeGoingToTheMinimum) {
     const std::vector<PointCase> cases{
-        {{6, 1}, {2, -1}},           // xMax -> xMin, yMax -> yMin
-        {{8, 0}, {4, 0}},            // xMin + 1.5·width -> xMin + 0.5·width
-        {{-1, -2}, {3, 0}},          // below the minimum wraps from the top
-        {{3, 0.5f}, {3, 0.5f}},      // inside stays
+        {{6, 1}, {2, -1}},       // xMax -> xMin, yMax -> yMin
+        {{8, 0}, {4, 0}},        // xMin + 1.5·width -> xMin + 0.5·width
+        {{-1, -2}, {3, 0}},      // below the minimum wraps from the top
+        {{3, 0.5f}, {3, 0.5f}},  // inside stays
         {{2 + 4 * 5 + 1, 3}, {3, -1}},
     };
     for (const auto& c : cases) ExpectExactly(Repeat(kRect, c.in), c.expected, c.in);
@@ -98,9 +99,13 @@ TEST(RectExtension, ExpandAndShrink) {
     };
     const std::vector<Case> cases{
         {{0, 0, 4, 2}, 1, 0.5f, {-1, -0.5f, 6, 3}, {1, 0.5f, 2, 1}},
-        {{0, 0, 4, 2}, 3, 0.5f, {-3, -0.5f, 10, 3}, {2, 0.5f, 0, 1}},  // over-large: collapsed, centred
-        {{0, 0, 4, 2}, 2, 1, {-2, -1, 8, 4}, {2, 1, 0, 0}},            // exactly half: collapsed too
-        {{1, 1, 2, 2}, -1, 0, {2, 1, 0, 2}, {0, 1, 4, 2}},             // negative amounts swap the roles
+        {{0, 0, 4, 2},
+         3,
+         0.5f,
+         {-3, -0.5f, 10, 3},
+         {2, 0.5f, 0, 1}},                                   // over-large: collapsed, centred
+        {{0, 0, 4, 2}, 2, 1, {-2, -1, 8, 4}, {2, 1, 0, 0}},  // exactly half: collapsed too
+        {{1, 1, 2, 2}, -1, 0, {2, 1, 0, 2}, {0, 1, 4, 2}},   // negative amounts swap the roles
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Expand(c.rect, c.dx, c.dy), c.expanded);

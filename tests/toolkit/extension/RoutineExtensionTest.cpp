@@ -76,7 +76,8 @@ TEST_F(DelayFixture, ScaledDelaysStandStillAtTimeScaleZeroAndUnscaledOnesDoNot) 
     WaitToDo(host, Mark("scaled"), 0.5f);
     WaitToDoUnscaled(host, Mark("real"), 0.5f);
     const auto ran = [&](const std::string& label) {
-        return std::any_of(journal.begin(), journal.end(), [&](const std::string& e) { return e.rfind(label, 0) == 0; });
+        return std::any_of(journal.begin(), journal.end(),
+                           [&](const std::string& e) { return e.rfind(label, 0) == 0; });
     };
     Time::SetTimeScale(0);
     world.StepSeconds(1);

@@ -33,8 +33,9 @@ TEST_F(TimingFixture, AFloatTweenWritesEachFrameAndFinishesTheFrameAfterItsEnd) 
     std::vector<float> written;
     int finishedAtFrame = -1;
     const auto line = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    host->StartCoroutine(sum.IETween(source, 0, 1, line, 0.5f, [&] { finishedAtFrame = Time::frameCount(); },
-                                     [&](float v) { written.push_back(v); }));
+    host->StartCoroutine(sum.IETween(
+        source, 0, 1, line, 0.5f, [&] { finishedAtFrame = Time::frameCount(); },
+        [&](float v) { written.push_back(v); }));
     ASSERT_EQ(written.size(), 1u);
     EXPECT_FLOAT_EQ(written[0], 0) << "it writes its start in the frame it starts";
     EXPECT_FLOAT_EQ(sum.Value(), 10);
@@ -53,16 +54,20 @@ TEST_F(TimingFixture, FloatTweensStartFromThePresentContributionOrOne) {
     FloatMulModifierWithRegisteredSource product;
     std::vector<float> fromNone, fromPresent, curveOnly;
     const auto line = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    host->StartCoroutine(product.IETween(source, 3.0f, line, 0.2f, nullptr, [&](float v) { fromNone.push_back(v); }));
+    host->StartCoroutine(product.IETween(source, 3.0f, line, 0.2f, nullptr,
+                                         [&](float v) { fromNone.push_back(v); }));
     auto* other = engine::GameObject::Create("other");
     product.AddModifier(other, 4);
-    host->StartCoroutine(product.IETween(other, 0.0f, line, 0.2f, nullptr, [&](float v) { fromPresent.push_back(v); }));
+    host->StartCoroutine(product.IETween(other, 0.0f, line, 0.2f, nullptr,
+                                         [&](float v) { fromPresent.push_back(v); }));
     auto* third = engine::GameObject::Create("third");
     const auto curve = engine::AnimationCurve::Constant(0, 1, 0.25f);
-    host->StartCoroutine(product.IETween(third, curve, 0.2f, nullptr, [&](float v) { curveOnly.push_back(v); }));
+    host->StartCoroutine(
+        product.IETween(third, curve, 0.2f, nullptr, [&](float v) { curveOnly.push_back(v); }));
     StepFrame();
     StepFrame();
-    EXPECT_EQ(fromNone, (std::vector<float>{1, 2, 3})) << "1 for every float class, not its start value";
+    EXPECT_EQ(fromNone, (std::vector<float>{1, 2, 3}))
+        << "1 for every float class, not its start value";
     EXPECT_EQ(fromPresent, (std::vector<float>{4, 2, 0}));
     EXPECT_EQ(curveOnly, (std::vector<float>{0.25f, 0.25f, 0.25f}));
     EXPECT_FLOAT_EQ(product.Value(), 3 * 0 * 0.25f);
@@ -77,7 +82,8 @@ TEST_F(TimingFixture, ATweenWhoseSourceIsRemovedRegistersItAgainAndEndsQuietlyWi
     sum->RemoveModifier(source);
     StepFrame();
     EXPECT_FLOAT_EQ(sum->Value(), 2);
-    const auto handle = host->StartCoroutine(sum->IETween(engine::GameObject::Create("x"), 0, 1, line, 1));
+    const auto handle =
+        host->StartCoroutine(sum->IETween(engine::GameObject::Create("x"), 0, 1, line, 1));
     sum.reset();
     world.StepFrames(20, 0.1);
     EXPECT_FALSE(handle.IsRunning());
@@ -88,7 +94,8 @@ TEST_F(TimingFixture, AColourTweenEndsHoldingTheFinalColourAndReportsIt) {
     auto additive = ColorBlendModifierWithRegisteredSource::Additive([&] { ++changes; });
     additive.AddModifier(1, {0, 0, 0.5f, 0});
     int finished = 0;
-    host->StartCoroutine(additive.IETween(source, Color{1, 0, 0, 1}, 0.2f, false, [&] { ++finished; }));
+    host->StartCoroutine(
+        additive.IETween(source, Color{1, 0, 0, 1}, 0.2f, false, [&] { ++finished; }));
     EXPECT_EQ(additive.Value(), (Color{0, 0, 1, 0})) << "it starts from the present value";
     StepFrame();
     EXPECT_EQ(additive.Value(), (Color{0.5f, 0, 0.75f, 0.5f}));
@@ -105,7 +112,8 @@ TEST_F(TimingFixture, AColourTweenEndsHoldingTheFinalColourAndReportsIt) {
 
 TEST_F(TimingFixture, ColourTweensEaseAndPickTheirClock) {
     auto multiply = ColorBlendModifierWithRegisteredSource::Multiply(nullptr);
-    host->StartCoroutine(multiply.IETween(source, Color{1, 1, 1, 1}, Color{0, 0, 0, 0}, 1, engine::Ease::InQuad, true));
+    host->StartCoroutine(multiply.IETween(source, Color{1, 1, 1, 1}, Color{0, 0, 0, 0}, 1,
+                                          engine::Ease::InQuad, true));
     auto* other = engine::GameObject::Create("other");
     host->StartCoroutine(multiply.IETween(other, Color{1, 1, 1, 1}, Color{0, 1, 1, 1}, 1, false));
     Time::SetTimeScale(0);

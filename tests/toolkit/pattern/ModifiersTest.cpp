@@ -81,7 +81,8 @@ TEST(BoolModifier, ObjectsAreSourcesByInstanceId) {
     EXPECT_TRUE(blocked.Value());
     blocked.RemoveModifier(b->transform());
     EXPECT_FALSE(blocked.Value());
-    EXPECT_THROW(blocked.AddModifier(static_cast<const engine::Object*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW(blocked.AddModifier(static_cast<const engine::Object*>(nullptr)),
+                 std::invalid_argument);
 }
 
 TEST(FloatModifiers, EachFamilyRecomputesOnAddReplaceAndRemoveWithOneCallbackEach) {
@@ -166,7 +167,8 @@ TEST(ColorBlendModifier, PresetsFoldTheirContributions) {
 
 TEST(ColorBlendModifier, ContributionsFoldInSlotOrder) {
     // Order matters for Min onto a non-zero origin with alpha-weighted factors.
-    ColorBlendModifierWithRegisteredSource blend({1, 1, 1, 1}, ColorBlendOperation::Add, ColorBlendFactor::OneMinusDstAlpha,
+    ColorBlendModifierWithRegisteredSource blend({1, 1, 1, 1}, ColorBlendOperation::Add,
+                                                 ColorBlendFactor::OneMinusDstAlpha,
                                                  ColorBlendFactor::DstAlpha, nullptr);
     const Color a{1, 0, 0, 0.5f}, b{0, 1, 0, 0.25f}, c{0, 0, 1, 1};
     blend.AddModifier(1, a);
@@ -188,18 +190,38 @@ TEST(ColorBlendModifier, OperationsFactorsAndCustomFunctions) {
     };
     // Origin (0.8, 0.2, 0.6, 0.5) folded with one contribution (0.4, 0.4, 0.2, 0.25).
     const std::vector<Case> cases{
-        {ColorBlendOperation::Min, ColorBlendOperation::Max, ColorBlendFactor::One, ColorBlendFactor::One,
-         ColorBlendFactor::One, ColorBlendFactor::One, {0.4f, 0.2f, 0.2f, 0.5f}},
-        {ColorBlendOperation::Max, ColorBlendOperation::Min, ColorBlendFactor::SrcAlpha, ColorBlendFactor::Zero,
-         ColorBlendFactor::OneMinusSrcAlpha, ColorBlendFactor::OneMinusDstAlpha, {0.4f, 0.1f, 0.3f, 0.1875f}},
-        {ColorBlendOperation::Mul, ColorBlendOperation::Add, ColorBlendFactor::One, ColorBlendFactor::DstAlpha,
-         ColorBlendFactor::Zero, ColorBlendFactor::One, {0.08f, 0.02f, 0.03f, 0.25f}},
-        {static_cast<ColorBlendOperation>(9), ColorBlendOperation::Add, ColorBlendFactor::One, ColorBlendFactor::One,
-         static_cast<ColorBlendFactor>(9), ColorBlendFactor::One, {0.8f, 0.2f, 0.6f, 0.25f}},
+        {ColorBlendOperation::Min,
+         ColorBlendOperation::Max,
+         ColorBlendFactor::One,
+         ColorBlendFactor::One,
+         ColorBlendFactor::One,
+         ColorBlendFactor::One,
+         {0.4f, 0.2f, 0.2f, 0.5f}},
+        {ColorBlendOperation::Max,
+         ColorBlendOperation::Min,
+         ColorBlendFactor::SrcAlpha,
+         ColorBlendFactor::Zero,
+         ColorBlendFactor::OneMinusSrcAlpha,
+         ColorBlendFactor::OneMinusDstAlpha,
+         {0.4f, 0.1f, 0.3f, 0.1875f}},
+        {ColorBlendOperation::Mul,
+         ColorBlendOperation::Add,
+         ColorBlendFactor::One,
+         ColorBlendFactor::DstAlpha,
+         ColorBlendFactor::Zero,
+         ColorBlendFactor::One,
+         {0.08f, 0.02f, 0.03f, 0.25f}},
+        {static_cast<ColorBlendOperation>(9),
+         ColorBlendOperation::Add,
+         ColorBlendFactor::One,
+         ColorBlendFactor::One,
+         static_cast<ColorBlendFactor>(9),
+         ColorBlendFactor::One,
+         {0.8f, 0.2f, 0.6f, 0.25f}},
     };
     for (const auto& c : cases) {
-        ColorBlendModifierWithRegisteredSource blend({0.8f, 0.2f, 0.6f, 0.5f}, c.op, c.alphaOp, c.s, c.d, c.sa, c.da,
-                                                     nullptr);
+        ColorBlendModifierWithRegisteredSource blend({0.8f, 0.2f, 0.6f, 0.5f}, c.op, c.alphaOp, c.s,
+                                                     c.d, c.sa, c.da, nullptr);
         blend.AddModifier(1, {0.4f, 0.4f, 0.2f, 0.25f});
         ExpectColor(blend.Value(), c.expected);
     }

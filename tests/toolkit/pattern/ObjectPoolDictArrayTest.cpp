@@ -72,7 +72,8 @@ TEST_F(PoolFixture, FreeMeansInactiveAndTheNewestFreeInstanceIsReusedFirst) {
     EXPECT_NE(a, b);
     EXPECT_TRUE(a->activeSelf());
     EXPECT_EQ(a->transform()->parent(), pool->transform());
-    EXPECT_EQ(a->transform()->position(), Vector3(0, 5, 0)) << "a new one starts at the template's placement";
+    EXPECT_EQ(a->transform()->position(), Vector3(0, 5, 0))
+        << "a new one starts at the template's placement";
     a->SetActive(false);
     b->SetActive(false);
     a->transform()->SetPosition({1, 1, 0});
@@ -94,7 +95,8 @@ TEST_F(PoolFixture, ANewInstanceWakesAtItsPlacementOnce) {
     EXPECT_EQ(c->awakes, 1);
     EXPECT_EQ(c->enables, 1);
     EXPECT_EQ(c->awakePosition, Vector3(7, 0, 0));
-    EXPECT_EQ(placed->transform()->position(), Vector3(7, 0, 0)) << "its world placement is kept under the pool";
+    EXPECT_EQ(placed->transform()->position(), Vector3(7, 0, 0))
+        << "its world placement is kept under the pool";
 }
 
 TEST_F(PoolFixture, AnInstanceOfAnInactiveTemplateIsHandedOutInUse) {
@@ -174,7 +176,8 @@ TEST_P(PoolIterate, FiveObjectsWithTwoFree) {
     int finishedAt = -1;
     std::vector<int> perFrame;
     const auto handle = pool->GetSceneObjectsIterate(
-        coin, 5, c.amountEachFrame, [&](GameObject* o) {
+        coin, 5, c.amountEachFrame,
+        [&](GameObject* o) {
             EXPECT_TRUE(o->activeSelf());
             ++handed;
         },
@@ -193,24 +196,29 @@ TEST_P(PoolIterate, FiveObjectsWithTwoFree) {
 
 INSTANTIATE_TEST_SUITE_P(AmountsPerFrame, PoolIterate,
                          ::testing::Values(IterateCase{2, {2, 2, 1}, 2}, IterateCase{0, {2, 3}, 1},
-                                           IterateCase{-1, {2, 1, 1, 1}, 3}, IterateCase{-2, {2, 2, 1}, 2}));
+                                           IterateCase{-1, {2, 1, 1, 1}, 3},
+                                           IterateCase{-2, {2, 2, 1}, 2}));
 
 TEST_F(PoolFixture, IteratingNeedsNoRoutineWhenEverythingIsFreeOrNothingIsAsked) {
     pool->InitSceneObjects(coin, 3);
     int handed = 0, finished = 0;
-    EXPECT_FALSE(pool->GetSceneObjectsIterate(coin, 3, 1, [&](GameObject*) { ++handed; }, [&] { ++finished; }));
+    EXPECT_FALSE(pool->GetSceneObjectsIterate(
+        coin, 3, 1, [&](GameObject*) { ++handed; }, [&] { ++finished; }));
     EXPECT_EQ(handed, 3);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(pool->GetSceneObjectsIterate(coin, 0, 1, [&](GameObject*) { ++handed; }, [&] { ++finished; }));
+    EXPECT_FALSE(pool->GetSceneObjectsIterate(
+        coin, 0, 1, [&](GameObject*) { ++handed; }, [&] { ++finished; }));
     EXPECT_FALSE(pool->GetSceneObjectsIterate(coin, 2, 1, nullptr, [&] { ++finished; }));
-    EXPECT_FALSE(pool->GetSceneObjectsIterate(Prefab{}, 2, 1, [&](GameObject*) { ++handed; }, [&] { ++finished; }));
+    EXPECT_FALSE(pool->GetSceneObjectsIterate(
+        Prefab{}, 2, 1, [&](GameObject*) { ++handed; }, [&] { ++finished; }));
     EXPECT_EQ(finished, 4);
     EXPECT_EQ(handed, 3);
 }
 
 TEST_F(PoolFixture, ComponentIterationsSkipOnFinishedForAMissingTemplateButSpawnWithoutACallback) {
     int finished = 0;
-    EXPECT_FALSE(pool->GetSceneObjectsIterate<Coin>(Prefab{}, 2, 1, [](Coin*) {}, [&] { ++finished; }));
+    EXPECT_FALSE(pool->GetSceneObjectsIterate<Coin>(
+        Prefab{}, 2, 1, [](Coin*) {}, [&] { ++finished; }));
     EXPECT_EQ(finished, 0);
     pool->GetSceneObjectsIterate<Coin>(coin, 2, 0, nullptr, [&] { ++finished; });
     world.Step();
@@ -218,7 +226,7 @@ TEST_F(PoolFixture, ComponentIterationsSkipOnFinishedForAMissingTemplateButSpawn
     EXPECT_EQ(finished, 1);
     std::vector<Coin*> coins;
     pool->GetSceneObjectsIterate<Coin>(coin, 1, Vector3{3, 0, 0}, Quaternion::identity(), 1,
-                                      [&](Coin* c) { coins.push_back(c); });
+                                       [&](Coin* c) { coins.push_back(c); });
     world.Step();
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_EQ(coins[0]->transform()->position(), Vector3(3, 0, 0));
@@ -250,7 +258,8 @@ TEST_P(PoolPrePooling, BatchesPerFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, PoolPrePooling,
-                         ::testing::Values(PrePoolCase{10, 3, {3, 3, 3, 1}, 3}, PrePoolCase{9, 3, {3, 3, 3, 0}, 3},
+                         ::testing::Values(PrePoolCase{10, 3, {3, 3, 3, 1}, 3},
+                                           PrePoolCase{9, 3, {3, 3, 3, 0}, 3},
                                            PrePoolCase{2, 3, {2}, 0}, PrePoolCase{4, 0, {4}, 0},
                                            PrePoolCase{0, 3, {0}, 0}));
 
@@ -276,7 +285,8 @@ TEST_F(PoolFixture, ASecondPrePoolingStopsTheFirstWhoseEndNeverRuns) {
 TEST_F(PoolFixture, RoutinesEndWithThePool) {
     int ended = 0;
     pool->PrePooling(coin, 6, 2, [&] { ++ended; });
-    pool->GetSceneObjectsIterate(coin, 3, 1, [](GameObject*) {}, [&] { ++ended; });
+    pool->GetSceneObjectsIterate(
+        coin, 3, 1, [](GameObject*) {}, [&] { ++ended; });
     pool->gameObject()->SetActive(false);
     world.StepFrames(5);
     EXPECT_EQ(ended, 0);
@@ -290,7 +300,8 @@ TEST_F(PoolFixture, ParticlesPlayAtTheTemplatesRotationAndScale) {
     first->gameObject()->SetActive(false);
     first->transform()->SetEulerAngles({0, 0, 10});
     EXPECT_EQ(pool->GetParticle(spark, Vector3{2, 0, 0}), first);
-    EXPECT_FLOAT_EQ(first->transform()->eulerAngles().z, 45) << "a reused one turns back to the template's rotation";
+    EXPECT_FLOAT_EQ(first->transform()->eulerAngles().z, 45)
+        << "a reused one turns back to the template's rotation";
 
     first->gameObject()->SetActive(false);
     pool->PlayParticleOnce(spark, Vector3{0, 3, 0}, 1.5f);
@@ -299,7 +310,8 @@ TEST_F(PoolFixture, ParticlesPlayAtTheTemplatesRotationAndScale) {
     EXPECT_TRUE(first->gameObject()->activeSelf()) << "it is not given back afterwards";
     first->gameObject()->SetActive(false);
     pool->PlayParticleOnce(spark, Vector3{0, 0, 0}, Quaternion::Euler(0, 0, 90));
-    EXPECT_EQ(first->transform()->localScale(), Vector3(3, 3, 3)) << "without a scale it keeps the last";
+    EXPECT_EQ(first->transform()->localScale(), Vector3(3, 3, 3))
+        << "without a scale it keeps the last";
     EXPECT_FLOAT_EQ(first->transform()->eulerAngles().z, 90);
     EXPECT_EQ(pool->GetParticles(spark, 2).size(), 2u);
     EXPECT_EQ(pool->GetLine(spark), nullptr) << "no line on the template";

@@ -39,7 +39,8 @@ struct PoolsFixture : ::testing::Test {
     engine::Behaviour* host = GameObject::Create("Host")->AddComponent<Bullet>();
     Prefab bullet = BulletTemplate();
 
-    /// Instances made per frame while `routine` runs on the host: the first entry is its first step.
+    /// Instances made per frame while `routine` runs on the host: the first entry is its first
+    /// step.
     template <typename Pool>
     std::vector<int> MadePerFrame(Pool& pool, engine::Routine routine, int frames) {
         std::vector<int> made;
@@ -149,10 +150,11 @@ TEST_P(PoolIterateFill, IEPrePoolIterate) {
     EXPECT_EQ(made, c.made);
 }
 
-INSTANTIATE_TEST_SUITE_P(Batches, PoolIterateFill,
-                         ::testing::Values(IterateCase{10, 3, {1, 3, 3, 3, 0}}, IterateCase{4, 1, {1, 1, 1, 1, 0}},
-                                           IterateCase{10, 0, {1, 9, 0}}, IterateCase{5, -1, {1, 1, 1, 1, 1, 0}},
-                                           IterateCase{7, -3, {1, 3, 3, 0}}, IterateCase{0, 3, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Batches, PoolIterateFill,
+    ::testing::Values(IterateCase{10, 3, {1, 3, 3, 3, 0}}, IterateCase{4, 1, {1, 1, 1, 1, 0}},
+                      IterateCase{10, 0, {1, 9, 0}}, IterateCase{5, -1, {1, 1, 1, 1, 1, 0}},
+                      IterateCase{7, -3, {1, 3, 3, 0}}, IterateCase{0, 3, {0, 0}}));
 
 class PoolMaxFill : public PoolsFixture, public ::testing::WithParamInterface<IterateCase> {};
 
@@ -165,7 +167,8 @@ TEST_P(PoolMaxFill, IEPrePoolMaxIterate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, PoolMaxFill,
-                         ::testing::Values(IterateCase{7, 3, {3, 3, 1, 0}}, IterateCase{7, 0, {7, 0}},
+                         ::testing::Values(IterateCase{7, 3, {3, 3, 1, 0}},
+                                           IterateCase{7, 0, {7, 0}},
                                            IterateCase{3, -1, {1, 1, 1, 0}}));
 
 TEST_F(PoolsFixture, TheMaximumFillReadsTheLiveCount) {

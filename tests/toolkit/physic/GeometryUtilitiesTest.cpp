@@ -38,7 +38,8 @@ TEST(GeometryUtilities, SegmentIntersection) {
         Vector2 at{9, 9};
         EXPECT_EQ(IntersectLineSegments2D(c.a0, c.a1, c.b0, c.b1, at), c.meets) << c.name;
         // Exact comparisons, so that a non-number can never pass.
-        EXPECT_TRUE(at.x == c.at.x && at.y == c.at.y) << c.name << ": (" << at.x << ", " << at.y << ")";
+        EXPECT_TRUE(at.x == c.at.x && at.y == c.at.y)
+            << c.name << ": (" << at.x << ", " << at.y << ")";
     }
 }
 
@@ -76,7 +77,7 @@ TEST(GeometryUtilities, PointToLineProjection) {
     const float s = std::sqrt(0.5f);
     const std::vector<Case> cases{
         {{3, 4}, {0, 0}, {1, 0}, 3, 4, {3, 0}},
-        {{-2, 1}, {1, 1}, {1, 0}, -3, 0, {-2, 1}},      // behind the pivot: negative
+        {{-2, 1}, {1, 1}, {1, 0}, -3, 0, {-2, 1}},       // behind the pivot: negative
         {{2, 0}, {0, 0}, {s, s}, 2 * s, 2 * s, {1, 1}},  // on a diagonal
         {{0, -5}, {0, 2}, {0, 1}, -7, 0, {0, -5}},
     };
@@ -88,7 +89,8 @@ TEST(GeometryUtilities, PointToLineProjection) {
         EXPECT_NEAR(distance, c.distance, 1e-5f);
         EXPECT_EQ(foot, c.foot);
         EXPECT_EQ(CalculateProjectFromPointToLine(c.point, c.pivot, c.direction), c.foot);
-        EXPECT_NEAR(CalculateDistanceFromPointToLine(c.point, c.pivot, c.direction), c.distance, 1e-5f);
+        EXPECT_NEAR(CalculateDistanceFromPointToLine(c.point, c.pivot, c.direction), c.distance,
+                    1e-5f);
         EXPECT_EQ(CalculateMirroredPoint(c.point, c.pivot, c.direction), 2.0f * c.foot - c.point);
     }
 }

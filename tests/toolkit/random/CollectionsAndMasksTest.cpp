@@ -19,7 +19,8 @@ namespace game {
 enum class Side : int32_t { Top = 0, Bottom = 1, Left = 4, Right = 5, Hidden = -1 };
 template <>
 struct EnumValueList<Side> {
-    static constexpr std::array values{Side::Right, Side::Top, Side::Hidden, Side::Bottom, Side::Left};
+    static constexpr std::array values{Side::Right, Side::Top, Side::Hidden, Side::Bottom,
+                                       Side::Left};
 };
 
 namespace {
@@ -37,9 +38,11 @@ TEST_F(CollectionsFixture, MasksByNumericValueTakeTheLowFiveBits) {
         bool positive;
     };
     const std::vector<Case> cases{
-        {0b100, 2, true}, {0b100, 1, false}, {1, 32, true}, {1, 33, false}, {INT32_MIN, 31, true}, {INT32_MIN, -1, true},
+        {0b100, 2, true}, {0b100, 1, false},     {1, 32, true},
+        {1, 33, false},   {INT32_MIN, 31, true}, {INT32_MIN, -1, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(EnumMaskUtility::IsEnumPositive(c.mask, c.value), c.positive) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(EnumMaskUtility::IsEnumPositive(c.mask, c.value), c.positive) << c.value;
     int32_t mask = 0;
     EnumMaskUtility::SetPositive(mask, 4);
     EnumMaskUtility::SetPositive(mask, 31);
@@ -50,13 +53,18 @@ TEST_F(CollectionsFixture, MasksByNumericValueTakeTheLowFiveBits) {
 
 TEST_F(CollectionsFixture, MasksByPositionUseTheValueListOrderedAsUnsigned) {
     // Value list: Top, Bottom, Left, Right, Hidden (−1 is the largest unsigned value).
-    EXPECT_EQ(EnumMaskUtility::GetEnumValues<Side>(0b10110), (std::vector<Side>{Side::Bottom, Side::Left, Side::Hidden}));
-    EXPECT_EQ(EnumMaskUtility::GetEnumValues<Side>(static_cast<int32_t>(0xFFFFFFE0u)), std::vector<Side>{})
+    EXPECT_EQ(EnumMaskUtility::GetEnumValues<Side>(0b10110),
+              (std::vector<Side>{Side::Bottom, Side::Left, Side::Hidden}));
+    EXPECT_EQ(EnumMaskUtility::GetEnumValues<Side>(static_cast<int32_t>(0xFFFFFFE0u)),
+              std::vector<Side>{})
         << "bits beyond the member count are ignored";
     std::vector<std::pair<Side, bool>> seen;
     EnumMaskUtility::ForeachEnum<Side>(0b01001, [&](Side s, bool on) { seen.emplace_back(s, on); });
-    EXPECT_EQ(seen, (std::vector<std::pair<Side, bool>>{
-                        {Side::Top, true}, {Side::Bottom, false}, {Side::Left, false}, {Side::Right, true}, {Side::Hidden, false}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<Side, bool>>{{Side::Top, true},
+                                                        {Side::Bottom, false},
+                                                        {Side::Left, false},
+                                                        {Side::Right, true},
+                                                        {Side::Hidden, false}}));
     // By numeric value, bit 4 is Left; by position it is Hidden.
     EXPECT_TRUE(EnumMaskUtility::IsEnumPositive(0b10000, static_cast<int32_t>(Side::Left)));
     EXPECT_EQ(EnumMaskUtility::GetEnumValues<Side>(0b10000), std::vector<Side>{Side::Hidden});
@@ -86,11 +94,13 @@ TEST_F(CollectionsFixture, RangesWithAStepGiveOnlyMultiplesOfIt) {
     for (int i = 0; i < 200; ++i) stepped.insert(threes.GetRandomValue());
     EXPECT_EQ(stepped, (std::set<float>{3, 6, 9}));
     Random::Script({7.25});
-    EXPECT_FLOAT_EQ(RandomRangeWithStep(1, 10, -1).GetRandomValue(), 7.25f) << "no step: a float draw";
+    EXPECT_FLOAT_EQ(RandomRangeWithStep(1, 10, -1).GetRandomValue(), 7.25f)
+        << "no step: a float draw";
     EXPECT_FLOAT_EQ(RandomRangeWithStep::Default().GetRandomValue(), 1);
     EXPECT_FLOAT_EQ(RandomRangeWithStep::Constant(4.5f).GetRandomValue(), 4.5f);
     const Random::State before = Random::GetState();
-    EXPECT_FLOAT_EQ(RandomRangeWithStep(1.2f, 1.8f, 1).GetRandomValue(), 1.2f) << "no multiple inside";
+    EXPECT_FLOAT_EQ(RandomRangeWithStep(1.2f, 1.8f, 1).GetRandomValue(), 1.2f)
+        << "no multiple inside";
     EXPECT_EQ(Random::GetState(), before);
 }
 

@@ -21,19 +21,21 @@ struct RandomFixture : ::testing::Test {
     ~RandomFixture() override { Random::ClearScript(); }
 };
 
-TEST_F(RandomFixture, UnseededWeightedPicksUseTheEnginesFractionAndAFractionOfOneTakesTheLastPositive) {
+TEST_F(RandomFixture,
+       UnseededWeightedPicksUseTheEnginesFractionAndAFractionOfOneTakesTheLastPositive) {
     struct Case {
         std::vector<float> weights;
         double fraction;
         int32_t expected;
     };
     const std::vector<Case> cases{
-        {{1, 1, 2}, 0.0, 0},  {{1, 1, 2}, 0.49, 1}, {{1, 1, 2}, 0.5, 2}, {{1, 1, 2}, 1.0, 2},
-        {{3, 0}, 1.0, 0},     {{0, 4, 0}, 0.0, 1},  {{0, 0}, 0.5, -1},   {{}, 0.3, -1},
+        {{1, 1, 2}, 0.0, 0}, {{1, 1, 2}, 0.49, 1}, {{1, 1, 2}, 0.5, 2}, {{1, 1, 2}, 1.0, 2},
+        {{3, 0}, 1.0, 0},    {{0, 4, 0}, 0.0, 1},  {{0, 0}, 0.5, -1},   {{}, 0.3, -1},
     };
     for (const auto& c : cases) {
         Random::Script({c.fraction});
-        EXPECT_EQ(GetWeightedRandomIndex(std::span<const float>(c.weights)), c.expected) << c.fraction;
+        EXPECT_EQ(GetWeightedRandomIndex(std::span<const float>(c.weights)), c.expected)
+            << c.fraction;
         std::vector<int32_t> ints(c.weights.begin(), c.weights.end());
         Random::Script({c.fraction});
         EXPECT_EQ(GetWeightedRandomIndex(std::span<const int32_t>(ints)), c.expected) << c.fraction;
@@ -64,10 +66,12 @@ TEST_F(RandomFixture, DisplacementShufflesSortTheDisplacedKeys) {
     EXPECT_EQ(Random::GetState(), before);
     EXPECT_EQ(noisy, GetDisplacementalShuffledIndexArray(12, 6, 0.37f));
     std::vector<float> keys;
-    for (int i = 0; i < 12; ++i) keys.push_back(static_cast<float>(i) + engine::Mathf::PerlinNoise(i * 0.37f, 0.13f) * 6);
+    for (int i = 0; i < 12; ++i)
+        keys.push_back(static_cast<float>(i) + engine::Mathf::PerlinNoise(i * 0.37f, 0.13f) * 6);
     for (size_t i = 1; i < noisy.size(); ++i)
         EXPECT_LE(keys[static_cast<size_t>(noisy[i - 1])], keys[static_cast<size_t>(noisy[i])]);
-    EXPECT_EQ(GetDisplacementalShuffledIndexArray(5, 0, 0.37f), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(GetDisplacementalShuffledIndexArray(5, 0, 0.37f),
+              (std::vector<int32_t>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(RandomFixture, JitteredGridPointsVisitShuffledCellsAndStayInThem) {
@@ -75,7 +79,8 @@ TEST_F(RandomFixture, JitteredGridPointsVisitShuffledCellsAndStayInThem) {
     Random::Script({1, 1, 2, 1, -1, 0, 0, -0.5, 0.5});
     const auto points = GetRandomPositionsInDividedAreaNormalized({2, 2}, {1, 1}, 3);
     ASSERT_EQ(points.size(), 3u);
-    EXPECT_EQ(points[0], engine::Vector2(1.0f, 0.0f));    // cell 1: column 1, row 0, at its outer corner
+    EXPECT_EQ(points[0],
+              engine::Vector2(1.0f, 0.0f));  // cell 1: column 1, row 0, at its outer corner
     EXPECT_EQ(points[1], engine::Vector2(0.25f, 0.25f));  // cell 0 at its centre
     EXPECT_EQ(points[2], engine::Vector2(0.125f, 0.875f));
 
@@ -87,7 +92,8 @@ TEST_F(RandomFixture, JitteredGridPointsVisitShuffledCellsAndStayInThem) {
     const std::set<float> xs{centres[0].x, centres[1].x};
     EXPECT_EQ(xs, (std::set<float>{11, 13}));
     EXPECT_FLOAT_EQ(centres[0].y, 21);
-    EXPECT_THROW((void)GetRandomPositionsInDividedAreaNormalized({0, 3}, {0, 0}, 1), std::invalid_argument);
+    EXPECT_THROW((void)GetRandomPositionsInDividedAreaNormalized({0, 3}, {0, 0}, 1),
+                 std::invalid_argument);
     EXPECT_TRUE(GetRandomPositionsInDividedAreaNormalized({0, 3}, {0, 0}, 0).empty());
 }
 

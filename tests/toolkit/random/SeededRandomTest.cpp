@@ -15,8 +15,9 @@ using namespace RandomUtility;
 // The reference: the library's XXH32 of the four little-endian bytes of data.
 uint32_t Reference(int32_t data, int32_t seed) {
     const auto bits = static_cast<uint32_t>(data);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+        static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
     return XXH32(bytes, 4, static_cast<uint32_t>(seed));
 }
 
@@ -49,7 +50,8 @@ TEST(SeededRandom, RangesFollowTheHash) {
         int64_t q = signedHash % 10;
         if (q < 0) q += 10;
         EXPECT_EQ(GetRange(-5, 5, data, seed), -5 + q);
-        EXPECT_FLOAT_EQ(GetRange(2.0f, 4.0f, data, seed), 2 + 2 * (static_cast<float>(Reference(data, seed)) * 0x1p-32f));
+        EXPECT_FLOAT_EQ(GetRange(2.0f, 4.0f, data, seed),
+                        2 + 2 * (static_cast<float>(Reference(data, seed)) * 0x1p-32f));
     }
     // The whole int range does not overflow.
     const int64_t span = int64_t{INT32_MAX} - INT32_MIN;
@@ -86,15 +88,17 @@ TEST(SeededRandom, WeightedPicks) {
         {{0, 0}, 5, 1, -1},
         {{}, 5, 1, -1},
         {{1, 2, 3}, 5, 1, pickOfThree},
-        {{1, 2, 3}, kTopData, kTopSeed, 2},     // a fraction of exactly 1: the last entry
-        {{1, 2, 0}, kTopData, kTopSeed, 1},     // ... of positive weight
+        {{1, 2, 3}, kTopData, kTopSeed, 2},  // a fraction of exactly 1: the last entry
+        {{1, 2, 0}, kTopData, kTopSeed, 1},  // ... of positive weight
         {{4, 0, 0}, kTopData, kTopSeed, 0},
         {{0, 0}, kTopData, kTopSeed, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GetWeightedRandomIndex(std::span<const float>(c.weights), c.data, c.seed), c.expected);
+        EXPECT_EQ(GetWeightedRandomIndex(std::span<const float>(c.weights), c.data, c.seed),
+                  c.expected);
         std::vector<int32_t> ints(c.weights.begin(), c.weights.end());
-        EXPECT_EQ(GetWeightedRandomIndex(std::span<const int32_t>(ints), c.data, c.seed), c.expected);
+        EXPECT_EQ(GetWeightedRandomIndex(std::span<const int32_t>(ints), c.data, c.seed),
+                  c.expected);
     }
 }
 
@@ -103,22 +107,27 @@ TEST(SeededRandom, WeightedListsPickEachEntryWithItsOwnDataAndNeverAZeroWeight) 
     const auto picks = GetWeightedRandomListIndexs(40, std::span<const int32_t>(weights), 100, 9);
     ASSERT_EQ(picks.size(), 40u);
     for (size_t i = 0; i < picks.size(); ++i) {
-        EXPECT_EQ(picks[i], GetWeightedRandomIndex(std::span<const int32_t>(weights), 100 + static_cast<int32_t>(i), 9));
+        EXPECT_EQ(picks[i], GetWeightedRandomIndex(std::span<const int32_t>(weights),
+                                                   100 + static_cast<int32_t>(i), 9));
         EXPECT_TRUE(picks[i] == 1 || picks[i] == 3) << "entry " << i << " is " << picks[i];
     }
     // Entry 1 draws with the data whose fraction is exactly 1.
     const std::vector<float> floats{2, 5, 0};
-    const auto top = GetWeightedRandomListIndexs(3, std::span<const float>(floats), kTopData - 1, kTopSeed);
+    const auto top =
+        GetWeightedRandomListIndexs(3, std::span<const float>(floats), kTopData - 1, kTopSeed);
     EXPECT_EQ(top[1], 1);
     const std::vector<float> zeros{0, 0};
-    EXPECT_EQ(GetWeightedRandomListIndexs(2, std::span<const float>(zeros), 1, 1), (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(GetWeightedRandomListIndexs(2, std::span<const float>(zeros), 1, 1),
+              (std::vector<int32_t>{-1, -1}));
     // The data of each entry wraps at 32 bits.
-    const auto wrapped = GetWeightedRandomListIndexs(2, std::span<const int32_t>(weights), INT32_MAX, 4);
+    const auto wrapped =
+        GetWeightedRandomListIndexs(2, std::span<const int32_t>(weights), INT32_MAX, 4);
     EXPECT_EQ(wrapped[1], GetWeightedRandomIndex(std::span<const int32_t>(weights), INT32_MIN, 4));
 }
 
 TEST(SeededRandom, TheSeededShuffleIsTheSameDeterministicPermutation) {
-    // The same steps with the reference hash: step i swaps i with i + hash(data + i) mod (length − i).
+    // The same steps with the reference hash: step i swaps i with i + hash(data + i) mod (length −
+    // i).
     const auto expectedShuffle = [](int32_t length, int32_t data, int32_t seed) {
         std::vector<int32_t> order(static_cast<size_t>(length));
         for (int32_t i = 0; i < length; ++i) order[static_cast<size_t>(i)] = i;
@@ -129,7 +138,8 @@ TEST(SeededRandom, TheSeededShuffleIsTheSameDeterministicPermutation) {
         }
         return order;
     };
-    for (const auto& [data, seed] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {8, 3}, {-40, 99}}) {
+    for (const auto& [data, seed] :
+         std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {8, 3}, {-40, 99}}) {
         const auto order = GetShuffledIndexArray(5, data, seed);
         EXPECT_EQ(order, expectedShuffle(5, data, seed));
         EXPECT_EQ(order, GetShuffledIndexArray(5, data, seed));

@@ -46,7 +46,8 @@ TEST_F(GizmoFixture, BothLocalPointFormsDrawThroughTheTransformsLocalToWorldMatr
         EXPECT_EQ(point.matrix.MultiplyPoint3x4(point.a), Vector3(12, 0, 0));
     }
     EXPECT_EQ(shapes()[1].color, Color::blue());
-    EXPECT_EQ(Gizmos::matrix().MultiplyPoint3x4({1, 0, 0}), Vector3(1, 0, 0)) << "the matrix is put back";
+    EXPECT_EQ(Gizmos::matrix().MultiplyPoint3x4({1, 0, 0}), Vector3(1, 0, 0))
+        << "the matrix is put back";
     EXPECT_EQ(Gizmos::color(), Color::white()) << "the colour is put back";
 }
 
@@ -61,9 +62,9 @@ TEST_F(GizmoFixture, LinesToPointsAndAngleRanges) {
     GizmoUtility::DrawAngleRangeWithAnchor(90, 90, Color::cyan());
     ASSERT_EQ(shapes().size(), 7u);
     const float h = 10 * std::sqrt(0.5f);
-    EXPECT_EQ(shapes()[2].b, Vector3(0, 10, 0));   // the anchor
-    EXPECT_EQ(shapes()[3].b, Vector3(h, h, 0));    // anchor − range/2
-    EXPECT_EQ(shapes()[4].b, Vector3(-h, h, 0));   // anchor + range/2
+    EXPECT_EQ(shapes()[2].b, Vector3(0, 10, 0));  // the anchor
+    EXPECT_EQ(shapes()[3].b, Vector3(h, h, 0));   // anchor − range/2
+    EXPECT_EQ(shapes()[4].b, Vector3(-h, h, 0));  // anchor + range/2
     EXPECT_EQ(shapes()[5].a, Vector3(h, h, 0));
     EXPECT_EQ(shapes()[6].b, Vector3(0, 10, 0));
     EXPECT_EQ(Gizmos::color(), Color::cyan()) << "left set";
@@ -76,7 +77,8 @@ TEST_F(GizmoFixture, APlaneIsASlabFacingItsNormalAtTheCentre) {
     EXPECT_EQ(slab.kind, GizmoShape::Kind::Cube);
     EXPECT_EQ(slab.b, Vector3(10, 10, 0.1f));
     EXPECT_EQ(slab.matrix.MultiplyPoint3x4({0, 0, 0}), Vector3(0, 2, 0));
-    EXPECT_EQ(slab.matrix.MultiplyPoint3x4({0, 0, 1}), Vector3(1, 2, 0)) << "its depth axis is the normal";
+    EXPECT_EQ(slab.matrix.MultiplyPoint3x4({0, 0, 1}), Vector3(1, 2, 0))
+        << "its depth axis is the normal";
     EXPECT_EQ(Gizmos::matrix().MultiplyPoint3x4({0, 0, 1}), Vector3(0, 0, 1));
     EXPECT_EQ(Gizmos::color(), Color::magenta());
 }
