@@ -23,6 +23,17 @@ Predicate Checked(Predicate predicate) {
     return predicate;
 }
 
+/// A timed Wait form: at once for a duration of 0 or less (a non-number still starts the wait).
+engine::Coroutine WaitTimed(engine::Behaviour* host, ActionCallback action, float waitDuration,
+                            engine::Routine (*delay)(ActionCallback, float)) {
+    engine::Behaviour& h = Host(host);
+    if (waitDuration <= 0) {
+        Run(action);
+        return {};
+    }
+    return h.StartCoroutine(delay(std::move(action), waitDuration));
+}
+
 engine::Routine AfterCondition(ActionCallback action, Predicate predicate) {
     co_await engine::Until(std::move(predicate));
     Run(action);
@@ -54,12 +65,7 @@ engine::Routine DelayToDo(ActionCallback action, float waitDuration) {
 }
 
 engine::Coroutine WaitToDo(engine::Behaviour* host, ActionCallback action, float waitDuration) {
-    engine::Behaviour& h = Host(host);
-    if (waitDuration <= 0) {
-        Run(action);
-        return {};
-    }
-    return h.StartCoroutine(DelayToDo(std::move(action), waitDuration));
+    return WaitTimed(host, std::move(action), waitDuration, &DelayToDo);
 }
 
 engine::Routine DelayToDoUnscaled(ActionCallback action, float waitDuration) {
@@ -69,12 +75,7 @@ engine::Routine DelayToDoUnscaled(ActionCallback action, float waitDuration) {
 
 engine::Coroutine WaitToDoUnscaled(engine::Behaviour* host, ActionCallback action,
                                    float waitDuration) {
-    engine::Behaviour& h = Host(host);
-    if (waitDuration <= 0) {
-        Run(action);
-        return {};
-    }
-    return h.StartCoroutine(DelayToDoUnscaled(std::move(action), waitDuration));
+    return WaitTimed(host, std::move(action), waitDuration, &DelayToDoUnscaled);
 }
 
 engine::Routine DelayToDoUntil(ActionCallback action, Predicate predicate) {

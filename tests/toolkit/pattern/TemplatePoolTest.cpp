@@ -135,41 +135,30 @@ TEST_F(PoolsFixture, PreFillsCountEveryInstanceMade) {
     EXPECT_EQ(container->childCount(), 1) << "only the instance in use survives";
 }
 
-struct IterateCase {
+struct FillCase {
+    bool toMaximum;  // IEPrePoolMaxIterate, else IEPrePoolIterate
     int amount, perFrame;
     std::vector<int> made;  // first step, then each following frame
 };
 
-class PoolIterateFill : public PoolsFixture, public ::testing::WithParamInterface<IterateCase> {};
+class PoolFill : public PoolsFixture, public ::testing::WithParamInterface<FillCase> {};
 
-TEST_P(PoolIterateFill, IEPrePoolIterate) {
-    const IterateCase& c = GetParam();
+TEST_P(PoolFill, InstancesMadePerFrame) {
+    const FillCase& c = GetParam();
     TemplateStackPool<Bullet> pool(bullet, container, 0);
-    const auto made = MadePerFrame(pool, pool.IEPrePoolIterate(c.amount, c.perFrame),
-                                   static_cast<int>(c.made.size()) - 1);
-    EXPECT_EQ(made, c.made);
+    engine::Routine routine = c.toMaximum ? pool.IEPrePoolMaxIterate(c.amount, c.perFrame)
+                                          : pool.IEPrePoolIterate(c.amount, c.perFrame);
+    EXPECT_EQ(MadePerFrame(pool, std::move(routine), static_cast<int>(c.made.size()) - 1), c.made);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Batches, PoolIterateFill,
-    ::testing::Values(IterateCase{10, 3, {1, 3, 3, 3, 0}}, IterateCase{4, 1, {1, 1, 1, 1, 0}},
-                      IterateCase{10, 0, {1, 9, 0}}, IterateCase{5, -1, {1, 1, 1, 1, 1, 0}},
-                      IterateCase{7, -3, {1, 3, 3, 0}}, IterateCase{0, 3, {0, 0}}));
-
-class PoolMaxFill : public PoolsFixture, public ::testing::WithParamInterface<IterateCase> {};
-
-TEST_P(PoolMaxFill, IEPrePoolMaxIterate) {
-    const IterateCase& c = GetParam();
-    TemplateStackPool<Bullet> pool(bullet, container, 0);
-    const auto made = MadePerFrame(pool, pool.IEPrePoolMaxIterate(c.amount, c.perFrame),
-                                   static_cast<int>(c.made.size()) - 1);
-    EXPECT_EQ(made, c.made);
-}
-
-INSTANTIATE_TEST_SUITE_P(Batches, PoolMaxFill,
-                         ::testing::Values(IterateCase{7, 3, {3, 3, 1, 0}},
-                                           IterateCase{7, 0, {7, 0}},
-                                           IterateCase{3, -1, {1, 1, 1, 0}}));
+    Batches, PoolFill,
+    ::testing::Values(FillCase{false, 10, 3, {1, 3, 3, 3, 0}},
+                      FillCase{false, 4, 1, {1, 1, 1, 1, 0}}, FillCase{false, 10, 0, {1, 9, 0}},
+                      FillCase{false, 5, -1, {1, 1, 1, 1, 1, 0}},
+                      FillCase{false, 7, -3, {1, 3, 3, 0}}, FillCase{false, 0, 3, {0, 0}},
+                      FillCase{true, 7, 3, {3, 3, 1, 0}}, FillCase{true, 7, 0, {7, 0}},
+                      FillCase{true, 3, -1, {1, 1, 1, 0}}));
 
 TEST_F(PoolsFixture, TheMaximumFillReadsTheLiveCount) {
     TemplateStackPool<Bullet> pool(bullet, container, 0);
