@@ -40,7 +40,9 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return 2;
     }
     if (shotCommand->parsed())
-        return RunShot(shotScene, shotOut, [](engine::App& app) { content::RegisterAll(app); }, content::kFirstScene);
+        return RunShot(
+            shotScene, shotOut, [](engine::App& app) { content::RegisterAll(app); }, content::kFirstScene,
+            {.started = content::StartUpDone, .settled = [&shotScene] { return content::SceneSettled(shotScene); }});
     return RunPlay(play, out, err);
 }
 

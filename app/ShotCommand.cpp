@@ -89,7 +89,8 @@ void RegisterShotTestScene(engine::App& app) {
 }
 
 int RunShot(const std::string& sceneName, const std::string& outPath,
-            const std::function<void(engine::App&)>& registerScenes, const std::string& firstScene) {
+            const std::function<void(engine::App&)>& registerScenes, const std::string& firstScene,
+            const ShotWaits& waits) {
     const ScratchFolder data;
     if (data.path().empty()) {
         std::fprintf(stderr, "roomsort: cannot make a temporary data folder\n");
@@ -104,16 +105,27 @@ int RunShot(const std::string& sceneName, const std::string& outPath,
         std::fprintf(stderr, "roomsort: unknown scene '%s'\n", sceneName.c_str());
         return 2;
     }
+    constexpr double kFrame = 1.0 / 60.0;
+    auto stepUntil = [&app](const std::function<bool()>& done) {
+        for (double t = 0; done && t < kSettleSeconds && !done(); t += kFrame) app.Step(kFrame);
+    };
     if (!firstScene.empty() && firstScene != sceneName && app.scenes().IsRegistered(firstScene)) {
         // Its objects wake in the first frame and take their first frame in the second.
         engine::SceneManager::LoadScene(firstScene);
-        app.Step(1.0 / 60.0);
-        app.Step(1.0 / 60.0);
+        app.Step(kFrame);
+        app.Step(kFrame);
+        stepUntil(waits.started);
     }
-    engine::SceneManager::LoadScene(sceneName);
-    // The first frame activates the scene; the second runs its Start and Update once.
-    app.Step(1.0 / 60.0);
-    app.Step(1.0 / 60.0);
+    if (!engine::SceneManager::GetSceneByName(sceneName).isLoaded()) {
+        engine::SceneManager::LoadScene(sceneName);
+        // The first frame activates the scene; the second runs its Start and Update once.
+        app.Step(kFrame);
+        app.Step(kFrame);
+    }
+    if (waits.settled) {
+        stepUntil(waits.settled);
+        for (int i = 0; i < 30; ++i) app.Step(kFrame);
+    }
     const engine::RgbaImage& frame = engine::RenderSystem::Current().Capture();
     std::string error;
     if (!engine::WritePng(outPath, frame, &error)) {

@@ -17,12 +17,26 @@ namespace game {
 /// over a half-transparent yellow 2 x 2 square behind it.
 void RegisterShotTestScene(engine::App& app);
 
+/// What a shot waits for, each at most kSettleSeconds of game time; empty waits are skipped.
+struct ShotWaits {
+    /// The first scene has done its start-up (it has brought in the scene it leads to).
+    std::function<bool()> started;
+    /// The shot scene stands as a player first sees it (the rooms it adds are in place); the
+    /// shot is taken half a second after.
+    std::function<bool()> settled;
+};
+
 /// Makes an App over a temporary data folder, registers "ShotTest" and what `registerScenes`
 /// adds, loads the scene, runs a frame, captures it and writes the PNG. When `firstScene` is
-/// given and another scene is shot, the first scene is loaded before it, so that the scene finds
-/// the kept managers it expects, as it does in play. Returns 0, or 2 after one line on stderr
+/// given and another scene is shot, the first scene is loaded before it and runs its start-up,
+/// so that the scene finds the kept managers it expects, as it does in play; a scene that the
+/// start-up has brought in already is not loaded again. Returns 0, or 2 after one line on stderr
 /// when the scene is unknown or the file cannot be written.
 int RunShot(const std::string& sceneName, const std::string& outPath,
-            const std::function<void(engine::App&)>& registerScenes = {}, const std::string& firstScene = {});
+            const std::function<void(engine::App&)>& registerScenes = {}, const std::string& firstScene = {},
+            const ShotWaits& waits = {});
+
+/// Game seconds each wait of a shot may take before the scene is shot as it stands.
+inline constexpr double kSettleSeconds = 10;
 
 }  // namespace game

@@ -15,8 +15,8 @@ inline constexpr int kMenuSceneIndex = 1;
 inline constexpr const char* kLevelUiScene = "Level";
 inline constexpr int kLevelUiSceneIndex = 2;
 /// The home room: level 0 of chapter 1.
-inline constexpr int32_t kHomeRoomLevelId = 100;
-inline constexpr const char* kHomeRoomScene = "Level100";
+inline constexpr int32_t kHomeRoomLevelId = 495;
+inline constexpr const char* kHomeRoomScene = "Level495";
 inline constexpr int kHomeRoomSceneIndex = 3;
 /// A small room outside the level map, for trying the level flow end to end.
 inline constexpr const char* kTestRoomScene = "LevelTest";

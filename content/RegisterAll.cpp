@@ -9,16 +9,19 @@
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/StarFlightPrefab.h"
+#include "content/rooms/HomeRoom.h"
 #include "content/rooms/LevelTestRoom.h"
-#include "content/rooms/PlaceholderHomeRoom.h"
 #include "content/rooms/zarim/LevelZarimTest.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/LevelUiScene.h"
 #include "content/scenes/MenuScene.h"
+#include "core/level/LevelRoomBase.h"
+#include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/events/EventSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace game::content {
@@ -32,6 +35,7 @@ void RegisterAll(engine::App& app) {
     RegisterStarFlightPrefab(catalog);
     RegisterPopupPrefabs(catalog);
     RegisterEffectPrefabs(catalog);
+    RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
 
     engine::SceneSystem& scenes = app.scenes();
@@ -45,6 +49,16 @@ void RegisterAll(engine::App& app) {
     // Every scene takes taps on its buttons and colliders.
     app.Service<engine::EventSystem>();
     InstallStartHooks();
+}
+
+bool StartUpDone() {
+    return engine::SceneManager::GetSceneByName(kMenuScene).isLoaded() && SceneLoader::ins &&
+           !SceneLoader::ins->gobLoading->activeSelf();
+}
+
+bool SceneSettled(const std::string& scene) {
+    if (scene == kMenuScene && !engine::SceneManager::GetSceneByName(kHomeRoomScene).isLoaded()) return false;
+    return !LevelRoomBase::instance || LevelRoomBase::instance->gameState().state != GameState::Loading;
 }
 
 }  // namespace game::content

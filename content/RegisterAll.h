@@ -2,6 +2,8 @@
 // Everything content authors, registered with an App: the scenes (see ContentNames.h), the
 // templates, the data assets, the sound clips and the placeholder art, and the start hooks.
 
+#include <string>
+
 namespace engine {
 class App;
 }
@@ -10,5 +12,12 @@ namespace game::content {
 
 /// Call once per App, before the first scene loads.
 void RegisterAll(engine::App& app);
+
+/// Whether the first scene has brought the menu in and its loading screen has gone.
+[[nodiscard]] bool StartUpDone();
+
+/// Whether a scene just loaded stands as a player first sees it: the rooms it brings (the menu
+/// brings the home room) are loaded and past their intro.
+[[nodiscard]] bool SceneSettled(const std::string& scene);
 
 }  // namespace game::content

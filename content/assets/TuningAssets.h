@@ -9,10 +9,9 @@ class AssetCatalog;
 
 namespace game::content {
 
-/// The built-in level map: chapter 1 with the home room (level 0, identifier 100) and levels 1
-/// to 4 (identifiers 101 to 104). Only the home room's scene is content's; "Level101" to
-/// "Level104" are the rooms of the room frameworks and level scripts, which register them.
-inline constexpr std::string_view kBuiltInLevelMap = "1-0-100-120,1-1-101-180,1-2-102-180,1-3-103-200,1-4-104-200";
+/// The built-in level map: chapter 1 with the home room (level 0, identifier 495) and levels 1
+/// to 4 (identifiers 101 to 104). The home room's time limit only matters during its tutorial.
+inline constexpr std::string_view kBuiltInLevelMap = "1-0-495-300,1-1-101-180,1-2-102-180,1-3-103-200,1-4-104-200";
 
 void RegisterTuningAssets(engine::AssetCatalog& catalog);
 

@@ -11,6 +11,8 @@ namespace game::content {
 
 /// The burst where an object lands on its slot.
 inline constexpr std::string_view kStarTrueItemEffect = "VFXStarTrueItem";
+/// The star that flies from the home room to the home screen's chest.
+inline constexpr std::string_view kStarToChestEffect = "VFXStarToChestMenu";
 
 void RegisterEffectPrefabs(engine::AssetCatalog& catalog);
 

@@ -12,8 +12,9 @@
 namespace game::content {
 
 void BuildMenuScene() {
-    // Inactive until the home room opens it over itself.
+    // Inactive until the home room opens it over itself; it then draws after the room's camera.
     engine::Camera* camera = BuildSceneCamera("MenuCamera", engine::Color(0.7f, 0.85f, 0.95f), false);
+    camera->depth = 1;
     camera->gameObject()->SetActive(false);
 
     engine::Canvas* canvas = ScreenCanvas("MenuCanvas", 5);

@@ -1,6 +1,9 @@
 #include "engine/render/PlaceholderSprites.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/ui/BitmapFont.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,32 @@ std::unique_ptr<Sprite> MakeSprite(const std::string& name, const PlaceholderSty
     const Rect rect{0, 0, static_cast<float>(style.size.x), static_cast<float>(style.size.y)};
     return std::make_unique<Sprite>(std::move(texture), rect, style.pivot, style.pixelsPerUnit,
                                     Vector4{}, name);
+}
+
+void DrawLabel(RgbaImage& image, const PlaceholderStyle& style) {
+    if (style.label.empty()) return;
+    const BitmapFont& font = BitmapFont::Default();
+    const RgbaImage& atlas = font.atlas();
+    const int count = static_cast<int>(style.label.size());
+    const int textWidth = count * BitmapFont::kAdvance - 1;
+    const int scale = std::max(1, std::min(image.width() * 9 / 10 / textWidth,
+                                           image.height() / 2 / BitmapFont::kGlyphHeight));
+    const int left = (image.width() - textWidth * scale) / 2;
+    const int bottom = (image.height() - BitmapFont::kGlyphHeight * scale) / 2;
+    const Color32 ink = Darker(style);
+    for (int i = 0; i < count; ++i) {
+        const Rect uv = font.GlyphUV(static_cast<unsigned char>(style.label[static_cast<size_t>(i)]));
+        const int gx0 = static_cast<int>(uv.x * atlas.width() + 0.5f);
+        const int gy0 = static_cast<int>(uv.y * atlas.height() + 0.5f);
+        for (int gy = 0; gy < BitmapFont::kGlyphHeight; ++gy)
+            for (int gx = 0; gx < BitmapFont::kGlyphWidth; ++gx) {
+                if (atlas.Get(gx0 + gx, gy0 + gy).a == 0) continue;
+                const int x0 = left + (i * BitmapFont::kAdvance + gx) * scale, y0 = bottom + gy * scale;
+                for (int y = y0; y < y0 + scale; ++y)
+                    for (int x = x0; x < x0 + scale; ++x)
+                        if (image.Contains(x, y)) image.Set(x, y, ink);
+            }
+    }
 }
 
 void CheckSize(const PlaceholderStyle& style) {
@@ -39,6 +68,7 @@ std::unique_ptr<Sprite> PlaceholderSprites::Rectangle(const std::string& name,
         image.Set(0, y, border);
         image.Set(w - 1, y, border);
     }
+    DrawLabel(image, style);
     return MakeSprite(name, style, std::move(image));
 }
 
@@ -62,6 +92,7 @@ std::unique_ptr<Sprite> PlaceholderSprites::Circle(const std::string& name,
             image.Set(x, y, edge ? border : fill);
         }
     }
+    DrawLabel(image, style);
     return MakeSprite(name, style, std::move(image));
 }
 

@@ -150,11 +150,15 @@ void RenderSystem::RenderToTexture(Camera& camera, RenderTexture& texture) {
 const RgbaImage& RenderSystem::Capture() {
     if (screenFrame_.width() != Screen::width() || screenFrame_.height() != Screen::height())
         screenFrame_.Resize(Screen::width(), Screen::height());
-    Camera* main = Camera::main();
-    if (main && !main->targetTexture)
-        Render(*main, screenFrame_);
-    else
-        screenFrame_.Clear({0, 0, 0, 255});
+    // Every camera drawing to the screen, in increasing depth (creation order among equals): each
+    // clears its viewport, so a full-screen camera of greater depth shows over the main one.
+    screenCameras_.clear();
+    for (Camera* camera : cameras_)
+        if (!camera->targetTexture) screenCameras_.push_back(camera);
+    std::stable_sort(screenCameras_.begin(), screenCameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (screenCameras_.empty()) screenFrame_.Clear({0, 0, 0, 255});
+    for (Camera* camera : screenCameras_) Render(*camera, screenFrame_);
     if (stencil_.width() != screenFrame_.width() || stencil_.height() != screenFrame_.height())
         stencil_.Resize(screenFrame_.width(), screenFrame_.height());
     // A copy, so that an overlay removed by another one's drawing does not shift the walk; kept

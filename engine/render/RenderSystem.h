@@ -3,7 +3,8 @@
 // camera's render clears its viewport with its background colour, writes the sprite masks into
 // the stencil, then draws its renderers back to front: by sorting layer, then sorting group, then
 // order in layer, then distance along the camera's view (farther first), then creation order.
-// Screen captures draw the main camera, then the overlay drawers (screen-space UI) on top.
+// Screen captures draw every camera that draws to the screen, in increasing depth, then the
+// overlay drawers (screen-space UI) on top.
 
 #include <cstdint>
 #include <functional>
@@ -39,8 +40,9 @@ public:
     /// (the screen or its targetTexture); another size stretches the view to fit.
     void Render(Camera& camera, RgbaImage& target);
     void RenderToTexture(Camera& camera, RenderTexture& texture);
-    /// Renders the main camera (black when there is none or it draws to a texture) and the
-    /// overlays into the screen frame, at the screen's size, and returns it.
+    /// Renders the enabled cameras without a targetTexture in increasing depth (creation order
+    /// among equals; black when there are none) and the overlays into the screen frame, at the
+    /// screen's size, and returns it.
     const RgbaImage& Capture();
     /// The last frame drawn for the screen; what ReadPixels reads with no active render texture.
     [[nodiscard]] RgbaImage& screenFrame() { return screenFrame_; }
@@ -82,6 +84,7 @@ private:
     [[nodiscard]] static bool Culled(const Camera& camera, const Renderer& renderer);
 
     std::vector<Camera*> cameras_;
+    std::vector<Camera*> screenCameras_;  // kept between captures so that sorting reuses it
     std::vector<Renderer*> renderers_;
     std::vector<SpriteMask*> masks_;
     std::vector<Overlay> overlays_;

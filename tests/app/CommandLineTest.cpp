@@ -60,7 +60,7 @@ TEST_P(ShotOfEveryScene, WritesAFrameOfTheScreensSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentScenes, ShotOfEveryScene,
-                         ::testing::Values("Loading", "Menu", "Level", "Level100", "LevelTest", "ShotTest"));
+                         ::testing::Values("Loading", "Menu", "Level", "Level495", "LevelTest", "ShotTest"));
 
 TEST(CommandLine, AShotOfAnUnknownSceneIsExitCodeTwo) {
     engine::testing::TempDir dir;

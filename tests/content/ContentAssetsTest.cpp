@@ -62,12 +62,13 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].chapterSeq, 1);
         EXPECT_EQ(entries[i].levelSeq, static_cast<int32_t>(i));
-        EXPECT_EQ(entries[i].levelID, content::kHomeRoomLevelId + static_cast<int32_t>(i));
+        // The home room is 495; levels 1 to 4 are 101 to 104.
+        EXPECT_EQ(entries[i].levelID, i == 0 ? content::kHomeRoomLevelId : 100 + static_cast<int32_t>(i));
         EXPECT_GE(entries[i].timeLimit, 120);
     }
     // Content builds the home room; the rooms of levels 1 to 4 come with the room frameworks.
     EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[0].levelID)));
-    EXPECT_STREQ(content::kHomeRoomScene, "Level100");
+    EXPECT_STREQ(content::kHomeRoomScene, "Level495");
 }
 
 TEST_F(ContentAssetsTest, EverySoundTheGameLoadsByKeyIsThere) {

@@ -57,6 +57,34 @@ TEST(RenderOrder, LayerThenOrderThenDistanceThenCreationDecideWhatIsOnTop) {
     }
 }
 
+TEST(RenderOrder, TheScreenShowsEveryScreenCameraInIncreasingDepth) {
+    // A second camera looks at a red square from the side, the main one at a blue one.
+    struct Case {
+        const char* name;
+        float secondDepth;
+        bool secondEnabled;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"deeper second camera draws over the main one", 1, true, kRed},
+        {"shallower second camera is drawn over", -1, true, kBlue},
+        {"equal depth: the later camera draws last", 0, true, kRed},
+        {"a disabled camera draws nothing", 5, false, kBlue},
+    };
+    for (const Case& c : cases) {
+        World world;
+        MainCamera2D();
+        AddSpriteObject("blue", SolidSprite(kBlue), {0, 0, 0});
+        AddSpriteObject("red", SolidSprite(kRed), {20, 0, 0});
+        Camera* side = MainCamera2D();
+        side->gameObject()->tag = "Untagged";
+        side->transform()->SetPosition({20, 0, -10});
+        side->depth = c.secondDepth;
+        side->SetEnabled(c.secondEnabled);
+        EXPECT_EQ(CentrePixel(), c.expected) << c.name;
+    }
+}
+
 TEST(RenderOrder, SortingGroupSortsItsChildrenAsOneUnit) {
     World world;
     MainCamera2D();

@@ -96,5 +96,24 @@ TEST(PlaceholderSprites, CircleIsTransparentOutsideAndBorderedAtItsEdge) {
     EXPECT_THROW((void)PlaceholderSprites::Circle("bad", {.size = {0, 5}}), std::invalid_argument);
 }
 
+TEST(PlaceholderSprites, ALabelIsDrawnInTheBorderColourAtTheLargestScaleThatFits) {
+    const Color fill(1, 1, 1, 1);
+    const Color32 ink = Color(0.6f, 0.6f, 0.6f, 1);
+    auto inked = [&](const RgbaImage& image) {
+        int n = 0;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x) n += image.Get(x, y) == ink ? 1 : 0;
+        return n;
+    };
+    // "I" inks 11 font pixels in its 5x9 cell; at 2x (the most that fits 40x40) 44 pixels.
+    const auto one = PlaceholderSprites::Rectangle("one", {.size = {40, 40}, .fill = fill, .label = "I"});
+    EXPECT_EQ(inked(one->texture()->image()), 11 * 4);
+    EXPECT_EQ(inked(PlaceholderSprites::Rectangle("none", {.size = {40, 40}, .fill = fill})->texture()->image()), 0);
+    // A label wider than the sprite draws at the smallest scale, clipped, without failing.
+    const auto wide = PlaceholderSprites::Circle("wide", {.size = {20, 20}, .fill = fill, .label = "WWWWWWWW"});
+    EXPECT_GT(inked(wide->texture()->image()), 0);
+    EXPECT_EQ(wide->texture()->image().width(), 20);
+}
+
 }  // namespace
 }  // namespace engine::test
