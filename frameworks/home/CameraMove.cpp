@@ -59,8 +59,9 @@ void CameraMove::MoveEvent(engine::Vector2 screen) {
     if (d.x * d.x + d.y * d.y < kStill) return;
     lastMovePost = {r.x, r.y, w.z - c.z};
     const CameraMoveConfig& config = CorvadLevelBase::instance->cameraFunction.cameraMoveConfig;
-    const engine::Vector3 target = config.ValidTargetPos(c, *camera, d);
-    engine::tween::Move(camera->transform(), target, engine::Time::deltaTime()).SetEase(config.easeCameraMove);
+    const engine::Vector3 from = panTween_.IsActive() ? panTarget_ : c;
+    panTarget_ = config.ValidTargetPos(from, *camera, d);
+    panTween_ = engine::tween::Move(camera->transform(), panTarget_, engine::Time::deltaTime()).SetEase(config.easeCameraMove);
 }
 
 void CameraMove::UpEvent(engine::Vector2 /*screen*/) {

@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -33,6 +34,12 @@ public:
 
     /// Squared world units below which a finger movement moves nothing.
     static constexpr float kStill = 1e-10f;
+
+private:
+    // Each move tweens over one frame and lands in the next, after that frame's input: the next
+    // move builds on where the camera is going, so it keeps up with the finger.
+    engine::Tween panTween_;
+    engine::Vector3 panTarget_;
 };
 
 }  // namespace game

@@ -62,6 +62,12 @@ public:
 class ShelfLevelRoom : public CorvadLevelBase {
 public:
     int checkWins = 0;
+    /// Sets its camera up when made, as the home room does.
+    bool setUpCamera = false;
+    void Awake() override {
+        CorvadLevelBase::Awake();
+        if (setUpCamera) cameraFunction.Setup(cameraGamePlay.get());
+    }
     void CheckWin() override { ++checkWins; }
 };
 
