@@ -1,6 +1,8 @@
 #include "frameworks/home/Leve495.h"
 
 #include "core/data/GameData.h"
+#include "core/facades/AnalyticsFacade.h"
+#include "core/facades/HomeScreen.h"
 #include "core/display/CanvasLevel.h"
 #include "core/levelmap/LevelManager.h"
 #include "core/statics/Static.h"
@@ -9,7 +11,6 @@
 #include "foundation/assets/HAddressable.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/host/HEvent.h"
-#include "frameworks/home/HomeRoomLinks.h"
 
 namespace game {
 
@@ -52,12 +53,12 @@ engine::Routine Leve495::CheckRoom() {
     if (!RoomPassed()) {
         if (gobBoxUnpack) gobBoxUnpack->SetActive(true);
         if (tutorialControll) tutorialControll->SetUptutorial(true);
-        HomeRoomTracking::StartTutorial();
-        HomeRoomTracking::LevelStart(RetryTime());
+        if (AnalyticsFacade* analytics = AnalyticsFacade::Get()) analytics->StartTutorial();
+        if (AnalyticsFacade* analytics = AnalyticsFacade::Get()) analytics->LevelStart(RetryTime());
         co_return;
     }
     isBackdrop_ = true;
-    if (HomeScreen* screen = HomeScreen::Find()) screen->OpenCameraMenu();
+    if (HomeScreen* screen = HomeScreen::Get()) screen->OpenCameraMenu();
     if (gobBoxUnpack) gobBoxUnpack->SetActive(false);
     // The tutorial removes itself at its end; its faded background is left as it is then.
     if (tutorialControll) tutorialControll->SetUptutorial(false);
@@ -81,7 +82,7 @@ engine::Routine Leve495::RevealAddOns() {
         isFirstOpenMenu = true;
         co_await engine::Seconds(1);
     }
-    if (HomeScreen* screen = HomeScreen::Find()) co_await screen->ShowCameraMenuEffect();
+    if (HomeScreen* screen = HomeScreen::Get()) co_await screen->ShowCameraMenuEffect();
     if (someAppear) {
         co_await engine::Seconds(0.5f);
         for (ItemAddMoreConfig& config : itemAddMoreConfigs) {
@@ -95,8 +96,8 @@ engine::Routine Leve495::RevealAddOns() {
     } else {
         co_await engine::Seconds(0.5f);
     }
-    if (HomeScreen* screen = HomeScreen::Find()) screen->MoveCameraMenu();
-    if (auto* flight = dynamic_cast<StarChestFlight*>(levelMenuExtension.get())) StartCoroutine(flight->ShowStarForChest());
+    if (HomeScreen* screen = HomeScreen::Get()) screen->MoveCameraMenu();
+    if (StarFlight* flight = levelMenuExtension.get()) StartCoroutine(flight->ShowStarForChest());
 }
 
 void Leve495::UpdateProgress() { CallUpdateProgess(static_cast<float>(itemTrue) / totalItem); }
@@ -122,8 +123,11 @@ void Leve495::Win() {
     cameraFunction.ZoomOutCameraWithManual();
     AudioManager::StopAllSFX();
     AudioManager::StopMusic();
-    HomeRoomTracking::LevelComplete(RetryTime(), static_cast<int32_t>(gameState().duration), dictBoosterUsedInGame);
-    HomeRoomTracking::CompletedTutorial();
+    // Skipped while analytics is absent, like every other report of the room.
+    if (AnalyticsFacade* analytics = AnalyticsFacade::Get()) {
+        analytics->LevelComplete(RetryTime(), static_cast<int32_t>(gameState().duration), dictBoosterUsedInGame);
+        analytics->CompletedTutorial();
+    }
 }
 
 void Leve495::ShowGameTimeOut() {

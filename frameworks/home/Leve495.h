@@ -10,7 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/object/Behaviour.h"
+#include "core/facades/StarFlight.h"
+#include "engine/object/InterfaceRef.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "frameworks/corvad/CorvadLevelBase.h"
@@ -25,8 +26,8 @@ public:
     engine::Ref<TutorialControll> tutorialControll;
     /// The add-on animals, in reveal order.
     std::vector<ItemAddMoreConfig> itemAddMoreConfigs;
-    /// The home screen's star-flight component (a StarChestFlight) in the room.
-    engine::Ref<engine::Behaviour> levelMenuExtension;
+    /// The home screen's star-flight component in the room.
+    engine::InterfaceRef<StarFlight> levelMenuExtension;
     /// The stored add-on record, once the reveal has loaded it.
     std::optional<Level495Data> level495Data;
     /// Objects of the room: the divisor of the progress.

@@ -22,11 +22,11 @@ public:
     /// Installs the home screen.
     void Awake() override;
     void Start() override;
-    /// Takes the room camera's current size (the main camera while this one is inactive) and
-    /// activates the home screen's camera.
+    /// Takes the running home room camera's present size (the main camera's without a room)
+    /// and activates the home screen's camera.
     void OpenCameraMenu() override;
-    /// Completes 500 ms of real time later; the zoom to the room's menu size comes with the
-    /// home room's camera settings.
+    /// Zooms the camera out to the running home room's menu size in 0.5 s; completes 500 ms of
+    /// real time after the call.
     engine::Task<> ShowCameraMenuEffect() override;
     /// Raises the camera to y = aspect921 × 6.3 ÷ the main camera's aspect in 1.5 s (out-back)
     /// and shows the menu banner.
