@@ -13,6 +13,7 @@
 #include "content/RegisterAll.h"
 #include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
+#include "core/facades/HomeScreen.h"
 #include "core/level/LevelRoomBase.h"
 #include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
@@ -20,6 +21,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DeviceIdentity.h"
+#include "frameworks/home/Leve495.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
@@ -119,16 +122,16 @@ bool LosePopupShown() {
 /// Simulated seconds a room may take before the run counts it as stuck.
 constexpr double kRoomTimeout = 900.0;
 
-// Starts a room off the level map and lets the autoplayer play it through touches until its win
-// popup, a time-out or a loss; one result line either way.
-bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, std::ostream& out, std::ostream& err) {
+// Lets the autoplayer play the running room through touches until `won` holds, a time-out, a
+// loss or the time limit of a room; then one result line. True when won.
+bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<bool()>& won,
+                  std::ostream& out) {
     const int32_t starsBefore = GameData::GetCurrencyCount(CurrencyType::Star);
-    content::PlayRoomOffTheMap(scene.c_str());
-    if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
     autoplay::Autoplayer player(options.seed);
     const double deadline = run.now() + kRoomTimeout;
     std::string lost;
-    while (!WinPopupShown()) {
+    while (!won()) {
+        player.Frame();
         const LevelRoomBase* room = LevelRoomBase::instance.get();
         if (room && room->gameState().state == GameState::TimeOut) lost = "time out";
         else if (LosePopupShown()) lost = "gave up";
@@ -136,7 +139,6 @@ bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene,
         else if (room && !player.Current() && room->gameState().state == GameState::ReadyPlay)
             lost = "no strategy plays it";
         if (!lost.empty()) break;
-        player.Frame();
         run.Step();
     }
     const LevelRoomBase* room = LevelRoomBase::instance.get();
@@ -147,9 +149,41 @@ bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene,
     std::snprintf(line, sizeof line, "level %s: %s, stars %d, gold %d, time %.1f s\n", scene.c_str(),
                   lost.empty() ? "won" : ("lost (" + lost + ")").c_str(), stars, gold, played);
     out << line;
-    if (!lost.empty()) return false;
+    return lost.empty();
+}
+
+// Starts a room off the level map and plays it to its win popup.
+bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, std::ostream& out, std::ostream& err) {
+    content::PlayRoomOffTheMap(scene.c_str());
+    if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
+    if (!PlayToTheEnd(run, options, scene, WinPopupShown, out)) return false;
     return Screenshot(options, scene, out, err);
 }
+
+const Leve495* HomeRoom() { return dynamic_cast<const Leve495*>(LevelRoomBase::instance.get()); }
+
+/// The home room has loaded and ended its intro, or stands behind the home screen already.
+bool HomeRoomStands() {
+    const Leve495* home = HomeRoom();
+    return SceneLoaded(content::kHomeRoomScene) && home && (RoomReady() || home->isBackdrop());
+}
+
+/// The home room stands behind the home screen and the menu's camera has risen over it.
+class MenuUp {
+public:
+    bool operator()() {
+        const Leve495* home = HomeRoom();
+        const auto* menu = dynamic_cast<const MenuManager*>(HomeScreen::Get());
+        if (!home || !home->isBackdrop() || !menu || !menu->camera->gameObject()->activeInHierarchy()) return false;
+        const float y = menu->camera->transform()->position().y;
+        const bool still = y > 0 && y == lastY_;
+        lastY_ = y;
+        return still;
+    }
+
+private:
+    float lastY_ = 0;
+};
 
 }  // namespace
 
@@ -190,7 +224,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!run.Until([] { return GameData::ins && GameData::ins->isDataAvail(); }, "the player data")) return 1;
     out << "data: ready, session " << GameData::ins->GetSession() << "\n";
     if (!ThroughLoadingScreen(run, content::kMenuScene, out)) return 1;
-    if (!run.Until([] { return SceneLoaded(content::kHomeRoomScene) && RoomReady(); }, "the home room")) return 1;
+    if (!run.Until(HomeRoomStands, "the home room")) return 1;
+    // A new player first plays the tutorial in the home room; it then stands behind the menu.
+    if (!HomeRoom()->isBackdrop() &&
+        !PlayToTheEnd(run, options, content::kHomeRoomScene, [] { return GameData::isPassLevel(1, 0); }, out))
+        return 1;
+    if (!run.Until(MenuUp(), "the home screen over the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
     if (room && !PlayRoom(run, options, options.scene, out, err)) return 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/HomeRoomStrategy.h"
 #include "app/autoplay/TestRoomStrategy.h"
 #include "app/autoplay/ZarimStrategy.h"
 
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<RoomStrategy>> MakeStrategies() {
     std::vector<std::unique_ptr<RoomStrategy>> strategies;
     strategies.push_back(std::make_unique<TestRoomStrategy>());
     strategies.push_back(std::make_unique<ZarimStrategy>());
+    strategies.push_back(std::make_unique<HomeRoomStrategy>());
     return strategies;
 }
 

@@ -48,12 +48,8 @@ engine::Task<> SlotConfig::PlayStarEffect(engine::Vector3 target) {
     co_await engine::Delay(300);
     if (!effect) co_return;
     effect->transform()->SetPosition(target);
-    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) {
-        particles->Play();
-        // A one-shot burst: gone once its last particle has died, so placements leave nothing behind.
-        const engine::ParticleMainModule& main = particles->main();
-        engine::Object::Destroy(effect.get(), main.duration + main.startLifetime);
-    }
+    // The template removes itself once played out.
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
 }
 
 }  // namespace game

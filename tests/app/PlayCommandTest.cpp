@@ -182,5 +182,20 @@ TEST(PlayCommand, ADataFolderThatIsAFileIsOneLineAndExitCodeTwo) {
     EXPECT_NE(run.err.find("cannot use data folder"), std::string::npos);
 }
 
+TEST(PlayCommand, ANewPlayerPlaysTheHomeTutorialThroughTouchesAndThenTheHomeRoomIsTheBackdrop) {
+    engine::testing::TempDir dir;
+    const PlayRun first = Play(InFolder(dir));
+    ASSERT_EQ(first.code, 0) << first.err << first.out;
+    const size_t won = first.out.find("level Level495: won, stars 0, gold ");
+    ASSERT_NE(won, std::string::npos) << first.out;
+    EXPECT_GT(SecondsIn(first.out.substr(won), "time"), 0) << "the tutorial was played, its clock running";
+    EXPECT_LT(won, first.out.find("menu: up at")) << "the menu comes up over the passed room";
+
+    const PlayRun second = Play(InFolder(dir));
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(second.out.find("level Level495"), std::string::npos) << "no tutorial the second time";
+    EXPECT_NE(second.out.find("menu: up at"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace game
