@@ -159,6 +159,8 @@ void BuildHomeRoomScene() {
     // Made before the box and the tutorial, as every level controller is made first.
     auto* room = engine::GameObject::Create("Leve495")->AddComponent<Leve495>();
     room->timeLimitTemp = kTimeLimit;
+    // The room is the home screen's backdrop most of the time: one of the home tracks, not a level's.
+    room->bgmClip = engine::AssetCatalog::Current().Get<engine::AudioClip>("sfx_bgm_home_1");
     room->cameraGamePlay = camera;
     room->layerMask = engine::LayerMask::GetMask("Interactable");
     ConfigureCamera(room->cameraFunction);
