@@ -46,9 +46,10 @@ void CameraFollow::Update() {
     const engine::Vector3 d = transItemFollow->position() - lastPositionItemFollow;
     const CameraMoveConfig& config = CorvadLevelBase::instance->cameraFunction.cameraMoveConfig;
     const auto [near, target] = config.ValidTargetPosWithFollowFunction(transform()->position() + d, *camera, {d.x, d.y});
-    if (!near) return;
+    if (!near || (followTween_.IsActive() && target == followTarget_)) return;
     engine::tween::KillTweensOf(camera->transform());
-    engine::tween::Move(camera->transform(), target, 10 * engine::Time::deltaTime()).SetEase(config.easeCameraMove);
+    followTarget_ = target;
+    followTween_ = engine::tween::Move(camera->transform(), target, 10 * engine::Time::deltaTime()).SetEase(config.easeCameraMove);
 }
 
 void CameraFollow::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -34,6 +35,10 @@ public:
 private:
     engine::Task<> Subscribe();
     bool subscribed_ = false;
+    // A tween made during a frame first advances in the next one: one made anew every frame
+    // would never move, so a move to a limit already under way goes on.
+    engine::Tween followTween_;
+    engine::Vector3 followTarget_;
 };
 
 }  // namespace game

@@ -36,8 +36,8 @@ public:
     static constexpr float kStill = 1e-10f;
 
 private:
-    // Each move tweens over one frame and lands in the next, after that frame's input: the next
-    // move builds on where the camera is going, so it keeps up with the finger.
+    // A tween made during a frame first advances in the next one, after that frame's input: each
+    // move builds on where the last is taking the camera, so it keeps up with the finger.
     engine::Tween panTween_;
     engine::Vector3 panTarget_;
 };

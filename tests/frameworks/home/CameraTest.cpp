@@ -6,6 +6,8 @@
 #include "core/statics/Static.h"
 #include "engine/app/Screen.h"
 #include "engine/testing/World.h"
+#include "foundation/host/HEvent.h"
+#include "frameworks/home/CameraFollow.h"
 #include "frameworks/home/CameraMove.h"
 #include "frameworks/home/CameraZoom.h"
 #include "tests/frameworks/corvad/ShelfRoom.h"
@@ -112,6 +114,8 @@ struct ZoomRoom {
               zoom = camera->gameObject()->AddComponent<CameraZoom>();
               zoom->timeZoom = timeZoom;
               move = camera->gameObject()->AddComponent<CameraMove>();
+              follow = camera->gameObject()->AddComponent<CameraFollow>();
+              room.cameraFunction.UsingCameraFollow = true;
               room.cameraGamePlay = camera;
               room.setUpCamera = true;
               room.cameraFunction.UsingCameraZoomIntro = intro;
@@ -129,6 +133,7 @@ struct ZoomRoom {
     engine::Camera* camera = nullptr;
     CameraZoom* zoom = nullptr;
     CameraMove* move = nullptr;
+    CameraFollow* follow = nullptr;
     ShelfItem* loose = nullptr;
     ShelfLevel shelf;
     [[nodiscard]] bool Ready() const {
@@ -195,6 +200,23 @@ TEST(HomeCameraPan, TheCameraFollowsTheFingerOnTheFloorNeverFromALooseObjectAndZ
     room.shelf.room().CallZoomOut();
     room.shelf.level.world.StepSeconds(1.1);
     EXPECT_EQ(room.camera->transform()->position(), engine::Vector3(0, 0, -10));
+}
+
+TEST(HomeCameraFollow, AnObjectDraggedNearTheAreasEdgeTakesTheCameraThereUntilItIsDropped) {
+    ZoomRoom room(1);
+    room.shelf.level.world.StepSeconds(1.6);
+    // Nothing in the game publishes the two events; a publisher would drive the follow so.
+    engine::Transform* dragged = room.loose->transform();
+    HEvent::Invoke(ToString(KeyAction::Evt_ItemBeginDrag), {std::any(dragged)});
+    dragged->SetPosition({4, 3, 0});  // 1 unit to the right: far from the edge
+    room.shelf.level.world.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(room.camera->transform()->position().x, 0);
+    dragged->SetPosition({20, 3, 0});  // beyond the right limit
+    room.shelf.level.world.StepSeconds(0.3);
+    const float limit = 20 - room.camera->orthographicSize * room.camera->aspect();
+    EXPECT_NEAR(room.camera->transform()->position().x, limit, 1e-3f);
+    HEvent::Invoke(ToString(KeyAction::Evt_ItemDrop), {std::any(room.loose->gameObject())});
+    EXPECT_EQ(room.follow->transItemFollow, nullptr);
 }
 
 }  // namespace
