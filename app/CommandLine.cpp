@@ -3,31 +3,53 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 #include "app/PlayCommand.h"
 #include "app/ShotCommand.h"
+#include "app/Version.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
 
 namespace game {
+namespace {
+
+// Play is the default command, so its options stand on the command line with or without the word
+// `play`; both sets write into the same options.
+std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
+    const CLI::Validator notNegative(
+        [](const std::string& text) { return text.starts_with('-') ? std::string("must be 0 or more") : std::string(); },
+        "0 or more");
+    return {
+        command.add_option("--data", play.dataFolder, "data folder (default: the per-user folder)"),
+        command.add_option("--levels", play.levels, "stop after this many levels (once the chapter's rooms exist)")
+            ->check(notNegative),
+        command.add_option("--seed", play.seed, "seed of the random source"),
+        command.add_option("--screenshots", play.screenshots, "folder for a PNG of the screen at the menu and at each win"),
+        command.add_flag("--realtime", play.realtime, "pace the frames to the wall clock"),
+        command.add_option("--scene", play.scene, "what to play once the menu is up: Menu (default) or LevelTest"),
+        command.add_flag("--verbose", play.verbose, "also copy the game's log to stderr"),
+    };
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App cli{"roomsort: a room-tidying puzzle game"};
+    CLI::App cli{"roomsort: a room-tidying puzzle game; plays when no command is named", "roomsort"};
     cli.require_subcommand(0, 1);
+    cli.set_version_flag("--version", std::string("roomsort ") + kVersion);
 
     PlayOptions play;
+    const std::vector<CLI::Option*> defaultPlay = AddPlayOptions(cli, play);
     auto* playCommand = cli.add_subcommand("play", "play the game headless (the default)");
-    playCommand->add_option("--data", play.dataFolder, "data folder (default: the per-user folder)");
-    playCommand->add_option("--levels", play.levels, "stop after this many levels (once the chapter's rooms exist)");
-    playCommand->add_option("--seed", play.seed, "seed of the random source");
-    playCommand->add_option("--screenshots", play.screenshots, "folder for a PNG of the screen at the menu and at each win");
-    playCommand->add_flag("--realtime", play.realtime, "pace the frames to the wall clock");
-    playCommand->add_option("--scene", play.scene, "what to play once the menu is up: Menu (default) or LevelTest");
+    AddPlayOptions(*playCommand, play);
 
     std::string shotScene, shotOut;
+    bool shotVerbose = false;
     auto* shotCommand = cli.add_subcommand("shot", "render one frame of a scene to a PNG file");
     shotCommand->add_option("--scene", shotScene, "scene name")->required();
     shotCommand->add_option("--out", shotOut, "PNG file to write")->required();
+    shotCommand->add_flag("--verbose", shotVerbose, "also copy the game's log to stderr");
 
     try {
         cli.parse(argc, argv);
@@ -35,14 +57,24 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return cli.exit(e, out, err);
     } catch (const CLI::CallForAllHelp& e) {
         return cli.exit(e, out, err);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
         err << "roomsort: " << e.what() << "\n";
         return 2;
     }
-    if (shotCommand->parsed())
-        return RunShot(
-            shotScene, shotOut, [](engine::App& app) { content::RegisterAll(app); }, content::kFirstScene,
-            {.started = content::StartUpDone, .settled = [&shotScene] { return content::SceneSettled(shotScene); }});
+    if (shotCommand->parsed()) {
+        for (const CLI::Option* option : defaultPlay) {
+            if (option->count() > 0) {
+                err << "roomsort: " << option->get_name() << " is an option of play, not of shot\n";
+                return 2;
+            }
+        }
+        return RunShot(shotScene, shotOut, [](engine::App& app) { content::RegisterAll(app); }, content::kFirstScene,
+                       {.started = content::StartUpDone,
+                        .settled = [&shotScene] { return content::SceneSettled(shotScene); }},
+                       shotVerbose);
+    }
     return RunPlay(play, out, err);
 }
 

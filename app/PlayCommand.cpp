@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/DataFolder.h"
+#include "app/SceneNames.h"
+#include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
@@ -17,9 +19,11 @@
 #include "core/level/LevelRoomBase.h"
 #include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
+#include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/storage/DeviceIdentity.h"
 #include "frameworks/home/Leve495.h"
 #include "ui/menu/MenuManager.h"
@@ -187,13 +191,22 @@ private:
 
 }  // namespace
 
+bool PlayCanPlay(const std::string& scene) {
+    return scene.empty() || scene == content::kMenuScene || content::IsOffMapRoom(scene);
+}
+
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene) {
-    const bool room = content::IsOffMapRoom(options.scene);
-    if (!options.scene.empty() && options.scene != content::kMenuScene && !room) {
-        err << "roomsort: unknown scene '" << options.scene << "' (play knows " << content::kMenuScene;
-        for (const char* scene : content::OffMapRoomScenes()) err << ", " << scene;
-        err << ")\n";
+    if (!PlayCanPlay(options.scene)) {
+        engine::SceneSystem registry;
+        content::RegisterScenes(registry);
+        if (registry.IsRegistered(options.scene)) {
+            err << "roomsort: play does not play scene '" << options.scene << "' (it plays " << content::kMenuScene;
+            for (const char* scene : content::OffMapRoomScenes()) err << ", " << scene;
+            err << ")\n";
+        } else {
+            err << "roomsort: " << UnknownSceneMessage(options.scene, registry) << "\n";
+        }
         return 2;
     }
     // The default folder is checked like a chosen one: a run that can save nothing must not start.
@@ -209,6 +222,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             return 2;
         }
     }
+    const engine::LogFile log(std::filesystem::path(dataFolder) / kLogFileName, options.verbose);
+    if (!log.IsOpen())
+        err << "roomsort: cannot write the log file " << log.path().string() << " (" << log.problem()
+            << "), the log goes to stderr\n";
+    engine::Log::Info(std::string("roomsort ") + kVersion + ": play, data folder " + dataFolder + ", seed " +
+                      std::to_string(options.seed));
 
     engine::AppConfig config;
     config.dataFolder = dataFolder;
@@ -232,7 +251,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!run.Until(MenuUp(), "the home screen over the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
-    if (room && !PlayRoom(run, options, options.scene, out, err)) return 1;
+    if (content::IsOffMapRoom(options.scene) && !PlayRoom(run, options, options.scene, out, err)) return 1;
     return 0;
 }
 

@@ -10,9 +10,9 @@
 namespace game {
 
 struct PlayOptions {
-    /// Empty: the per-user data folder.
+    /// Empty: the per-user data folder. The game's log goes to `kLogFileName` in it.
     std::string dataFolder;
-    /// Not acted on yet: the levels of chapter 1 come with the rooms.
+    /// Not acted on yet: the levels of chapter 1 come with the rooms. -1: all of them.
     int levels = -1;
     uint32_t seed = 12345;
     /// When set, a PNG of the screen at each milestone that ends a stretch of play (the menu up,
@@ -23,11 +23,19 @@ struct PlayOptions {
     /// What to play once the menu is up: empty or "Menu" stops there; "LevelTest" plays the
     /// test room to its win through touches.
     std::string scene;
+    /// Also copies the game's log to stderr.
+    bool verbose = false;
 };
 
-/// Milestones go to `out`, one line each; a failure is one line on `err`. Returns 0 when the
-/// goal was reached, 1 when the game did not get there in time, 2 for an unknown scene or an
-/// unusable data folder. `beforeFirstScene` runs once the App exists and its content is
+/// The game's log in the data folder; past 1 MiB it moves to the same name + ".old".
+inline constexpr const char* kLogFileName = "roomsort.log";
+
+/// The scenes `--scene` takes: the menu, where every run arrives, and the rooms play can win.
+[[nodiscard]] bool PlayCanPlay(const std::string& scene);
+
+/// Milestones go to `out`, one line each; a failure is one line on `err`; the game's log goes to
+/// its file in the data folder. Returns 0 when the goal was reached, 1 when the game did not get
+/// there in time, 2 for a scene play cannot play or an unusable data folder. `beforeFirstScene` runs once the App exists and its content is
 /// registered (tests install their fakes there).
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene = {});

@@ -1,12 +1,15 @@
 #include "app/ShotCommand.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
+#include "app/SceneNames.h"
 #include "engine/app/App.h"
+#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -40,6 +43,27 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A shot's data folder is thrown away with its log, so only errors reach the terminal unless
+// asked; the level is put back for whatever runs next in this process.
+class StderrLevel {
+public:
+    explicit StderrLevel(engine::LogLevel level) : previous_(engine::Log::StderrLevel()) {
+        engine::Log::SetStderrLevel(level);
+    }
+    ~StderrLevel() { engine::Log::SetStderrLevel(previous_); }
+    StderrLevel(const StderrLevel&) = delete;
+    StderrLevel& operator=(const StderrLevel&) = delete;
+
+private:
+    engine::LogLevel previous_;
+};
+
+bool EndsInPng(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".png";
+}
 
 engine::SpriteRenderer* AddSprite(const char* name, std::unique_ptr<engine::Sprite> sprite,
                                   engine::Vector3 position, int order) {
@@ -90,7 +114,12 @@ void RegisterShotTestScene(engine::App& app) {
 
 int RunShot(const std::string& sceneName, const std::string& outPath,
             const std::function<void(engine::App&)>& registerScenes, const std::string& firstScene,
-            const ShotWaits& waits) {
+            const ShotWaits& waits, bool verbose) {
+    if (!EndsInPng(outPath)) {
+        std::fprintf(stderr, "roomsort: --out must name a .png file, not '%s'\n", outPath.c_str());
+        return 2;
+    }
+    const StderrLevel quiet(verbose ? engine::LogLevel::Info : engine::LogLevel::Error);
     const ScratchFolder data;
     if (data.path().empty()) {
         std::fprintf(stderr, "roomsort: cannot make a temporary data folder\n");
@@ -102,7 +131,7 @@ int RunShot(const std::string& sceneName, const std::string& outPath,
     if (registerScenes) registerScenes(app);
     RegisterShotTestScene(app);
     if (!app.scenes().IsRegistered(sceneName)) {
-        std::fprintf(stderr, "roomsort: unknown scene '%s'\n", sceneName.c_str());
+        std::fprintf(stderr, "roomsort: %s\n", UnknownSceneMessage(sceneName, app.scenes()).c_str());
         return 2;
     }
     constexpr double kFrame = 1.0 / 60.0;

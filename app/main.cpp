@@ -1,7 +1,13 @@
 // roomsort: runs the game headless, or renders a frame of a scene.
 
+#include <cstdio>
 #include <iostream>
 
 #include "app/CommandLine.h"
 
-int main(int argc, char** argv) { return game::RunCommandLine(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    // Milestones are read as they happen, also through a pipe, where stdout is otherwise held back
+    // until the run ends.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    return game::RunCommandLine(argc, argv, std::cout, std::cerr);
+}

@@ -38,13 +38,7 @@ void RegisterAll(engine::App& app) {
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
 
-    engine::SceneSystem& scenes = app.scenes();
-    scenes.Register(kFirstScene, kFirstSceneIndex, BuildFirstScene);
-    scenes.Register(kMenuScene, kMenuSceneIndex, BuildMenuScene);
-    scenes.Register(kLevelUiScene, kLevelUiSceneIndex, BuildLevelUiScene);
-    scenes.Register(kHomeRoomScene, kHomeRoomSceneIndex, BuildHomeRoomScene);
-    scenes.Register(kTestRoomScene, kTestRoomSceneIndex, BuildTestRoomScene);
-    scenes.Register(kZarimTestScene, kZarimTestSceneIndex, BuildZarimTestScene);
+    RegisterScenes(app.scenes());
 
     // Every scene takes taps on its buttons and colliders.
     app.Service<engine::EventSystem>();
@@ -59,6 +53,15 @@ bool StartUpDone() {
 bool SceneSettled(const std::string& scene) {
     if (scene == kMenuScene && !engine::SceneManager::GetSceneByName(kHomeRoomScene).isLoaded()) return false;
     return !LevelRoomBase::instance || LevelRoomBase::instance->gameState().state != GameState::Loading;
+}
+
+void RegisterScenes(engine::SceneSystem& scenes) {
+    scenes.Register(kFirstScene, kFirstSceneIndex, BuildFirstScene);
+    scenes.Register(kMenuScene, kMenuSceneIndex, BuildMenuScene);
+    scenes.Register(kLevelUiScene, kLevelUiSceneIndex, BuildLevelUiScene);
+    scenes.Register(kHomeRoomScene, kHomeRoomSceneIndex, BuildHomeRoomScene);
+    scenes.Register(kTestRoomScene, kTestRoomSceneIndex, BuildTestRoomScene);
+    scenes.Register(kZarimTestScene, kZarimTestSceneIndex, BuildZarimTestScene);
 }
 
 }  // namespace game::content

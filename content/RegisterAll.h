@@ -6,6 +6,7 @@
 
 namespace engine {
 class App;
+class SceneSystem;
 }
 
 namespace game::content {
@@ -19,5 +20,7 @@ void RegisterAll(engine::App& app);
 /// Whether a scene just loaded stands as a player first sees it: the rooms it brings (the menu
 /// brings the home room) are loaded and past their intro.
 [[nodiscard]] bool SceneSettled(const std::string& scene);
+/// The scenes alone, by name and build index: what a command may ask for before any App runs.
+void RegisterScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content

@@ -26,14 +26,14 @@ engine::Task<engine::Ref<engine::GameObject>> HAddressable::Instance(std::string
 }
 
 void HAddressable::OnSceneUnloaded(engine::Scene) {
-    engine::Log::Warning("release asset: " + std::to_string(queuAOH.size()));
+    engine::Log::Info("release asset: " + std::to_string(queuAOH.size()));
     std::vector<engine::AssetHandle<engine::Object>> handles(queuAOH.begin(), queuAOH.end());
     queuAOH.clear();
-    engine::Log::Warning("release asset: " + std::to_string(handles.size()));
+    engine::Log::Info("release asset: " + std::to_string(handles.size()));
     for (auto& handle : handles) {
         // A handle released by other means is skipped without a word.
         if (!handle.IsValid()) continue;
-        engine::Log::Warning("release asset: " + handle.ToString());
+        engine::Log::Info("release asset: " + handle.ToString());
         handle.Release();
     }
     while (!queuGOB.empty()) {

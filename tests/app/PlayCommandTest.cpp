@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -147,13 +148,22 @@ TEST(PlayCommand, RealTimePacesTheFramesToTheWallClockAndPlaysTheSameRun) {
     EXPECT_GE(wall, SecondsIn(b.out, "menu: up at"));
 }
 
-TEST(PlayCommand, AnUnknownSceneIsOneLineAndExitCodeTwo) {
-    engine::testing::TempDir dir;
-    const PlayRun run = Play(InFolder(dir, "Level"));
-    EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-    EXPECT_NE(run.err.find("unknown scene 'Level'"), std::string::npos);
-    EXPECT_TRUE(run.out.empty());
+TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritten) {
+    const struct {
+        const char* scene;
+        const char* line;
+    } cases[] = {
+        {"Nowhere", "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest)\n"},
+        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu and LevelTest)\n"},
+    };
+    for (const auto& c : cases) {
+        engine::testing::TempDir dir;
+        const PlayRun run = Play(InFolder(dir, c.scene));
+        EXPECT_EQ(run.code, 2) << c.scene;
+        EXPECT_EQ(run.err, c.line);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << c.scene;
+    }
 }
 
 TEST(PlayCommand, AnUnusableDefaultDataFolderIsOneLineAndExitCodeTwo) {
@@ -195,6 +205,41 @@ TEST(PlayCommand, ANewPlayerPlaysTheHomeTutorialThroughTouchesAndThenTheHomeRoom
     ASSERT_EQ(second.code, 0) << second.err;
     EXPECT_EQ(second.out.find("level Level495"), std::string::npos) << "no tutorial the second time";
     EXPECT_NE(second.out.find("menu: up at"), std::string::npos);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(PlayCommand, TheGamesLogGoesToItsFileInTheDataFolderNotToStderr) {
+    engine::testing::TempDir dir;
+    ::testing::internal::CaptureStderr();
+    const PlayRun run = Play(InFolder(dir));
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(stderrText, "");
+    EXPECT_EQ(run.err, "");
+    const std::string log = ReadAll(dir.Path() / "data" / kLogFileName);
+    EXPECT_NE(log.find("release asset: 0\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("warning: "), std::string::npos) << "a normal run warns of nothing:\n" << log;
+}
+
+TEST(PlayCommand, VerboseCopiesTheLogToStderrAndASecondRunAppends) {
+    engine::testing::TempDir dir;
+    ASSERT_EQ(Play(InFolder(dir)).code, 0);
+    const std::string first = ReadAll(dir.Path() / "data" / kLogFileName);
+    PlayOptions options = InFolder(dir);
+    options.verbose = true;
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(Play(options).code, 0);
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    const std::string both = ReadAll(dir.Path() / "data" / kLogFileName);
+    ASSERT_TRUE(both.starts_with(first));
+    EXPECT_EQ(stderrText, both.substr(first.size()));
+    EXPECT_NE(stderrText.find("release asset: 0\n"), std::string::npos);
 }
 
 }  // namespace

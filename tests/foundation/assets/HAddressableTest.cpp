@@ -37,10 +37,13 @@ protected:
         for (int i = 0; i < 10 && !task.IsCompleted(); ++i) world.Step();
         return task.GetResult();
     }
-    std::vector<std::string> Warnings(const engine::LogCapture& capture) {
+    // The release lines, each marked when it is not at the info level: they tell of routine
+    // work, not of a problem.
+    std::vector<std::string> ReleaseLines(const engine::LogCapture& capture) {
         std::vector<std::string> lines;
         for (const auto& line : capture.Lines())
-            if (line.level == engine::LogLevel::Warning) lines.push_back(line.text);
+            if (line.text.starts_with("release asset: "))
+                lines.push_back((line.level == engine::LogLevel::Info ? "" : "not info: ") + line.text);
         return lines;
     }
     World world;
@@ -71,7 +74,7 @@ TEST_F(HAddressableTest, FlaggedLoadsAreReleasedInLoadOrderAtTheNextSceneUnload)
     world.LoadScene("Level");
     const std::vector<std::string> expected = {"release asset: 3", "release asset: 3", handleTexts[0], handleTexts[1],
                                                handleTexts[2]};
-    EXPECT_EQ(Warnings(capture), expected);
+    EXPECT_EQ(ReleaseLines(capture), expected);
     EXPECT_TRUE(HAddressable::queuAOH.empty());
     EXPECT_EQ(catalog.ReferenceCount("icon"), 0);
     EXPECT_FALSE(a);
@@ -82,7 +85,7 @@ TEST_F(HAddressableTest, FlaggedLoadsAreReleasedInLoadOrderAtTheNextSceneUnload)
 TEST_F(HAddressableTest, UnloadWithNothingQueuedLogsZeroTwice) {
     engine::LogCapture capture;
     world.LoadScene("Level");
-    EXPECT_EQ(Warnings(capture), (std::vector<std::string>{"release asset: 0", "release asset: 0"}));
+    EXPECT_EQ(ReleaseLines(capture), (std::vector<std::string>{"release asset: 0", "release asset: 0"}));
 }
 
 TEST_F(HAddressableTest, UnflaggedLoadsAndHandlesReleasedElsewhereAreNotReleasedHere) {
@@ -93,7 +96,7 @@ TEST_F(HAddressableTest, UnflaggedLoadsAndHandlesReleasedElsewhereAreNotReleased
     EXPECT_FALSE(flagged);
     engine::LogCapture capture;
     world.LoadScene("Level");
-    EXPECT_EQ(Warnings(capture), (std::vector<std::string>{"release asset: 1", "release asset: 1"}));
+    EXPECT_EQ(ReleaseLines(capture), (std::vector<std::string>{"release asset: 1", "release asset: 1"}));
     EXPECT_TRUE(kept);
     EXPECT_EQ(catalog.ReferenceCount("icon"), 1);
     world.LoadScene("Menu");
