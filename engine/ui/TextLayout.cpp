@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/BitmapFont.h"
 
 namespace engine {
@@ -20,33 +21,6 @@ struct Line {
     float width;
     float maxSize;
 };
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// One code point from UTF-8 at text[i], advancing i; malformed bytes give the replacement.
-char32_t DecodeUtf8(std::string_view text, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i++);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else
-        return kReplacement;
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return kReplacement;
-        cp = (cp << 6) | (byte(i++) & 0x3F);
-    }
-    return cp;
-}
 
 std::optional<Color> ParseHexColor(std::string_view value) {
     if (value.empty() || value.front() != '#' || (value.size() != 7 && value.size() != 9))

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -118,13 +119,20 @@ template <typename T>
 
 /// The source with the section of numElements elements at startIndex moved before the element
 /// at insertionPoint (an insertion point equal to the length puts it at the end; one beyond the
-/// end or negative drops the section). Read from the source each time it is enumerated; a
-/// negative count throws std::invalid_argument when enumeration begins.
+/// end or negative drops the section). Read from the source each time it is enumerated, so a
+/// named source must outlive the sequence; a temporary one is kept by the sequence. A negative
+/// count throws std::invalid_argument when enumeration begins.
 template <typename T>
 class MoveSectionSequence {
 public:
     MoveSectionSequence(const std::vector<T>& source, int insertionPoint, int startIndex, int numElements)
         : source_(&source), insertionPoint_(insertionPoint), startIndex_(startIndex), numElements_(numElements) {}
+    MoveSectionSequence(std::vector<T>&& source, int insertionPoint, int startIndex, int numElements)
+        : owned_(std::make_shared<const std::vector<T>>(std::move(source))),
+          source_(owned_.get()),
+          insertionPoint_(insertionPoint),
+          startIndex_(startIndex),
+          numElements_(numElements) {}
 
     [[nodiscard]] std::vector<T> ToVector() const {
         if (numElements_ < 0) throw std::invalid_argument("numElements must not be negative");
@@ -147,6 +155,8 @@ public:
     }
 
 private:
+    // Shared, so that a copy of the sequence still points at a live list.
+    std::shared_ptr<const std::vector<T>> owned_;
     const std::vector<T>* source_;
     int insertionPoint_;
     int startIndex_;
@@ -157,6 +167,12 @@ template <typename T>
 [[nodiscard]] MoveSectionSequence<T> MoveSection(const std::vector<T>& sequence, int insertionPoint, int startIndex,
                                                  int numElements) {
     return MoveSectionSequence<T>(sequence, insertionPoint, startIndex, numElements);
+}
+
+template <typename T>
+[[nodiscard]] MoveSectionSequence<T> MoveSection(std::vector<T>&& sequence, int insertionPoint, int startIndex,
+                                                 int numElements) {
+    return MoveSectionSequence<T>(std::move(sequence), insertionPoint, startIndex, numElements);
 }
 
 }  // namespace game::OrvExtensionMethods

@@ -6,6 +6,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "engine/core/Utf8.h"
 #include "foundation/text/NumberFormat.h"
 
 namespace game::OrvExtensionMethods {
@@ -71,7 +72,11 @@ std::vector<std::string> Split(const std::string& input, int32_t maxLength) {
     if (maxLength < 1) throw std::invalid_argument("Split: maxLength must be at least 1");
     std::vector<std::string> pieces;
     const auto step = static_cast<size_t>(maxLength);
-    for (size_t start = 0; start < input.size(); start += step) pieces.push_back(input.substr(start, step));
+    for (size_t start = 0; start < input.size();) {
+        const size_t length = engine::Utf8Offset(std::string_view(input).substr(start), step);
+        pieces.push_back(input.substr(start, length));
+        start += length;
+    }
     return pieces;
 }
 
@@ -95,18 +100,27 @@ std::string ToLongString(const std::vector<std::string>& list) {
 }
 
 std::string ReplaceAt(const std::string& text, int32_t index, char ch) {
-    std::string out = text;
-    out.at(static_cast<size_t>(index < 0 ? text.size() : static_cast<size_t>(index))) = ch;
-    return out;
+    const size_t at = index < 0 ? text.size() : engine::Utf8Offset(text, static_cast<size_t>(index));
+    if (at >= text.size()) throw std::out_of_range("ReplaceAt: index outside the text");
+    size_t end = at;
+    engine::DecodeUtf8(text, end);
+    return text.substr(0, at) + ch + text.substr(end);
 }
 
 std::string ReplaceIn(const std::string& text, const std::string& chars, const std::string& newValue) {
     std::string out = text;
-    for (char c : chars) {
+    for (size_t c = 0; c < chars.size();) {
+        const size_t cStart = c;
+        engine::DecodeUtf8(chars, c);
+        const std::string_view target = std::string_view(chars).substr(cStart, c - cStart);
+        // Whole characters are compared, so a byte of one never matches inside another.
         std::string next;
-        for (char o : out) {
-            if (o == c) next += newValue;
-            else next += o;
+        for (size_t i = 0; i < out.size();) {
+            const size_t start = i;
+            engine::DecodeUtf8(out, i);
+            const std::string_view character = std::string_view(out).substr(start, i - start);
+            if (character == target) next += newValue;
+            else next += character;
         }
         out = std::move(next);
     }
@@ -114,17 +128,27 @@ std::string ReplaceIn(const std::string& text, const std::string& chars, const s
 }
 
 std::string ToUpperFirstLetter(const std::string& text) {
-    std::string out = text;
-    out.at(0) = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
-    return out;
+    if (text.empty()) throw std::out_of_range("ToUpperFirstLetter: the text is empty");
+    size_t end = 0;
+    const char32_t first = engine::DecodeUtf8(text, end);
+    // A byte that is no character stays as it is rather than becoming a replacement character.
+    if (first == engine::kReplacementCharacter) return text;
+    std::string out;
+    engine::AppendUtf8(out, engine::ToUpperCase(first));
+    return out + text.substr(end);
 }
 
 std::string ToUpperFirstLetterWithSpaces(const std::string& text) {
     const std::string upper = ToUpperFirstLetter(text);
-    std::string out(1, upper[0]);
-    for (size_t i = 1; i < upper.size(); ++i) {
-        if (std::isupper(static_cast<unsigned char>(upper[i])) && upper[i - 1] != ' ') out += ' ';
-        out += upper[i];
+    size_t i = 0;
+    char32_t previous = engine::DecodeUtf8(upper, i);
+    std::string out = upper.substr(0, i);
+    while (i < upper.size()) {
+        const size_t start = i;
+        const char32_t c = engine::DecodeUtf8(upper, i);
+        if (engine::IsUpperCase(c) && previous != U' ') out += ' ';
+        out.append(upper, start, i - start);
+        previous = c;
     }
     return out;
 }

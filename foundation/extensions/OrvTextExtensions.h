@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers of the general helper library: countdowns and dates, rich-text tags, cutting and
-// joining, Roman numerals. Characters are bytes of UTF-8 text (the game's texts here are ASCII).
+// joining, Roman numerals. Texts are UTF-8; lengths, indices and pieces count characters (code
+// points), so no piece splits a character.
 
 #include <array>
 #include <cstdint>
@@ -42,7 +43,7 @@ inline constexpr std::array<std::string_view, 13> toRoman_rum = {"M",  "CM", "D"
 [[nodiscard]] std::string ReplaceSpecialChars(const std::string& text, const std::string& allowedChars = "0-9a-zA-Z_",
                                               const std::string& replaceTo = "_");
 
-/// Consecutive pieces of maxLength (at least 1); the last may be shorter.
+/// Consecutive pieces of maxLength characters (at least 1); the last may be shorter.
 [[nodiscard]] std::vector<std::string> Split(const std::string& input, int32_t maxLength);
 
 /// The pieces of Split, checked when enumeration begins: a missing text throws
@@ -62,11 +63,12 @@ private:
 [[nodiscard]] std::string InsertEveryNthChar(const std::string& s, const std::string& separator, int32_t partLength);
 /// The texts joined with ",".
 [[nodiscard]] std::string ToLongString(const std::vector<std::string>& list);
-/// index must lie inside the text (std::out_of_range otherwise).
+/// The character at index (in characters) replaced by ch; index must lie inside the text
+/// (std::out_of_range otherwise).
 [[nodiscard]] std::string ReplaceAt(const std::string& text, int32_t index, char ch);
 /// For each character of chars in order, every occurrence replaced by newValue.
 [[nodiscard]] std::string ReplaceIn(const std::string& text, const std::string& chars, const std::string& newValue = "");
-/// The text must not be empty (std::out_of_range otherwise).
+/// The first character upper-cased; the text must not be empty (std::out_of_range otherwise).
 [[nodiscard]] std::string ToUpperFirstLetter(const std::string& text);
 /// "HelloWorldAB" gives "Hello World A B".
 [[nodiscard]] std::string ToUpperFirstLetterWithSpaces(const std::string& text);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/math/Mathf.h"
 #include "foundation/text/Base64.h"
 #include "foundation/text/Gzip.h"
@@ -45,10 +46,12 @@ std::string OrvFormatUtils::Base64Decode(const std::string& data) {
 }
 
 std::string OrvFormatUtils::CompressString(const std::string& text) {
-    engine::Log::Info("Compressing string with length: " + std::to_string(text.size()));
+    // Lengths are in characters, as a reader counts them; Base64 has one byte per character.
+    const size_t length = engine::Utf8Length(text);
+    engine::Log::Info("Compressing string with length: " + std::to_string(length));
     const std::string result = game::Base64Encode(GzipCompress(text));
     engine::Log::Info("Compressed string length: " + std::to_string(result.size()));
-    if (result.size() > text.size()) {
+    if (result.size() > length) {
         engine::Log::Info("Couldn't compress, returning original string");
         return text;
     }

@@ -129,6 +129,13 @@ TEST(OrvCollections, MoveSectionMovesTheSectionBeforeTheInsertionPoint) {
     EXPECT_EQ(moved.ToVector(), (std::vector<char>{'y', 'x', 'z'})) << "enumerates the source again";
 }
 
+TEST(OrvCollections, MoveSectionOfATemporaryListKeepsTheList) {
+    const auto moved = ext::MoveSection(std::vector<std::string>{"a", "b", "c", "d", "e"}, 1, 3, 2);
+    const auto copy = moved;
+    EXPECT_EQ(moved.ToVector(), (std::vector<std::string>{"a", "d", "e", "b", "c"}));
+    EXPECT_EQ(copy.ToVector(), moved.ToVector()) << "enumerated again, from the kept list";
+}
+
 TEST(OrvNumbers, SignsRangesAndDigits) {
     EXPECT_EQ(ext::Sign(-0.5f), -1);
     EXPECT_EQ(ext::Sign(0.f), 0);

@@ -11,6 +11,7 @@
 #include "foundation/extensions/OrvColorExtensions.h"
 #include "foundation/extensions/OrvTextExtensions.h"
 #include "foundation/text/Base64.h"
+#include "foundation/text/Gzip.h"
 #include "foundation/util/OrvColorUtils.h"
 #include "foundation/util/OrvFormatUtils.h"
 
@@ -100,6 +101,88 @@ TEST(OrvTextFormat, CuttingAndJoining) {
     EXPECT_EQ(ext::ToIntArray(" 1, -2,+3"), (std::vector<int32_t>{1, -2, 3}));
     EXPECT_EQ(ext::ToIntArray("4;5", ';'), (std::vector<int32_t>{4, 5}));
     for (const char* bad : {"1,,2", "x", "1.5", "99999999999", "+-1", ""}) EXPECT_THROW((void)ext::ToIntArray(bad), FormatError) << bad;
+}
+
+// Strict UTF-8, written apart from the engine's decoder so that the two cannot share a mistake.
+bool IsValidUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t extra = 0;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) == 0xC0) extra = 1;
+            else if ((lead & 0xF0) == 0xE0) extra = 2;
+            else if ((lead & 0xF8) == 0xF0) extra = 3;
+            else return false;
+        }
+        if (i + extra >= text.size()) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+TEST(OrvTextFormat, MultiByteTextIsCutAndChangedByCharacters) {
+    using Pieces = std::vector<std::string>;
+    const struct {
+        std::string text;
+        int32_t length;
+        Pieces pieces;
+    } splits[] = {
+        {"Tiếng Việt", 3, {"Tiế", "ng ", "Việ", "t"}},
+        {"こんにちは", 2, {"こん", "にち", "は"}},
+        {"مرحبا", 2, {"مر", "حب", "ا"}},
+        {"😀😃😄", 2, {"😀😃", "😄"}},
+        {"aé日😀", 1, {"a", "é", "日", "😀"}},
+    };
+    for (const auto& c : splits) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ext::Split(c.text, c.length), c.pieces);
+        EXPECT_EQ(ext::SplitInParts(c.text, c.length).ToVector(), c.pieces);
+    }
+    const std::vector<std::string> outputs = {
+        ext::InsertEveryNthChar("こんにちは", "-", 2),
+        ext::ReplaceAt("日本語", 1, 'x'),
+        ext::ReplaceIn("ăn cơm", "ăơ", "_"),
+        ext::ReplaceIn("éè", "é"),
+        ext::ReplaceIn("مرحبا", "ح", "ـ"),
+        ext::ToUpperFirstLetter("ăn"),
+        ext::ToUpperFirstLetter("élan"),
+        ext::ToUpperFirstLetter("привет"),
+        ext::ToUpperFirstLetter("日本"),
+        ext::ToUpperFirstLetterWithSpaces("xinChàoViệtNam"),
+        ext::ToUpperFirstLetterWithSpaces("élanÉtoile"),
+        ext::ToUpperFirstLetterWithSpaces("東京Tokyo"),
+    };
+    const std::vector<std::string> expected = {
+        "こん-にち-は", "日x語", "_n c_m", "è", "مرـبا", "Ăn", "Élan", "Привет", "日本",
+        "Xin Chào Việt Nam", "Élan Étoile", "東京 Tokyo",
+    };
+    EXPECT_EQ(outputs, expected);
+    for (const std::string& out : outputs) EXPECT_TRUE(IsValidUtf8(out)) << out;
+    EXPECT_THROW((void)ext::ReplaceAt("日本語", 3, 'x'), std::out_of_range);
+}
+
+TEST(OrvEncoding, CompressionMeasuresTheTextInCharacters) {
+    // Two hundred kanji (600 bytes) that compress to more Base64 characters than there are kanji
+    // but fewer than there are bytes: by characters, compressing does not pay.
+    std::string text;
+    uint32_t state = 7;
+    for (int i = 0; i < 200; ++i) {
+        state = state * 1103515245u + 12345u;
+        const char32_t kanji = 0x4E00 + (state >> 16) % 200;
+        text += static_cast<char>(0xE0 | (kanji >> 12));
+        text += static_cast<char>(0x80 | ((kanji >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (kanji & 0x3F));
+    }
+    const size_t base64Length = Base64Encode(GzipCompress(text)).size();
+    ASSERT_GT(base64Length, 200u);
+    ASSERT_LE(base64Length, text.size());
+    engine::LogCapture capture;
+    EXPECT_EQ(OrvFormatUtils::CompressString(text), text);
+    ASSERT_EQ(capture.Lines().size(), 3u);
+    EXPECT_EQ(capture.Lines()[0].text, "Compressing string with length: 200");
+    EXPECT_EQ(capture.Lines()[2].text, "Couldn't compress, returning original string");
 }
 
 TEST(OrvTextFormat, RomanNumerals) {
