@@ -1,8 +1,8 @@
 #pragma once
 // The common sound effects; each one's asset key is "sfx-" followed by its member name.
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace game {
@@ -34,6 +34,6 @@ enum class CommonSound : int32_t {
 [[nodiscard]] const char* ToString(CommonSound sound);
 bool TryParse(std::string_view text, CommonSound& sound);
 /// Every member in ascending order of value.
-[[nodiscard]] const std::array<CommonSound, 20>& AllValues(CommonSound);
+[[nodiscard]] std::span<const CommonSound> AllValues(CommonSound);
 
 }  // namespace game

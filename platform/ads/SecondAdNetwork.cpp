@@ -1,13 +1,9 @@
 #include "platform/ads/SecondAdNetwork.h"
 
-#include <array>
-#include <cstddef>
+#include "engine/core/EnumNames.h"
 
 namespace platform {
 
-const char* ToString(SecondAdFormat format) {
-    static constexpr std::array<const char*, 5> kNames{"Native", "Banner", "AppOpen", "Interstitial", "Rewarded"};
-    return kNames.at(static_cast<size_t>(format));
-}
+const char* ToString(SecondAdFormat format) { return engine::EnumToString(format).data(); }
 
 }  // namespace platform

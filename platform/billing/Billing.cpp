@@ -1,21 +1,11 @@
 #include "platform/billing/Billing.h"
 
-#include <array>
-#include <cstddef>
+#include "engine/core/EnumNames.h"
 
 namespace platform {
 
-const char* ToString(InitializationFailureReason reason) {
-    static constexpr std::array<const char*, 3> kNames{"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
-    return kNames.at(static_cast<size_t>(reason));
-}
+const char* ToString(InitializationFailureReason reason) { return engine::EnumToString(reason).data(); }
 
-const char* ToString(PurchaseFailureReason reason) {
-    static constexpr std::array<const char*, 8> kNames{"PurchasingUnavailable", "ExistingPurchasePending",
-                                                       "ProductUnavailable",    "SignatureInvalid",
-                                                       "UserCancelled",         "PaymentDeclined",
-                                                       "DuplicateTransaction",  "Unknown"};
-    return kNames.at(static_cast<size_t>(reason));
-}
+const char* ToString(PurchaseFailureReason reason) { return engine::EnumToString(reason).data(); }
 
 }  // namespace platform

@@ -1,23 +1,13 @@
 #include "platform/net/Reachability.h"
 
-#include <array>
-#include <cstddef>
+#include "engine/core/EnumNames.h"
 
 namespace platform {
-namespace {
-constexpr std::array<const char*, 3> kNames{"NotReachable", "ViaCarrier", "ViaLocalArea"};
-}  // namespace
 
-const char* ToString(NetworkReachability reachability) { return kNames.at(static_cast<size_t>(reachability)); }
+const char* ToString(NetworkReachability reachability) { return engine::EnumToString(reachability).data(); }
 
 bool TryParse(std::string_view text, NetworkReachability& reachability) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (text == kNames[i]) {
-            reachability = static_cast<NetworkReachability>(i);
-            return true;
-        }
-    }
-    return false;
+    return engine::EnumTryParse(text, reachability);
 }
 
 }  // namespace platform

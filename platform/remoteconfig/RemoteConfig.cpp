@@ -1,13 +1,9 @@
 #include "platform/remoteconfig/RemoteConfig.h"
 
-#include <array>
-#include <cstddef>
+#include "engine/core/EnumNames.h"
 
 namespace platform {
 
-const char* ToString(FetchStatus status) {
-    static constexpr std::array<const char*, 3> kNames{"Success", "Failure", "Pending"};
-    return kNames.at(static_cast<size_t>(status));
-}
+const char* ToString(FetchStatus status) { return engine::EnumToString(status).data(); }
 
 }  // namespace platform

@@ -1,29 +1,13 @@
 #include "platform/store/AppUpdate.h"
 
-#include <array>
-#include <cstddef>
+#include "engine/core/EnumNames.h"
 
 namespace platform {
 
-const char* ToString(UpdateAvailability availability) {
-    static constexpr std::array<const char*, 4> kNames{"Unknown", "UpdateNotAvailable", "UpdateAvailable",
-                                                       "DeveloperTriggeredUpdateInProgress"};
-    return kNames.at(static_cast<size_t>(availability));
-}
+const char* ToString(UpdateAvailability availability) { return engine::EnumToString(availability).data(); }
 
-const char* ToString(AppUpdateStatus status) {
-    static constexpr std::array<const char*, 8> kNames{"Unknown",    "Pending",   "Downloading", "Downloaded",
-                                                       "Installing", "Installed", "Failed",      "Canceled"};
-    return kNames.at(static_cast<size_t>(status));
-}
+const char* ToString(AppUpdateStatus status) { return engine::EnumToString(status).data(); }
 
-const char* ToString(AppUpdateErrorCode error) {
-    static constexpr std::array<const char*, 14> kNames{
-        "NoError",           "NoErrorPartiallyAllowed", "ErrorUnknown",           "ErrorApiNotAvailable",
-        "ErrorInvalidRequest", "ErrorUpdateUnavailable", "ErrorUpdateNotAllowed", "ErrorDownloadNotPresent",
-        "ErrorUpdateInProgress", "ErrorInternalError",   "ErrorUserCanceled",     "ErrorUpdateFailed",
-        "ErrorPlayStoreNotFound", "ErrorAppNotOwned"};
-    return kNames.at(static_cast<size_t>(error));
-}
+const char* ToString(AppUpdateErrorCode error) { return engine::EnumToString(error).data(); }
 
 }  // namespace platform

@@ -1,14 +1,9 @@
 #include "platform/store/StoreReview.h"
 
-#include <array>
-#include <cstddef>
+#include "engine/core/EnumNames.h"
 
 namespace platform {
 
-const char* ToString(ReviewErrorCode error) {
-    static constexpr std::array<const char*, 4> kNames{"NoError", "ErrorUnknown", "ErrorPlayStoreNotFound",
-                                                       "ErrorInvalidRequest"};
-    return kNames.at(static_cast<size_t>(error));
-}
+const char* ToString(ReviewErrorCode error) { return engine::EnumToString(error).data(); }
 
 }  // namespace platform
