@@ -9,11 +9,11 @@
 
 #include "core/levelmap/LevelConfs.h"
 #include "core/levelmap/LevelManager.h"
-#include "core/statics/ParseDecimal.h"
 #include "core/statics/Static.h"
 #include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "foundation/text/NumberParse.h"
 #include "platform/core/Services.h"
 
 namespace game {

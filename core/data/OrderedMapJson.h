@@ -15,10 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/statics/ParseDecimal.h"
-#include "engine/core/JsonInput.h"
 #include "core/vocabulary/GameEnums.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/OrderedMap.h"
+#include "foundation/text/NumberParse.h"
 
 namespace game::detail {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/statics/ParseDecimal.h"
+#include "foundation/text/NumberParse.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "foundation/extensions/OrvTextExtensions.h"
 
-#include <cctype>
-#include <charconv>
-#include <cstdio>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 
 #include "engine/core/Utf8.h"
+#include "foundation/text/DateFormat.h"
 #include "foundation/text/NumberFormat.h"
+#include "foundation/text/NumberParse.h"
 
 namespace game::OrvExtensionMethods {
 namespace {
@@ -15,39 +15,26 @@ namespace {
 constexpr std::string_view kSizeColor = "<size=50><color=#ffd570>";
 constexpr std::string_view kClose = "</color></size>";
 
-std::string Pad(int value, int width) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
-    return buffer;
-}
-
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
 }  // namespace
 
-std::string ToStringMMSS(int32_t secs) { return FormatD2(secs / 60) + ":" + FormatD2(secs % 60); }
+std::string ToStringMMSS(int32_t secs) { return FormatDigits(secs / 60, 2) + ":" + FormatDigits(secs % 60, 2); }
 
-std::string ToString_yyyyMMddHHmmss(const DateTime& d) {
-    return Pad(d.year, 4) + Pad(d.month, 2) + Pad(d.day, 2) + Pad(d.hour, 2) + Pad(d.minute, 2) + Pad(d.second, 2);
-}
+std::string ToString_yyyyMMddHHmmss(const DateTime& d) { return FormatDate(d, "yyyyMMddHHmmss"); }
 
-std::string ToString_yyyyMMddHHmmssF(const DateTime& d) {
-    return Pad(d.year, 4) + "/" + Pad(d.month, 2) + "/" + Pad(d.day, 2) + " " + Pad(d.hour, 2) + ":" + Pad(d.minute, 2) +
-           ":" + Pad(d.second, 2);
-}
+std::string ToString_yyyyMMddHHmmssF(const DateTime& d) { return FormatDate(d, "yyyy/MM/dd HH:mm:ss"); }
 
 std::string ToStringHHMMSS(const TimeSpan& span, bool ignoreHour) {
     const int64_t hours = static_cast<int64_t>(span.days) * 24 + span.hours;
     std::string out;
-    if (!(hours <= 0 && ignoreHour)) out.append(kSizeColor).append(FormatD2(hours)).append(kClose).append("h   ");
-    out.append(kSizeColor).append(FormatD2(span.minutes)).append(kClose).append("m   ");
-    out.append(kSizeColor).append(FormatD2(span.seconds)).append(kClose).append("s");
+    if (!(hours <= 0 && ignoreHour)) out.append(kSizeColor).append(FormatDigits(hours, 2)).append(kClose).append("h   ");
+    out.append(kSizeColor).append(FormatDigits(span.minutes, 2)).append(kClose).append("m   ");
+    out.append(kSizeColor).append(FormatDigits(span.seconds, 2)).append(kClose).append("s");
     return out;
 }
 
 std::string ToStringDDHHMMSS(const TimeSpan& span) {
     std::string out = span.days > 0 ? std::to_string(span.days) + "d " : "";
-    return out + FormatD2(span.hours) + ":" + FormatD2(span.minutes) + ":" + FormatD2(span.seconds);
+    return out + FormatDigits(span.hours, 2) + ":" + FormatDigits(span.minutes, 2) + ":" + FormatDigits(span.seconds, 2);
 }
 
 std::string RemoveColorTags(const std::string& text) {
@@ -158,15 +145,11 @@ std::vector<int32_t> ToIntArray(const std::string& text, char separator) {
     size_t start = 0;
     for (;;) {
         const size_t end = text.find(separator, start);
-        std::string_view piece = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
-        while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
-        while (!piece.empty() && IsSpace(piece.back())) piece.remove_suffix(1);
-        if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') piece.remove_prefix(1);
-        int32_t value = 0;
-        const auto result = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || result.ec != std::errc() || result.ptr != piece.data() + piece.size())
-            throw FormatError("ToIntArray: '" + std::string(piece) + "' is not a 32-bit integer");
-        values.push_back(value);
+        const std::string_view piece =
+            std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::optional<int32_t> value = ParseDecimal(piece);
+        if (!value) throw FormatError("ToIntArray: '" + std::string(piece) + "' is not a 32-bit integer");
+        values.push_back(*value);
         if (end == std::string::npos) return values;
         start = end + 1;
     }

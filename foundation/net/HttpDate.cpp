@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "foundation/text/NumberParse.h"
+
 namespace game {
 namespace {
 
@@ -24,15 +26,6 @@ int IndexOf(const std::array<std::string_view, N>& names, std::string_view name)
     return -1;
 }
 
-bool Digits(std::string_view s, size_t at, size_t width, int32_t& out) {
-    out = 0;
-    for (size_t i = at; i < at + width; ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        out = out * 10 + (s[i] - '0');
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<DateTime> ParseHttpDate(std::string_view s) {
@@ -44,8 +37,8 @@ std::optional<DateTime> ParseHttpDate(std::string_view s) {
     d.kind = DateTimeKind::Utc;
     const int weekday = IndexOf(kDays, s.substr(0, 3));
     const int month = IndexOf(kMonths, s.substr(8, 3));
-    if (weekday < 0 || month < 0 || !Digits(s, 5, 2, d.day) || !Digits(s, 12, 4, d.year) || !Digits(s, 17, 2, d.hour) ||
-        !Digits(s, 20, 2, d.minute) || !Digits(s, 23, 2, d.second))
+    if (weekday < 0 || month < 0 || !ParseDigits(s, 5, 2, d.day) || !ParseDigits(s, 12, 4, d.year) ||
+        !ParseDigits(s, 17, 2, d.hour) || !ParseDigits(s, 20, 2, d.minute) || !ParseDigits(s, 23, 2, d.second))
         return std::nullopt;
     d.month = month + 1;
     if (!DateTime::IsValid(d.year, d.month, d.day, d.hour, d.minute, d.second)) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "foundation/text/HUtil.h"
 
+#include "foundation/text/NumberFormat.h"
+
 namespace game {
 
 std::array<int32_t, 2> HUtil::ConvertSecondToMinute(int32_t seconds) { return {seconds / 60, seconds % 60}; }
@@ -23,7 +25,10 @@ std::array<int32_t, 4> HUtil::ConvertSecondToFullOptionWithDay(int32_t seconds) 
     return units;
 }
 
-std::string HUtil::TwoDigit(int32_t value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+std::string HUtil::TwoDigit(int32_t value) {
+    // A negative number is below ten too, so its zero goes before the minus sign.
+    return value < 0 ? "0" + std::to_string(value) : FormatDigits(value, 2);
+}
 
 std::pair<std::string, std::string> HUtil::GetStringMS(const std::vector<int32_t>& times) {
     return {TwoDigit(times.at(0)), TwoDigit(times.at(1))};

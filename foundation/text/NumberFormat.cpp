@@ -4,10 +4,12 @@
 
 namespace game {
 
-std::string FormatD2(int64_t value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, value < 0 ? "-%02lld" : "%02lld",
-                  static_cast<long long>(value < 0 ? -value : value));
+std::string FormatDigits(int64_t value, int minDigits) {
+    // The magnitude in unsigned arithmetic, so that the most negative value has one too.
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%s%0*llu", value < 0 ? "-" : "", minDigits,
+                  static_cast<unsigned long long>(magnitude));
     return buffer;
 }
 

@@ -8,13 +8,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/PlayCommand.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/testing/TempDir.h"
 
 extern char** environ;
@@ -96,12 +95,7 @@ RunResult RunRoomsort(const std::vector<std::string>& args) {
     return run;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadAll(const std::filesystem::path& path) { return engine::ReadFileBytes(path).value_or(""); }
 
 TEST(Executable, PlayFromACleanFolderPrintsOnlyItsMilestonesAndLogsToTheDataFolder) {
     engine::testing::TempDir dir;

@@ -12,6 +12,7 @@
 
 #include "content/rooms/LevelTestRoom.h"
 #include "engine/render/Png.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/testing/ScopedEnv.h"
 #include "engine/testing/TempDir.h"
 #include "platform/core/Services.h"
@@ -207,12 +208,7 @@ TEST(PlayCommand, ANewPlayerPlaysTheHomeTutorialThroughTouchesAndThenTheHomeRoom
     EXPECT_NE(second.out.find("menu: up at"), std::string::npos);
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadAll(const std::filesystem::path& path) { return engine::ReadFileBytes(path).value_or(""); }
 
 TEST(PlayCommand, TheGamesLogGoesToItsFileInTheDataFolderNotToStderr) {
     engine::testing::TempDir dir;

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "engine/storage/AtomicFile.h"
 #include "engine/testing/TempDir.h"
 
 namespace engine {
@@ -27,12 +27,7 @@ TEST(LogCapture, InnermostCaptureReceivesLinesAndOuterResumes) {
     EXPECT_FALSE(outer.Contains("two"));
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadAll(const std::filesystem::path& path) { return engine::ReadFileBytes(path).value_or(""); }
 
 TEST(LogFile, TakesTheLinesWithTheirLevelsInsteadOfStderr) {
     testing::TempDir dir;
