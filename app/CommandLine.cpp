@@ -18,14 +18,17 @@ namespace {
 // `play`; both sets write into the same options.
 std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
     const CLI::Validator notNegative(
-        [](const std::string& text) { return text.starts_with('-') ? std::string("must be 0 or more") : std::string(); },
+        [](const std::string& text) {
+            return text.starts_with('-') ? std::string("must be 0 or more") : std::string();
+        },
         "0 or more");
     return {
         command.add_option("--data", play.dataFolder, "data folder (default: the per-user folder)"),
         command.add_option("--levels", play.levels, "stop after this many levels (once the chapter's rooms exist)")
             ->check(notNegative),
         command.add_option("--seed", play.seed, "seed of the random source"),
-        command.add_option("--screenshots", play.screenshots, "folder for a PNG of the screen at the menu and at each win"),
+        command.add_option("--screenshots", play.screenshots,
+                           "folder for a PNG of the screen at the menu and at each win"),
         command.add_flag("--realtime", play.realtime, "pace the frames to the wall clock"),
         command.add_option("--scene", play.scene, "what to play once the menu is up: Menu (default) or LevelTest"),
         command.add_flag("--verbose", play.verbose, "also copy the game's log to stderr"),

@@ -35,8 +35,8 @@ inline constexpr const char* kLogFileName = "roomsort.log";
 
 /// Milestones go to `out`, one line each; a failure is one line on `err`; the game's log goes to
 /// its file in the data folder. Returns 0 when the goal was reached, 1 when the game did not get
-/// there in time, 2 for a scene play cannot play or an unusable data folder. `beforeFirstScene` runs once the App exists and its content is
-/// registered (tests install their fakes there).
+/// there in time, 2 for a scene play cannot play or an unusable data folder. `beforeFirstScene`
+/// runs once the App exists and its content is registered (tests install their fakes there).
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene = {});
 

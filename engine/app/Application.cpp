@@ -17,6 +17,8 @@ const char* ToString(SystemLanguage language) {
     return name.empty() ? "Unknown" : name.data();
 }
 
-bool TryParse(const std::string& text, SystemLanguage& language) { return EnumTryParse(text, language); }
+bool TryParse(const std::string& text, SystemLanguage& language) {
+    return EnumTryParse(text, language);
+}
 
 }  // namespace engine

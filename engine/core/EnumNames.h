@@ -62,8 +62,9 @@ struct Terminated {
 template <typename E>
 inline constexpr int kLowest = std::is_signed_v<std::underlying_type_t<E>> ? -128 : 0;
 template <typename E>
-inline constexpr int kHighest =
-    std::numeric_limits<std::underlying_type_t<E>>::max() < 255 ? std::numeric_limits<std::underlying_type_t<E>>::max() : 255;
+inline constexpr int kHighest = std::numeric_limits<std::underlying_type_t<E>>::max() < 255
+                                    ? std::numeric_limits<std::underlying_type_t<E>>::max()
+                                    : 255;
 template <typename E>
 inline constexpr int kProbed = kHighest<E> - kLowest<E> + 1;
 
@@ -77,7 +78,8 @@ constexpr size_t CountTrue(const std::array<bool, N>& flags) {
 // The values of E that name a member, in ascending order.
 template <typename E, int... I>
 constexpr auto MemberValues(std::integer_sequence<int, I...>) {
-    constexpr std::array<bool, sizeof...(I)> named{!MemberName<static_cast<E>(kLowest<E> + I)>().empty()...};
+    constexpr std::array<bool, sizeof...(I)> named{
+        !MemberName<static_cast<E>(kLowest<E> + I)>().empty()...};
     constexpr size_t count = CountTrue(named);
     std::array<E, count> values{};
     size_t n = 0;
@@ -91,23 +93,26 @@ inline constexpr auto kValues = MemberValues<E>(std::make_integer_sequence<int, 
 
 template <typename E, size_t... J>
 constexpr auto Members(std::index_sequence<J...>) {
-    return std::array<EnumName<E>, sizeof...(J)>{EnumName<E>{kValues<E>[J], Terminated<kValues<E>[J]>::name}...};
+    return std::array<EnumName<E>, sizeof...(J)>{
+        EnumName<E>{kValues<E>[J], Terminated<kValues<E>[J]>::name}...};
 }
 
 }  // namespace enum_names
 
 /// Every member of E, in value order, named as declared.
 template <typename E>
-    requires std::is_enum_v<E>
-inline constexpr auto kEnumMembers = enum_names::Members<E>(std::make_index_sequence<enum_names::kValues<E>.size()>{});
+inline constexpr auto kEnumMembers =
+    enum_names::Members<E>(std::make_index_sequence<enum_names::kValues<E>.size()>{});
 
 /// The member's declared name, zero-terminated; "" for a value that is no member.
 template <typename E>
 [[nodiscard]] constexpr std::string_view EnumToString(E value) {
     constexpr const auto& members = kEnumMembers<E>;
     if constexpr (members.size() > 0) {
-        // The members are sorted by value, and mostly numbered 0, 1, 2, ...: try the direct slot first.
-        const auto offset = static_cast<long long>(value) - static_cast<long long>(members[0].value);
+        // The members are sorted by value, and mostly numbered 0, 1, 2, ...: try the direct slot
+        // first.
+        const auto offset =
+            static_cast<long long>(value) - static_cast<long long>(members[0].value);
         if (offset >= 0 && offset < static_cast<long long>(members.size()) &&
             members[static_cast<size_t>(offset)].value == value)
             return members[static_cast<size_t>(offset)].name;

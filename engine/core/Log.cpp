@@ -21,8 +21,8 @@ const char* Prefix(LogLevel level) {
 }
 
 void ToStderr(std::string_view prefix, std::string_view text) {
-    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(),
+                 static_cast<int>(text.size()), text.data());
 }
 }  // namespace
 
@@ -42,7 +42,9 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetStderrLevel(LogLevel level) { stderrLevel = level; }
-LogLevel Log::StderrLevel() { return stderrLevel; }
+LogLevel Log::StderrLevel() {
+    return stderrLevel;
+}
 
 LogFile::LogFile(std::filesystem::path path, bool copyToStderr, uintmax_t maxBytes)
     : path_(std::move(path)), copyToStderr_(copyToStderr), maxBytes_(maxBytes) {

@@ -70,12 +70,14 @@ size_t Utf8Offset(std::string_view text, size_t index) {
 }
 
 char32_t ToUpperCase(char32_t cp) {
-    if (const locale_t locale = UnicodeLocale()) return static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), locale));
+    if (const locale_t locale = UnicodeLocale())
+        return static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), locale));
     return cp >= 'a' && cp <= 'z' ? cp - ('a' - 'A') : cp;
 }
 
 bool IsUpperCase(char32_t cp) {
-    if (const locale_t locale = UnicodeLocale()) return iswupper_l(static_cast<wint_t>(cp), locale) != 0;
+    if (const locale_t locale = UnicodeLocale())
+        return iswupper_l(static_cast<wint_t>(cp), locale) != 0;
     return cp >= 'A' && cp <= 'Z';
 }
 

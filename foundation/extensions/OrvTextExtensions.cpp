@@ -26,7 +26,8 @@ std::string ToString_yyyyMMddHHmmssF(const DateTime& d) { return FormatDate(d, "
 std::string ToStringHHMMSS(const TimeSpan& span, bool ignoreHour) {
     const int64_t hours = static_cast<int64_t>(span.days) * 24 + span.hours;
     std::string out;
-    if (!(hours <= 0 && ignoreHour)) out.append(kSizeColor).append(FormatDigits(hours, 2)).append(kClose).append("h   ");
+    if (!(hours <= 0 && ignoreHour))
+        out.append(kSizeColor).append(FormatDigits(hours, 2)).append(kClose).append("h   ");
     out.append(kSizeColor).append(FormatDigits(span.minutes, 2)).append(kClose).append("m   ");
     out.append(kSizeColor).append(FormatDigits(span.seconds, 2)).append(kClose).append("s");
     return out;
@@ -34,7 +35,8 @@ std::string ToStringHHMMSS(const TimeSpan& span, bool ignoreHour) {
 
 std::string ToStringDDHHMMSS(const TimeSpan& span) {
     std::string out = span.days > 0 ? std::to_string(span.days) + "d " : "";
-    return out + FormatDigits(span.hours, 2) + ":" + FormatDigits(span.minutes, 2) + ":" + FormatDigits(span.seconds, 2);
+    return out + FormatDigits(span.hours, 2) + ":" + FormatDigits(span.minutes, 2) + ":" +
+           FormatDigits(span.seconds, 2);
 }
 
 std::string RemoveColorTags(const std::string& text) {

@@ -80,10 +80,12 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
     } cases[] = {
         {{"--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"play", "--data", file}, "roomsort: cannot use data folder '" + file + "': "},
-        {{"--scene", "Nowhere"}, "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest)\n"},
+        {{"--scene", "Nowhere"},
+         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
-        {{"--seed", "4", "shot", "--scene", "Menu", "--out", "x.png"}, "roomsort: --seed is an option of play, not of shot\n"},
+        {{"--seed", "4", "shot", "--scene", "Menu", "--out", "x.png"},
+         "roomsort: --seed is an option of play, not of shot\n"},
     };
     for (const auto& c : cases) {
         const Result result = Call(c.args);

@@ -27,7 +27,9 @@ TEST(LogCapture, InnermostCaptureReceivesLinesAndOuterResumes) {
     EXPECT_FALSE(outer.Contains("two"));
 }
 
-std::string ReadAll(const std::filesystem::path& path) { return engine::ReadFileBytes(path).value_or(""); }
+std::string ReadAll(const std::filesystem::path& path) {
+    return engine::ReadFileBytes(path).value_or("");
+}
 
 TEST(LogFile, TakesTheLinesWithTheirLevelsInsteadOfStderr) {
     testing::TempDir dir;
@@ -67,7 +69,8 @@ TEST(LogFile, PastTheBoundTheFileMovesToOldAndANewOneBegins) {
     const auto old = dir.Path() / "game.log.old";
     {
         LogFile file(path, false, 40);
-        for (int i = 0; i < 10; ++i) Log::Info("line " + std::to_string(i) + " ......");  // 14 bytes each
+        for (int i = 0; i < 10; ++i)
+            Log::Info("line " + std::to_string(i) + " ......");  // 14 bytes each
     }
     EXPECT_LE(std::filesystem::file_size(path), 40u);
     EXPECT_LE(std::filesystem::file_size(old), 40u);

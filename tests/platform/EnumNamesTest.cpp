@@ -20,10 +20,9 @@ namespace {
 
 template <typename E>
 struct Members : ::testing::Test {};
-using NamedEnums =
-    ::testing::Types<HapticType, NetworkReachability, FetchStatus, InitializationFailureReason, PurchaseFailureReason,
-                     UpdateAvailability, AppUpdateStatus, AppUpdateErrorCode, ReviewErrorCode, DependencyStatus,
-                     SecondAdFormat>;
+using NamedEnums = ::testing::Types<HapticType, NetworkReachability, FetchStatus, InitializationFailureReason,
+                                    PurchaseFailureReason, UpdateAvailability, AppUpdateStatus, AppUpdateErrorCode,
+                                    ReviewErrorCode, DependencyStatus, SecondAdFormat>;
 TYPED_TEST_SUITE(Members, NamedEnums);
 
 TYPED_TEST(Members, EveryMemberIsNamedAndAValueThatIsNoneGivesAnEmptyName) {

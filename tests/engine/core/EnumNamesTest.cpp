@@ -11,7 +11,14 @@ namespace {
 
 // Members out of order, with gaps, at both ends of the probed range, and one added at the end
 // with no name written anywhere else.
-enum class Sparse : int32_t { Zero = 0, Low = -128, Minus = -3, Seven = 7, Top = 255, AddedLater = 8 };
+enum class Sparse : int32_t {
+    Zero = 0,
+    Low = -128,
+    Minus = -3,
+    Seven = 7,
+    Top = 255,
+    AddedLater = 8
+};
 enum class Small : uint8_t { A, B, C };
 
 std::vector<std::string> Names(const auto& members) {

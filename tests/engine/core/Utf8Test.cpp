@@ -18,7 +18,8 @@ TEST(Utf8, DecodesEachCharacterAndABadByteAsOneReplacement) {
     EXPECT_EQ(Decoded("aé日😀"), (std::vector<char32_t>{U'a', U'é', U'日', U'😀'}));
     // A stray continuation byte, a lead without its continuation, and a byte no sequence starts.
     EXPECT_EQ(Decoded("\x80x\xE6\x97y\xFF"),
-              (std::vector<char32_t>{kReplacementCharacter, U'x', kReplacementCharacter, U'y', kReplacementCharacter}));
+              (std::vector<char32_t>{kReplacementCharacter, U'x', kReplacementCharacter, U'y',
+                                     kReplacementCharacter}));
 }
 
 TEST(Utf8, EncodesWhatItDecodesAndNoSurrogates) {
@@ -47,7 +48,8 @@ TEST(Utf8, CountsAndIndexesByCharacters) {
 TEST(Utf8, UpperCaseFollowsUnicodeBeyondAscii) {
     const struct {
         char32_t lower, upper;
-    } cases[] = {{U'a', U'A'}, {U'é', U'É'}, {U'ă', U'Ă'}, {U'ạ', U'Ạ'}, {U'п', U'П'}, {U'α', U'Α'}};
+    } cases[] = {{U'a', U'A'}, {U'é', U'É'}, {U'ă', U'Ă'},
+                 {U'ạ', U'Ạ'}, {U'п', U'П'}, {U'α', U'Α'}};
     for (const auto& c : cases) {
         EXPECT_EQ(ToUpperCase(c.lower), c.upper);
         EXPECT_TRUE(IsUpperCase(c.upper));

@@ -155,7 +155,7 @@ TEST(OrvTextFormat, MultiByteTextIsCutAndChangedByCharacters) {
         ext::ToUpperFirstLetterWithSpaces("東京Tokyo"),
     };
     const std::vector<std::string> expected = {
-        "こん-にち-は", "日x語", "_n c_m", "è", "مرـبا", "Ăn", "Élan", "Привет", "日本",
+        "こん-にち-は",      "日x語",       "_n c_m",     "è", "مرـبا", "Ăn", "Élan", "Привет", "日本",
         "Xin Chào Việt Nam", "Élan Étoile", "東京 Tokyo",
     };
     EXPECT_EQ(outputs, expected);

@@ -17,8 +17,10 @@ TEST(NumberText, FormatDigitsPadsWithZerosAfterTheSign) {
         int digits;
         const char* text;
     } cases[] = {
-        {5, 2, "05"},     {-5, 2, "-05"},  {123, 2, "123"}, {0, 2, "00"}, {7, 4, "0007"}, {2024, 4, "2024"},
-        {-12, 1, "-12"},  {std::numeric_limits<int64_t>::min(), 2, "-9223372036854775808"},
+        {5, 2, "05"},    {-5, 2, "-05"},
+        {123, 2, "123"}, {0, 2, "00"},
+        {7, 4, "0007"},  {2024, 4, "2024"},
+        {-12, 1, "-12"}, {std::numeric_limits<int64_t>::min(), 2, "-9223372036854775808"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDigits(c.value, c.digits), c.text) << c.value;
 }
@@ -28,9 +30,8 @@ TEST(NumberText, ParseDecimalTakesWhatAuthorsWriteAndNothingElse) {
         const char* text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"42", 42},      {" -7\t", -7},      {"+3", 3},        {"\v12\f", 12}, {"2147483647", 2147483647},
-        {"", {}},        {"  ", {}},         {"+", {}},        {"+-1", {}},    {"1.5", {}},
-        {"1 2", {}},     {"2147483648", {}}, {"0x10", {}},     {"x", {}},
+        {"42", 42}, {" -7\t", -7}, {"+3", 3},   {"\v12\f", 12}, {"2147483647", 2147483647}, {"", {}},     {"  ", {}},
+        {"+", {}},  {"+-1", {}},   {"1.5", {}}, {"1 2", {}},    {"2147483648", {}},         {"0x10", {}}, {"x", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }
