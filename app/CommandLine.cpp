@@ -10,6 +10,7 @@
 #include "app/Version.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
+#include "content/rooms/OffMapRooms.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 // Play is the default command, so its options stand on the command line with or without the word
 // `play`; both sets write into the same options.
 std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
+    std::string rooms;
+    for (const char* room : content::OffMapRoomScenes()) rooms += (rooms.empty() ? "" : ", ") + std::string(room);
     const CLI::Validator notNegative(
         [](const std::string& text) {
             return text.starts_with('-') ? std::string("must be 0 or more") : std::string();
@@ -30,7 +33,9 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
         command.add_option("--screenshots", play.screenshots,
                            "folder for a PNG of the screen at the menu and at each win"),
         command.add_flag("--realtime", play.realtime, "pace the frames to the wall clock"),
-        command.add_option("--scene", play.scene, "what to play once the menu is up: Menu (default) or LevelTest"),
+        command.add_option(
+            "--scene", play.scene,
+            "what to play once the menu is up: Menu (default) or a room off the level map (" + rooms + ")"),
         command.add_flag("--verbose", play.verbose, "also copy the game's log to stderr"),
     };
 }

@@ -81,7 +81,8 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
         {{"--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"play", "--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"--scene", "Nowhere"},
-         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest)\n"},
+         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest, "
+         "LevelZarimTest)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
         {{"--seed", "4", "shot", "--scene", "Menu", "--out", "x.png"},
@@ -116,9 +117,10 @@ TEST(CommandLine, AShotOfAnUnknownSceneListsTheRegisteredScenes) {
         app.scenes().Register("AddedLater", app.scenes().BuildCount(), [] {});
     });
     EXPECT_EQ(code, 2);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest, "
-              "AddedLater, ShotTest)\n");
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest, LevelZarimTest, "
+        "AddedLater, ShotTest)\n");
 }
 
 TEST(CommandLine, AShotKeepsTheGamesLogOffTheTerminalUnlessVerbose) {

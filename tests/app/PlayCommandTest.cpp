@@ -154,8 +154,10 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
         const char* scene;
         const char* line;
     } cases[] = {
-        {"Nowhere", "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest)\n"},
-        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu and LevelTest)\n"},
+        {"Nowhere",
+         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest, "
+         "LevelZarimTest)\n"},
+        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest)\n"},
     };
     for (const auto& c : cases) {
         engine::testing::TempDir dir;
