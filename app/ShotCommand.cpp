@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/PlayCommand.h"
 #include "app/SceneNames.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -46,19 +47,6 @@ private:
 
 // A shot's data folder is thrown away with its log, so only errors reach the terminal unless
 // asked; the level is put back for whatever runs next in this process.
-class StderrLevel {
-public:
-    explicit StderrLevel(engine::LogLevel level) : previous_(engine::Log::StderrLevel()) {
-        engine::Log::SetStderrLevel(level);
-    }
-    ~StderrLevel() { engine::Log::SetStderrLevel(previous_); }
-    StderrLevel(const StderrLevel&) = delete;
-    StderrLevel& operator=(const StderrLevel&) = delete;
-
-private:
-    engine::LogLevel previous_;
-};
-
 bool EndsInPng(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -119,12 +107,14 @@ int RunShot(const std::string& sceneName, const std::string& outPath,
         std::fprintf(stderr, "roomsort: --out must name a .png file, not '%s'\n", outPath.c_str());
         return 2;
     }
-    const StderrLevel quiet(verbose ? engine::LogLevel::Info : engine::LogLevel::Error);
     const ScratchFolder data;
     if (data.path().empty()) {
         std::fprintf(stderr, "roomsort: cannot make a temporary data folder\n");
         return 2;
     }
+    // The game's log goes with the scratch folder, as a play's goes to its data folder; the
+    // errors every offline start logs are no news to someone taking a picture.
+    const engine::LogFile log(data.path() / kLogFileName, verbose);
     engine::AppConfig config;
     config.dataFolder = data.path();
     engine::App app(config);

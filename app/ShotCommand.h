@@ -30,8 +30,8 @@ struct ShotWaits {
 /// adds, loads the scene, runs a frame, captures it and writes the PNG. When `firstScene` is
 /// given and another scene is shot, the first scene is loaded before it and runs its start-up,
 /// so that the scene finds the kept managers it expects, as it does in play; a scene that the
-/// start-up has brought in already is not loaded again. The game's log below errors reaches
-/// stderr only when `verbose`. Returns 0, or 2 after one line on stderr when the scene is unknown
+/// start-up has brought in already is not loaded again. The game's log reaches stderr only
+/// when `verbose`. Returns 0, or 2 after one line on stderr when the scene is unknown
 /// (the line lists the scenes), `outPath` does not end in ".png", or the file cannot be written.
 int RunShot(const std::string& sceneName, const std::string& outPath,
             const std::function<void(engine::App&)>& registerScenes = {}, const std::string& firstScene = {},

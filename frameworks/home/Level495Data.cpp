@@ -1,48 +1,33 @@
 #include "frameworks/home/Level495Data.h"
 
-#include <array>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
 namespace game {
 
 namespace {
-constexpr std::array<engine::EnumName<Level495ItemAddMoreName>, 6> kNames{{
-    {Level495ItemAddMoreName::Horse, "Horse"},
-    {Level495ItemAddMoreName::Wumba, "Wumba"},
-    {Level495ItemAddMoreName::Cat, "Cat"},
-    {Level495ItemAddMoreName::Pig, "Pig"},
-    {Level495ItemAddMoreName::Duck, "Duck"},
-    {Level495ItemAddMoreName::Snake, "Snake"},
-}};
-
 constexpr const char* kMapMember = "dicrItemAddMore";
 
 std::optional<int32_t> AsInt32(const nlohmann::json& value) {
-    using Limits = std::numeric_limits<int32_t>;
-    if (value.is_number_unsigned()) {
-        const auto n = value.get<uint64_t>();
-        if (n > static_cast<uint64_t>(Limits::max())) return std::nullopt;
-        return static_cast<int32_t>(n);
-    }
-    if (!value.is_number_integer()) return std::nullopt;
-    const auto n = value.get<int64_t>();
-    if (n < Limits::min() || n > Limits::max()) return std::nullopt;
-    return static_cast<int32_t>(n);
+    if (value.is_number_unsigned()) return engine::CheckedNumber<int32_t>(value.get<uint64_t>());
+    if (value.is_number_integer()) return engine::CheckedNumber<int32_t>(value.get<int64_t>());
+    return std::nullopt;
 }
 
 // The stored text as a record; nothing when it is not one (bad JSON, a name no animal has, a
 // value that is no whole number an int holds).
 std::optional<Level495Data> Read(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+    const std::optional<nlohmann::json> parsed = engine::ParseJsonInput(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& json = *parsed;
     const auto map = json.find(kMapMember);
     if (map == json.end() || !map->is_object()) return std::nullopt;
     Level495Data record;
@@ -56,13 +41,13 @@ std::optional<Level495Data> Read(const std::string& text) {
 }
 }  // namespace
 
-std::string_view ToString(Level495ItemAddMoreName value) { return engine::NameIn(kNames, value); }
+std::string_view ToString(Level495ItemAddMoreName value) { return engine::EnumToString(value); }
 
-bool TryParse(std::string_view text, Level495ItemAddMoreName& value) { return engine::ParseIn(kNames, text, value); }
+bool TryParse(std::string_view text, Level495ItemAddMoreName& value) { return engine::EnumTryParse(text, value); }
 
 Level495Data Level495Data::Fresh() {
     Level495Data record;
-    for (const auto& entry : kNames) record.dicrItemAddMore.Set(entry.value, 0);
+    for (const auto& entry : engine::kEnumMembers<Level495ItemAddMoreName>) record.dicrItemAddMore.Set(entry.value, 0);
     return record;
 }
 

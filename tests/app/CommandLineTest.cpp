@@ -81,7 +81,7 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
         {{"--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"play", "--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"--scene", "Nowhere"},
-         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest, "
+         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
          "LevelZarimTest)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
@@ -119,7 +119,7 @@ TEST(CommandLine, AShotOfAnUnknownSceneListsTheRegisteredScenes) {
     EXPECT_EQ(code, 2);
     EXPECT_EQ(
         ::testing::internal::GetCapturedStderr(),
-        "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest, LevelZarimTest, "
+        "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, LevelZarimTest, "
         "AddedLater, ShotTest)\n");
 }
 

@@ -105,8 +105,8 @@ TEST(Executable, PlayFromACleanFolderPrintsOnlyItsMilestonesAndLogsToTheDataFold
     EXPECT_EQ(run.err, "");
     const std::regex milestone(
         "start: scene Loading|data: ready, session 1|loading screen: (shown at|hidden after) [0-9.]+ s|"
-        "scene: Menu at [0-9.]+ s|menu: up at [0-9.]+ s");
-    ASSERT_EQ(run.out.size(), 6u);
+        "scene: Menu at [0-9.]+ s|level Level495: won, stars 0, gold [0-9]+, time [0-9.]+ s|menu: up at [0-9.]+ s");
+    ASSERT_EQ(run.out.size(), 7u) << "six milestones and the home tutorial's line";
     for (const Line& line : run.out) EXPECT_TRUE(std::regex_match(line.text, milestone)) << line.text;
 
     const std::string log = ReadAll(data / kLogFileName);
@@ -129,7 +129,7 @@ TEST(Executable, MilestonesReachAPipeAsTheyHappen) {
     // Paced to the wall clock, the menu comes up more than three seconds after the start.
     const RunResult run = RunRoomsort({"--data", (dir.Path() / "D").string(), "--realtime"});
     ASSERT_EQ(run.code, 0) << run.err;
-    ASSERT_EQ(run.out.size(), 6u);
+    ASSERT_EQ(run.out.size(), 7u);
     EXPECT_EQ(run.out.front().text, "start: scene Loading");
     EXPECT_GE(std::chrono::duration<double>(run.out.back().at - run.out.front().at).count(), 2.0);
 }

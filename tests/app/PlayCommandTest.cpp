@@ -155,7 +155,7 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
         const char* line;
     } cases[] = {
         {"Nowhere",
-         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level100, LevelTest, "
+         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
          "LevelZarimTest)\n"},
         {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest)\n"},
     };
