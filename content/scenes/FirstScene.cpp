@@ -23,7 +23,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/MaxAdsManager.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/purchases/IAPManager.h"
+#include "services/update/InAppUpdateManager.h"
 #include "ui/popups/DialogCanvas.h"
 
 namespace game::content {
@@ -71,10 +74,13 @@ void BuildManagers() {
     KeptObject("GameData")->AddComponent<GameData>()->cheatMode = CheatMode::Final;
     KeptObject("TrackingManager")->AddComponent<TrackingManager>();
     KeptObject("AdsManager")->AddComponent<AdsManager>();
+    KeptObject("MaxAdsManager")->AddComponent<MaxAdsManager>();
+    KeptObject("IAPManager")->AddComponent<IAPManager>();
     engine::GameObject* services = KeptObject("Services");
     services->AddComponent<CoroutineManager>();
     services->AddComponent<DeeplinkHandle>();
     services->AddComponent<LanguageDefault>();
+    services->AddComponent<InAppUpdateManager>();
 }
 
 // The loading screen, over everything else; hidden between loads.

@@ -7,7 +7,9 @@
 #include "core/level/LevelRoomBase.h"
 #include "core/levelmap/LevelManager.h"
 #include "engine/core/Log.h"
+#include "engine/routine/Waits.h"
 #include "platform/core/Services.h"
+#include "platform/settings/Settings.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ namespace {
 using platform::AnalyticsParameter;
 
 constexpr float kInitRetrySeconds = 0.5f;
+/// The play-time counter saves the record on every fifth second it counts.
+constexpr int32_t kPlayTimeSaveEvery = 5;
 
 std::vector<AnalyticsParameter> CurrentLevelParameters() {
     const std::string chapter = std::to_string(LevelManager::chapterCurrent);
@@ -51,6 +55,12 @@ void TrackingManager::Start() { Init(); }
 
 void TrackingManager::Init() {
     if (!GameData::ins || GameData::ins->cheatMode != CheatMode::Final) return;
+    if (!servicesStarted_) {
+        servicesStarted_ = true;
+        const platform::AttributionSettings& keys = platform::Settings::Current().attribution;
+        platform::Services::attribution().Initialize(keys.devKey, keys.appId);
+        platform::Services::attribution().Start();
+    }
     CheckDependencies().Forget();
 }
 
@@ -63,19 +73,74 @@ engine::Task<> TrackingManager::CheckDependencies() {
         Invoke(engine::Action<>::Bind(this, &TrackingManager::Init), kInitRetrySeconds);
         co_return;
     }
+    OnServicesReady();
+}
+
+void TrackingManager::OnServicesReady() {
+    if (initAnalytics) return;
     initAnalytics = true;
+    userPeoperties = UserPeoperties::Load();
+    if (userPeoperties->CheckDay()) UserProperties("retention_day", userPeoperties->dayOpen);
     if (!remoteConfigStarted_ && RemoteConfigManager::ins) {
         remoteConfigStarted_ = true;
         RemoteConfigManager::ins->InitializeRemoteConfig();
     }
+    StartCoroutine(CounterTime());
+}
+
+engine::Routine TrackingManager::CounterTime() {
+    for (int32_t counted = 1;; ++counted) {
+        co_await engine::Seconds(1.0f);
+        ++userPeoperties->timePlay;
+        if (counted % kPlayTimeSaveEvery == 0) userPeoperties->Save();
+    }
+}
+
+void TrackingManager::UserProperties(std::string_view name, int32_t value) {
+    if (isCanFire()) platform::Services::analytics().SetUserProperty(name, std::to_string(value));
+}
+
+void TrackingManager::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+    platform::Services::analytics().LogEvent(name, parameters);
+}
+
+void TrackingManager::UpdateLevel(int32_t level) {
+    if (!isCanFire() || level <= userPeoperties->level) return;
+    userPeoperties->level = level;
+    UserProperties("level", level);
+    userPeoperties->Save();
+}
+
+void TrackingManager::UpdateLevelCount() {
+    if (!isCanFire()) return;
+    UserProperties("level_count", ++userPeoperties->levelCount);
+    userPeoperties->Save();
+}
+
+void TrackingManager::UpdateRVTotal() {
+    if (!isCanFire()) return;
+    UserProperties(ToString(AdsType::Reward), ++userPeoperties->rvTotal);
+    userPeoperties->Save();
+}
+
+void TrackingManager::UpdateInterTotal() {
+    if (!isCanFire()) return;
+    UserProperties(ToString(AdsType::Inter), ++userPeoperties->interTotal);
+    userPeoperties->Save();
+}
+
+void TrackingManager::UpdateIAPTotal() {
+    if (!isCanFire()) return;
+    UserProperties("iap", ++userPeoperties->iapTotal);
+    userPeoperties->Save();
 }
 
 void TrackingManager::StartTutorial() {
-    if (isCanFire()) platform::Services::analytics().LogEvent("start_tutorial");
+    if (isCanFire()) LogEvent("start_tutorial");
 }
 
 void TrackingManager::CompletedTutorial() {
-    if (isCanFire()) platform::Services::analytics().LogEvent("complete_tutorial");
+    if (isCanFire()) LogEvent("complete_tutorial");
 }
 
 void TrackingManager::LevelStart(int32_t retryTime) {
@@ -91,7 +156,7 @@ void TrackingManager::LevelComplete(int32_t retryTime, int32_t duration,
                                                {"duration_level", int64_t{duration}}};
     for (const auto& [type, count] : dictBooster)
         if (type != CurrencyType::Gold) parameters.push_back({std::string(ToString(type)), std::to_string(count)});
-    LogLevelEvent("level_complete", std::move(parameters)).Forget();
+    LogLevelComplete(std::move(parameters)).Forget();
 }
 
 void TrackingManager::LevelLose(int32_t numSaveMeUsed, int32_t duration) {
@@ -114,7 +179,13 @@ engine::Task<> TrackingManager::LogLevelEvent(std::string name, std::vector<Anal
     co_await engine::Yield();
     std::vector<AnalyticsParameter> all = CurrentLevelParameters();
     Append(all, std::move(parameters));
-    platform::Services::analytics().LogEvent(name, all);
+    LogEvent(name, all);
+}
+
+engine::Task<> TrackingManager::LogLevelComplete(std::vector<AnalyticsParameter> parameters) {
+    co_await LogLevelEvent("level_complete", std::move(parameters));
+    UpdateLevel(LevelManager::levelCurrent);
+    UpdateLevelCount();
 }
 
 engine::Task<> TrackingManager::LogCurrency(std::string name, CurrencyType type, int32_t value, std::string source) {
@@ -125,7 +196,7 @@ engine::Task<> TrackingManager::LogCurrency(std::string name, CurrencyType type,
                                                {"source", std::move(source)},
                                                {"chapter", std::to_string(LevelManager::chapterCurrent)},
                                                {"level", std::to_string(LevelManager::levelCurrent)}};
-    platform::Services::analytics().LogEvent(name, parameters);
+    LogEvent(name, parameters);
 }
 
 engine::Task<> TrackingManager::LogLevelLose(int32_t numSaveMeUsed, int32_t duration) {
@@ -136,7 +207,7 @@ engine::Task<> TrackingManager::LogLevelLose(int32_t numSaveMeUsed, int32_t dura
                         {"duration", std::to_string(duration)},
                         {"duration_level", int64_t{duration}},
                         {"items_stuck", ItemsStuckText()}});
-    platform::Services::analytics().LogEvent("level_lose", parameters);
+    LogEvent("level_lose", parameters);
 }
 
 }  // namespace game
