@@ -2,36 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/facades/AnalyticsFacade.h"
+#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 #include "platform/core/Services.h"
 #include "platform/testing/FakeAnalytics.h"
 #include "platform/testing/FakeDevice.h"
 #include "platform/testing/FakeRemoteConfig.h"
 #include "tests/core/levelmap/StandInManagers.h"
+#include "tests/services/ServicesWorld.h"
 
 namespace game {
 namespace {
 
 using engine::testing::World;
 using platform::DependencyStatus;
-using Parameters = std::vector<std::pair<std::string, std::string>>;
-
-// Parameters as text, numbers marked with '#', for comparing whole events.
-Parameters Flatten(const std::vector<platform::AnalyticsParameter>& parameters) {
-    Parameters flat;
-    for (const auto& p : parameters) {
-        if (const auto* text = std::get_if<std::string>(&p.value)) flat.emplace_back(p.name, *text);
-        else if (const auto* number = std::get_if<int64_t>(&p.value)) flat.emplace_back(p.name, "#" + std::to_string(*number));
-        else flat.emplace_back(p.name, "#" + std::to_string(std::get<double>(p.value)));
-    }
-    return flat;
-}
+using testing::Flatten;
+using testing::Parameters;
 
 class TrackingManagerTest : public ::testing::Test {
 protected:
@@ -187,6 +182,109 @@ TEST_F(TrackingManagerTest, TheCoreReachesItThroughItsFacadeUntilItIsDestroyed) 
     engine::Object::Destroy(tracking->gameObject());
     world.Step();
     EXPECT_EQ(AnalyticsFacade::Get(), nullptr);
+}
+
+testing::ServicesOptions AnalyticsOnly() {
+    testing::ServicesOptions options;
+    options.withAds = false;
+    options.withPurchases = false;
+    return options;
+}
+
+std::optional<UserPeoperties> StoredProperties() { return UserPeoperties::FromJson(engine::Prefs::GetString(UserPeoperties::key)); }
+
+TEST(TrackingProperties, TheFirstStartMakesTheRecordAndCountsNoNewDay) {
+    testing::ServicesWorld game(AnalyticsOnly());
+    const std::optional<UserPeoperties> stored = StoredProperties();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->dayOpen, 1);
+    EXPECT_EQ(stored->levelCount, 0);
+    EXPECT_TRUE(game.analytics->userProperties.empty());
+}
+
+TEST(TrackingProperties, AStartOnAnotherDayCountsItAndSetsTheRetentionDay) {
+    testing::ServicesWorld game(AnalyticsOnly());
+    UserPeoperties earlier = *StoredProperties();
+    earlier.dateFO = DateTime::FromUnixMilliseconds(DateTime::Now().UnixMilliseconds() - 86400000LL, DateTimeKind::Local);
+    earlier.levelCount = 7;
+    earlier.Save();
+    game.Restart(AnalyticsOnly());
+    EXPECT_EQ(game.analytics->userProperties,
+              (std::vector<std::pair<std::string, std::string>>{{"retention_day", "2"}}));
+    EXPECT_EQ(StoredProperties()->dayOpen, 2);
+    EXPECT_EQ(StoredProperties()->levelCount, 7);
+}
+
+TEST(TrackingProperties, ARecordThatDoesNotParseIsReplacedByAFreshOne) {
+    testing::ServicesWorld game(AnalyticsOnly());
+    engine::Prefs::SetString(UserPeoperties::key, "{\"dateFO\": 3");
+    engine::Prefs::Save();
+    engine::LogCapture log;
+    game.Restart(AnalyticsOnly());
+    EXPECT_EQ(log.CountContaining("properties"), 1u);
+    ASSERT_TRUE(StoredProperties().has_value());
+    EXPECT_EQ(StoredProperties()->dayOpen, 1);
+    game.tracking->LevelComplete(0, 10, {});
+    game.world.Step();
+    EXPECT_EQ(StoredProperties()->levelCount, 1);
+}
+
+TEST(TrackingProperties, ATestBuildWritesNoRecord) {
+    testing::ServicesOptions options = AnalyticsOnly();
+    options.cheatMode = CheatMode::CheatForMKT;
+    testing::ServicesWorld game(options);
+    game.world.StepSeconds(2);
+    EXPECT_FALSE(engine::Prefs::HasKey(UserPeoperties::key));
+    EXPECT_EQ(game.analytics->dependencies.askedCount(), 0);
+}
+
+TEST(TrackingProperties, ThePlayTimeCountsScaledSecondsAndIsSavedEveryFifth) {
+    testing::ServicesWorld game(AnalyticsOnly());
+    game.world.StepSeconds(4.05);
+    EXPECT_EQ(game.tracking->userPeoperties->timePlay, 4);
+    EXPECT_EQ(StoredProperties()->timePlay, 0);
+    engine::Time::SetTimeScale(0);
+    game.world.StepSeconds(10);
+    EXPECT_EQ(game.tracking->userPeoperties->timePlay, 4);
+    engine::Time::SetTimeScale(1);
+    game.world.StepSeconds(1);
+    EXPECT_EQ(game.tracking->userPeoperties->timePlay, 5);
+    EXPECT_EQ(StoredProperties()->timePlay, 5);
+}
+
+TEST(TrackingProperties, WinsRaiseTheLevelOnlyUpwardsAndCountEveryCompletion) {
+    testing::ServicesWorld game(AnalyticsOnly());
+    LevelManager::chapterCurrent = 1;
+    for (const int32_t level : {3, 2, 4}) {
+        LevelManager::levelCurrent = level;
+        game.tracking->LevelComplete(0, 10, {});
+        game.world.Step();
+    }
+    EXPECT_EQ(game.analytics->userProperties, (std::vector<std::pair<std::string, std::string>>{{"level", "3"},
+                                                                                                {"level_count", "1"},
+                                                                                                {"level_count", "2"},
+                                                                                                {"level", "4"},
+                                                                                                {"level_count", "3"}}));
+    EXPECT_EQ(StoredProperties()->level, 4);
+    EXPECT_EQ(StoredProperties()->levelCount, 3);
+}
+
+TEST(TrackingProperties, OnlyTheFirstPurchaseSendsTheFirstPurchaseEvent) {
+    testing::ServicesWorld game(AnalyticsOnly());
+    game.world.StepSeconds(3.05);
+    game.tracking->TrackingAnalyticsIAP("starterpack", 1.99f, "USD");
+    game.tracking->TrackingAnalyticsIAP("goldpack1", 1.99f, "USD");
+    ASSERT_EQ(testing::EventNames(*game.analytics),
+              (std::vector<std::string>{"iap_firstpurchased", "iapPurchased_confirmed", "iapPurchased_confirmed"}));
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
+    EXPECT_EQ(testing::Flatten(game.analytics->events[0].parameters),
+              (testing::Parameters{{"duration", "#3"}, {"pack_ID", "starterpack"}, {"chapter", "1"}, {"level", "0"}}));
+    EXPECT_EQ(testing::Flatten(game.analytics->events[2].parameters),
+              (testing::Parameters{{"pack_ID", "goldpack1"}, {"location", scene}, {"duration", "#3"}, {"chapter", "1"}, {"level", "0"}}));
+    EXPECT_EQ(game.analytics->userProperties,
+              (std::vector<std::pair<std::string, std::string>>{{"iap", "1"}, {"iap", "2"}}));
+    EXPECT_EQ(StoredProperties()->iapTotal, 2);
+    EXPECT_EQ(StoredProperties()->interTotal, 0);
 }
 
 }  // namespace
