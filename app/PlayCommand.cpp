@@ -19,6 +19,7 @@
 #include "core/level/LevelRoomBase.h"
 #include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
@@ -233,6 +234,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     config.dataFolder = dataFolder;
     config.seed = options.seed;
     engine::App app(config);
+    // The game is a phone game: the run is the Android build, whose analytics fire and whose
+    // connectivity check asks the phone's reachability rather than the web.
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     content::RegisterAll(app);
     if (beforeFirstScene) beforeFirstScene();
     engine::SceneManager::LoadScene(content::kFirstScene);

@@ -14,6 +14,11 @@ LocalAnalytics::~LocalAnalytics() { lifetime_.Cancel(); }
 engine::Task<DependencyStatus> LocalAnalytics::CheckAndFixDependencies() {
     const engine::CancellationToken token = lifetime_.Token();  // see Completion.h on temporaries
     co_await engine::Yield(token);
+    // The service opens its session once the game can use it, as the phone's service does.
+    if (dependencyStatus == DependencyStatus::Available && !sessionStarted_) {
+        sessionStarted_ = true;
+        file_.Append({{"service", "analytics"}, {"automaticEvent", "session_start"}});
+    }
     co_return dependencyStatus;
 }
 

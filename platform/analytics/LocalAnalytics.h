@@ -13,6 +13,8 @@ inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 /// Writes each event and user property as a JSON line to analytics.jsonl:
 ///   {"service":"analytics","event":"level_start","parameters":{"chapter":"1",...}}
 ///   {"service":"analytics","userProperty":"level","value":"3"}
+/// and, at the first dependency check that answers Available, the session it opens:
+///   {"service":"analytics","automaticEvent":"session_start"}
 class LocalAnalytics : public Analytics {
 public:
     /// Into the running App's data folder.
@@ -29,6 +31,7 @@ public:
 
 private:
     JsonLinesFile file_;
+    bool sessionStarted_ = false;
     engine::CancellationTokenSource lifetime_;
 };
 

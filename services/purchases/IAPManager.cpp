@@ -37,6 +37,8 @@ constexpr std::array kConsumables{ShopID::chillpack,       ShopID::creativebundl
 constexpr std::array kGrantedCurrencies{CurrencyType::Gold, CurrencyType::BoosterCompass, CurrencyType::BoosterFrozenTime,
                                         CurrencyType::BoosterHint};
 
+const std::string kShopBenefits = "ShopBenefits";
+
 bool RemovesAds(ShopID sku) { return sku == ShopID::removeads || sku == ShopID::quillo_removeads; }
 
 std::string Localized(std::string_view key) {
@@ -107,7 +109,12 @@ void IAPManager::InitializePurchasing() {
 }
 
 void IAPManager::LoadBenefits() {
-    engine::Object* asset = engine::AssetCatalog::Current().Get<engine::Object>("ShopBenefits");
+    engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
+    if (!catalog.Has(kShopBenefits)) {
+        engine::Log::Warning("There is no ShopBenefits table: products grant the removal of ads only");
+        return;
+    }
+    engine::Object* asset = catalog.Get<engine::Object>(kShopBenefits);
     auto* table = dynamic_cast<ShopBenefitTable*>(asset);
     if (!table) {
         if (asset) engine::Log::Error("The asset ShopBenefits is not a benefit table");

@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/rooms/LevelTestRoom.h"
 #include "engine/render/Png.h"
@@ -167,6 +169,26 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
         EXPECT_TRUE(run.out.empty());
         EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << c.scene;
     }
+}
+
+TEST(PlayCommand, ACleanRunWritesAnalyticsForTheSessionAndEveryLevelPlayed) {
+    engine::testing::TempDir dir;
+    const PlayRun run = Play(InFolder(dir, "LevelTest"));
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::ifstream in(dir.Path() / "data" / "analytics.jsonl");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), nlohmann::json::parse(R"({"service":"analytics","automaticEvent":"session_start"})"));
+    std::vector<std::string> levels;
+    for (const auto& line : lines) {
+        if (!line.contains("event")) continue;
+        const std::string event = line["event"];
+        if (event == "level_start" || event == "level_complete")
+            levels.push_back(event + " " + line["parameters"]["level"].get<std::string>());
+    }
+    // The home room under the menu, then the test room to its win.
+    EXPECT_EQ(levels, (std::vector<std::string>{"level_start 0", "level_start -1", "level_complete -1"}));
 }
 
 TEST(PlayCommand, AnUnusableDefaultDataFolderIsOneLineAndExitCodeTwo) {

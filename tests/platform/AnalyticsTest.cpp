@@ -117,5 +117,21 @@ TEST_F(LocalAnalyticsTest, DependencyCheckAnswersOnTheMainLoopWithTheSetStatus) 
     }
 }
 
+TEST_F(LocalAnalyticsTest, TheFirstAvailableCheckOpensTheSessionOnce) {
+    auto& analytics = dynamic_cast<LocalAnalytics&>(Services::analytics());
+    analytics.dependencyStatus = DependencyStatus::UnavailableMissing;
+    analytics.CheckAndFixDependencies().Forget();
+    world.Step();
+    EXPECT_TRUE(Lines().empty());
+    analytics.dependencyStatus = DependencyStatus::Available;
+    for (int check = 0; check < 2; ++check) {
+        analytics.CheckAndFixDependencies().Forget();
+        world.Step();
+    }
+    const std::vector<Json> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], Json::parse(R"({"service":"analytics","automaticEvent":"session_start"})"));
+}
+
 }  // namespace
 }  // namespace platform::testing
