@@ -2,33 +2,18 @@
 
 #include <utility>
 
-#include "core/data/GameData.h"
 #include "engine/app/Time.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
-#include "engine/object/GameObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Services.h"
 #include "platform/settings/Settings.h"
+#include "services/ads/AdHelpers.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MaxAdsManager.h"
 #include "services/analytics/TrackingManager.h"
 
 namespace game {
-
-namespace {
-
-template <typename... A, typename M>
-void Wire(engine::MulticastAction<A...>& event, BackFillAdsManager* self, M method, bool add) {
-    const engine::Action<A...> action = engine::Action<A...>::Bind(self, method);
-    if (add) event += action;
-    else event -= action;
-}
-
-}  // namespace
 
 platform::SecondAdNetwork& BackFillAdsManager::Sdk() { return platform::Services::secondAdNetwork(); }
 
@@ -52,15 +37,15 @@ void BackFillAdsManager::InitializeSdk() {
 void BackFillAdsManager::Subscribe(bool add) {
     subscribed_ = add;
     platform::SecondAdNetwork& sdk = Sdk();
-    Wire(sdk.initialized, this, &BackFillAdsManager::OnInitialized, add);
-    Wire(sdk.loaded, this, &BackFillAdsManager::OnLoaded, add);
-    Wire(sdk.loadFailed, this, &BackFillAdsManager::OnLoadFailed, add);
-    Wire(sdk.opened, this, &BackFillAdsManager::OnOpened, add);
-    Wire(sdk.impression, this, &BackFillAdsManager::OnImpression, add);
-    Wire(sdk.paid, this, &BackFillAdsManager::OnPaid, add);
-    Wire(sdk.rewardEarned, this, &BackFillAdsManager::OnRewardEarned, add);
-    Wire(sdk.closed, this, &BackFillAdsManager::OnClosed, add);
-    Wire(sdk.failedToShow, this, &BackFillAdsManager::OnFailedToShow, add);
+    ads::Wire(sdk.initialized, this, &BackFillAdsManager::OnInitialized, add);
+    ads::Wire(sdk.loaded, this, &BackFillAdsManager::OnLoaded, add);
+    ads::Wire(sdk.loadFailed, this, &BackFillAdsManager::OnLoadFailed, add);
+    ads::Wire(sdk.opened, this, &BackFillAdsManager::OnOpened, add);
+    ads::Wire(sdk.impression, this, &BackFillAdsManager::OnImpression, add);
+    ads::Wire(sdk.paid, this, &BackFillAdsManager::OnPaid, add);
+    ads::Wire(sdk.rewardEarned, this, &BackFillAdsManager::OnRewardEarned, add);
+    ads::Wire(sdk.closed, this, &BackFillAdsManager::OnClosed, add);
+    ads::Wire(sdk.failedToShow, this, &BackFillAdsManager::OnFailedToShow, add);
 }
 
 void BackFillAdsManager::OnMain(std::function<void(BackFillAdsManager&)> work) {
@@ -69,11 +54,6 @@ void BackFillAdsManager::OnMain(std::function<void(BackFillAdsManager&)> work) {
     platform::MainThreadDispatcher::Post([self = engine::Ref<BackFillAdsManager>(this), work = std::move(work)] {
         if (self) work(*self);
     });
-}
-
-void BackFillAdsManager::HoldGame(bool hold) {
-    engine::Time::SetTimeScale(hold ? 0.0f : 1.0f);
-    engine::AudioListener::pause = hold;
 }
 
 void BackFillAdsManager::Update() {
@@ -106,7 +86,7 @@ void BackFillAdsManager::OnLoadFailed(const std::string& unit, platform::SecondA
 
 void BackFillAdsManager::OnOpened(const std::string& /*unit*/, platform::SecondAdFormat format) {
     if (format == platform::SecondAdFormat::Native || format == platform::SecondAdFormat::Banner) return;
-    OnMain([](BackFillAdsManager&) { HoldGame(true); });
+    OnMain([](BackFillAdsManager&) { ads::HoldGame(true); });
 }
 
 void BackFillAdsManager::OnImpression(const std::string& unit, platform::SecondAdFormat format) {
@@ -146,16 +126,16 @@ void BackFillAdsManager::OnClosed(const std::string& /*unit*/, platform::SecondA
     OnMain([format](BackFillAdsManager& self) {
         switch (format) {
             case platform::SecondAdFormat::AppOpen:
-                HoldGame(false);
+                ads::HoldGame(false);
                 self.LoadAOA();
                 break;
             case platform::SecondAdFormat::Interstitial:
-                HoldGame(false);
+                ads::HoldGame(false);
                 if (engine::Action<> action = std::exchange(self.actInterBackFill, nullptr)) action();
                 self.LoadInterstitialAd();
                 break;
             case platform::SecondAdFormat::Rewarded:
-                HoldGame(false);
+                ads::HoldGame(false);
                 self.LoadRewardedAd();
                 break;
             case platform::SecondAdFormat::Native:

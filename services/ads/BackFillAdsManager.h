@@ -126,7 +126,6 @@ private:
     engine::Task<> ReloadAds(platform::SecondAdFormat format);
     engine::Task<> ReloadNativeAds();
     void LoadFormat(platform::SecondAdFormat format);
-    static void HoldGame(bool hold);
     [[nodiscard]] static std::string NewCollapsibleRequestId();
 
     bool subscribed_ = false;

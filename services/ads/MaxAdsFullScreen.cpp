@@ -6,6 +6,7 @@
 #include "core/statics/Static.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "services/ads/AdHelpers.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MaxAdsManager.h"
 #include "services/analytics/TrackingManager.h"
@@ -74,7 +75,7 @@ void MaxAdsManager::OnRewardedDisplayed(const platform::AdInfo& /*info*/) {
         tracking->AttributionTrackEvent("af_rewarded_displayed");
     // A reward reported for an earlier view does not count for this one.
     isRewarded = false;
-    HoldGame(true);
+    ads::HoldGame(true);
 }
 
 void MaxAdsManager::OnRewardedDisplayFailed(const platform::AdError& /*error*/, const platform::AdInfo& /*info*/) {
@@ -105,7 +106,7 @@ void MaxAdsManager::OnRewardedHidden(const platform::AdInfo& /*info*/) {
     engine::Log::Error("==========OnRewardedAdHiddenEvent");
     AdsManager::timeDelayShowInter = AdsManager::CappingAfterVideo();
     LoadRewardedAd();
-    HoldGame(false);
+    ads::HoldGame(false);
     if (isRewarded && !isClaim) {
         isClaim = true;
         isRewarded = false;
@@ -154,7 +155,7 @@ void MaxAdsManager::ShowIntersAd(RewardPos pos, engine::Action<> action) {
 void MaxAdsManager::OnInterDisplayed(const platform::AdInfo& /*info*/) {
     if (TrackingManager* tracking = TrackingManager::instance.get())
         tracking->AttributionTrackEvent("af_inters_displayed");
-    HoldGame(true);
+    ads::HoldGame(true);
 }
 
 void MaxAdsManager::OnInterDisplayFailed(const platform::AdError& /*error*/, const platform::AdInfo& /*info*/) {
@@ -176,7 +177,7 @@ void MaxAdsManager::OnInterRevenuePaid(const platform::AdInfo& info) {
 
 void MaxAdsManager::OnInterHidden(const platform::AdInfo& /*info*/) {
     AdsManager::timeDelayShowInter = 0;
-    HoldGame(false);
+    ads::HoldGame(false);
     LoadIntersAds();
     RunOnce(endInterAction);
 }

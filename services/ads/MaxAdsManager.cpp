@@ -4,27 +4,15 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
-#include "engine/app/Time.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/settings/Settings.h"
+#include "services/ads/AdHelpers.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/TrackingManager.h"
 
 namespace game {
-
-namespace {
-
-template <typename... A, typename M>
-void Wire(engine::MulticastAction<A...>& event, MaxAdsManager* self, M method, bool add) {
-    const engine::Action<A...> action = engine::Action<A...>::Bind(self, method);
-    if (add) event += action;
-    else event -= action;
-}
-
-}  // namespace
 
 platform::AdMediation& MaxAdsManager::Sdk() { return platform::Services::adMediation(); }
 
@@ -86,33 +74,33 @@ void MaxAdsManager::Subscribe(bool add) {
     subscribed_ = add;
     platform::AdMediation& sdk = Sdk();
     platform::AdEvents& banner = sdk.bannerEvents;
-    Wire(banner.loaded, this, &MaxAdsManager::OnBannerLoaded, add);
-    Wire(banner.revenuePaid, this, &MaxAdsManager::OnBannerRevenuePaid, add);
-    Wire(sdk.mrecEvents.revenuePaid, this, &MaxAdsManager::OnMrecRevenuePaid, add);
+    ads::Wire(banner.loaded, this, &MaxAdsManager::OnBannerLoaded, add);
+    ads::Wire(banner.revenuePaid, this, &MaxAdsManager::OnBannerRevenuePaid, add);
+    ads::Wire(sdk.mrecEvents.revenuePaid, this, &MaxAdsManager::OnMrecRevenuePaid, add);
 
     platform::AdEvents& rewarded = sdk.rewardedEvents;
-    Wire(rewarded.loaded, this, &MaxAdsManager::OnRewardedLoaded, add);
-    Wire(rewarded.loadFailed, this, &MaxAdsManager::OnRewardedLoadFailed, add);
-    Wire(rewarded.displayed, this, &MaxAdsManager::OnRewardedDisplayed, add);
-    Wire(rewarded.displayFailed, this, &MaxAdsManager::OnRewardedDisplayFailed, add);
-    Wire(rewarded.receivedReward, this, &MaxAdsManager::OnRewardedReceivedReward, add);
-    Wire(rewarded.revenuePaid, this, &MaxAdsManager::OnRewardedRevenuePaid, add);
-    Wire(rewarded.hidden, this, &MaxAdsManager::OnRewardedHidden, add);
+    ads::Wire(rewarded.loaded, this, &MaxAdsManager::OnRewardedLoaded, add);
+    ads::Wire(rewarded.loadFailed, this, &MaxAdsManager::OnRewardedLoadFailed, add);
+    ads::Wire(rewarded.displayed, this, &MaxAdsManager::OnRewardedDisplayed, add);
+    ads::Wire(rewarded.displayFailed, this, &MaxAdsManager::OnRewardedDisplayFailed, add);
+    ads::Wire(rewarded.receivedReward, this, &MaxAdsManager::OnRewardedReceivedReward, add);
+    ads::Wire(rewarded.revenuePaid, this, &MaxAdsManager::OnRewardedRevenuePaid, add);
+    ads::Wire(rewarded.hidden, this, &MaxAdsManager::OnRewardedHidden, add);
 
     platform::AdEvents& inter = sdk.interstitialEvents;
-    Wire(inter.loaded, this, &MaxAdsManager::OnInterLoaded, add);
-    Wire(inter.loadFailed, this, &MaxAdsManager::OnInterLoadFailed, add);
-    Wire(inter.displayed, this, &MaxAdsManager::OnInterDisplayed, add);
-    Wire(inter.displayFailed, this, &MaxAdsManager::OnInterDisplayFailed, add);
-    Wire(inter.revenuePaid, this, &MaxAdsManager::OnInterRevenuePaid, add);
-    Wire(inter.hidden, this, &MaxAdsManager::OnInterHidden, add);
+    ads::Wire(inter.loaded, this, &MaxAdsManager::OnInterLoaded, add);
+    ads::Wire(inter.loadFailed, this, &MaxAdsManager::OnInterLoadFailed, add);
+    ads::Wire(inter.displayed, this, &MaxAdsManager::OnInterDisplayed, add);
+    ads::Wire(inter.displayFailed, this, &MaxAdsManager::OnInterDisplayFailed, add);
+    ads::Wire(inter.revenuePaid, this, &MaxAdsManager::OnInterRevenuePaid, add);
+    ads::Wire(inter.hidden, this, &MaxAdsManager::OnInterHidden, add);
 
     platform::AdEvents& aoa = sdk.appOpenEvents;
-    Wire(aoa.loaded, this, &MaxAdsManager::OnAOALoaded, add);
-    Wire(aoa.loadFailed, this, &MaxAdsManager::OnAOALoadFailed, add);
-    Wire(aoa.revenuePaid, this, &MaxAdsManager::OnAOARevenuePaid, add);
-    Wire(aoa.hidden, this, &MaxAdsManager::OnAOAClosed, add);
-    Wire(aoa.displayFailed, this, &MaxAdsManager::OnAOADisplayFailed, add);
+    ads::Wire(aoa.loaded, this, &MaxAdsManager::OnAOALoaded, add);
+    ads::Wire(aoa.loadFailed, this, &MaxAdsManager::OnAOALoadFailed, add);
+    ads::Wire(aoa.revenuePaid, this, &MaxAdsManager::OnAOARevenuePaid, add);
+    ads::Wire(aoa.hidden, this, &MaxAdsManager::OnAOAClosed, add);
+    ads::Wire(aoa.displayFailed, this, &MaxAdsManager::OnAOADisplayFailed, add);
 }
 
 void MaxAdsManager::ScheduleLoad(void (MaxAdsManager::*load)(), float seconds) {
@@ -123,11 +111,6 @@ void MaxAdsManager::ScheduleLoad(void (MaxAdsManager::*load)(), float seconds) {
 
 float MaxAdsManager::BackOffSeconds(int32_t retries) {
     return std::pow(2.0f, static_cast<float>(std::min(6, retries)));
-}
-
-void MaxAdsManager::HoldGame(bool hold) {
-    engine::Time::SetTimeScale(hold ? 0.0f : 1.0f);
-    engine::AudioListener::pause = hold;
 }
 
 void MaxAdsManager::InitBanner() {

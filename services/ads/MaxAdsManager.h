@@ -84,8 +84,6 @@ private:
     /// The one pending reload of a unit: replaces any earlier one.
     void ScheduleLoad(void (MaxAdsManager::*load)(), float seconds);
     [[nodiscard]] static float BackOffSeconds(int32_t retries);
-    /// Puts the game on hold under a full-screen ad, or releases it.
-    static void HoldGame(bool hold);
     void Subscribe(bool add);
 
     // Banner and medium rectangle.

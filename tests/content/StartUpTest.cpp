@@ -11,7 +11,9 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/save/HFile.h"
+#include "services/ads/MaxAdsManager.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/purchases/IAPManager.h"
 #include "tests/content/GameHarness.h"
 
 namespace game {
@@ -55,6 +57,8 @@ TEST(StartUp, TheManagersOfTheFirstSceneAreKeptAcrossSceneLoads) {
     EXPECT_TRUE(Kept(SceneLoader::ins.get()));
     EXPECT_TRUE(Kept(AudioManager::ins.get()));
     EXPECT_TRUE(Kept(TrackingManager::instance.get()));
+    EXPECT_TRUE(Kept(MaxAdsManager::instance.get()));
+    EXPECT_TRUE(Kept(IAPManager::ins.get()));
     EXPECT_TRUE(Kept(DialogCanvas::Instance.get()));
     EXPECT_EQ(GameData::ins->cheatMode, CheatMode::Final);
     EXPECT_TRUE(LevelManager::ins->isReady);
