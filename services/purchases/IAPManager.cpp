@@ -111,7 +111,7 @@ void IAPManager::InitializePurchasing() {
 void IAPManager::LoadBenefits() {
     engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
     if (!catalog.Has(kShopBenefits)) {
-        engine::Log::Warning("There is no ShopBenefits table: products grant the removal of ads only");
+        engine::Log::Warning("There is no ShopBenefits table: only the removal of ads can be granted");
         return;
     }
     engine::Object* asset = catalog.Get<engine::Object>(kShopBenefits);
@@ -162,6 +162,11 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::Product& pr
     }
     if (!DataReady()) {
         ProcessOnceDataReady(product).Forget();
+        return PurchaseProcessingResult::Pending;
+    }
+    if (!RemovesAds(sku) && !shopBenefitsSO) {
+        // Completing it would lose what was paid for: the store keeps it until the table is there.
+        engine::Log::Error("Without the ShopBenefits table the purchase of '" + product.id + "' stays with the store");
         return PurchaseProcessingResult::Pending;
     }
     if (granted_.Contains(entry)) {

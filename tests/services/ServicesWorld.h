@@ -125,6 +125,8 @@ struct ServicesOptions {
     bool answerDependencies = true;
     bool withAds = true;
     bool withPurchases = true;
+    /// Whether content authors "ShopBenefits".
+    bool withBenefits = true;
     StandInShopBenefits::Rows benefits = {
         {ShopID::goldpack1, {{CurrencyType::Gold, 100}}},
         {ShopID::goldpack3, {{CurrencyType::Gold, 1200}}},
@@ -209,6 +211,7 @@ private:
         appUpdate = &Services::Install<fakes::FakeAppUpdate>();
         RegisterStandInAssets();
         benefits = nullptr;
+        if (!options_.withBenefits) return;
         engine::AssetCatalog::Current().Register("ShopBenefits", [this, rows = options_.benefits] {
             auto asset = std::make_unique<StandInShopBenefits>(rows);
             benefits = asset.get();

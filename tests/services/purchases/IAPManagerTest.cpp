@@ -223,6 +223,17 @@ TEST_F(IAPManagerTest, ADeliveryBeforeThePlayerDataIsReadyWaitsForIt) {
     EXPECT_EQ(game.billing->confirmations, std::vector<std::string>{"goldpack1"});
 }
 
+TEST(IAPManagerWithoutBenefits, WithoutTheBenefitTableOnlyTheRemovalOfAdsIsGranted) {
+    ServicesOptions options;
+    options.withBenefits = false;
+    ServicesWorld game(options);
+    game.StoreUp();
+    EXPECT_EQ(game.billing->Deliver(game.StoreProduct(ShopID::goldpack1)), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(game.billing->Deliver(game.StoreProduct(ShopID::removeads)), PurchaseProcessingResult::Complete);
+    EXPECT_TRUE(GameData::isRemoveAds());
+}
+
 TEST_F(IAPManagerTest, RestoreIsOfferedOnAnIPhoneOnly) {
     game.purchases->RestorePurchases();
     EXPECT_EQ(game.popups->warnings, std::vector<std::string>{"Your purchases could not be restored."});
