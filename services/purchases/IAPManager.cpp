@@ -87,9 +87,9 @@ void IAPManager::InitializePurchasing() {
     std::vector<platform::ProductDefinition> products;
     for (const ShopID sku : kConsumables) products.push_back({std::string(ToString(sku)), platform::ProductType::Consumable});
     // A test build can buy the removal of ads again and again.
-    const bool final = !GameData::ins || GameData::ins->cheatMode == CheatMode::Final;
+    const bool isFinal = !GameData::ins || GameData::ins->cheatMode == CheatMode::Final;
     products.push_back({std::string(ToString(ShopID::removeads)),
-                        final ? platform::ProductType::NonConsumable : platform::ProductType::Consumable});
+                        isFinal ? platform::ProductType::NonConsumable : platform::ProductType::Consumable});
 
     const engine::Ref<IAPManager> self = this;
     platform::BillingListener listener;
