@@ -10,7 +10,15 @@
 
 namespace engine {
 namespace {
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeInverse(float value) { return value == 0 ? 0 : 1 / value; }
+
+/// The diagonal of the matrix's rotation-and-scale seen from an object turned by `rotation`: its
+/// scale along its own axes, exact unless the parents' scales skew it.
+Vector3 ScaleAlongOwnAxes(const Matrix4x4& matrix, const Quaternion& rotation) {
+    const Quaternion undo = Quaternion::Inverse(rotation);
+    return {(undo * matrix.MultiplyVector(Vector3::right())).x, (undo * matrix.MultiplyVector(Vector3::up())).y,
+            (undo * matrix.MultiplyVector(Vector3::forward())).z};
+}
 }  // namespace
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -40,9 +48,8 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 scale = localScale_;
-    for (const Transform* t = parent_; t; t = t->parent_) scale = Vector3::Scale(scale, t->localScale_);
-    return scale;
+    if (!parent_) return localScale_;
+    return ScaleAlongOwnAxes(localToWorldMatrix(), rotation());
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -116,7 +123,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
+    const Matrix4x4 worldMatrix = localToWorldMatrix();
 
     GameObject* go = gameObject();
     if (parent_) {
@@ -140,9 +147,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
-        localScale_ = Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                              SafeDivide(worldScale.z, parentScale.z));
+        // The local scale that gives back the old world scale along the object's axes; an axis
+        // the new parent scales to nothing gets 0.
+        if (newParent) {
+            const Vector3 s = newParent->lossyScale();
+            const Matrix4x4 undoParent = Matrix4x4::Scale({SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)}) *
+                                         Matrix4x4::Rotate(Quaternion::Inverse(newParent->rotation()));
+            localScale_ = ScaleAlongOwnAxes(undoParent * worldMatrix, localRotation_);
+        } else {
+            localScale_ = ScaleAlongOwnAxes(worldMatrix, localRotation_);
+        }
     }
     ObjectWorld::Current().RefreshActive(go);
 }

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
-    /// The world scale, approximate under rotated non-uniform parents.
+    /// The world scale along this object's own axes; approximate only where turned, stretched
+    /// parents skew it.
     [[nodiscard]] Vector3 lossyScale() const;
 
     [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }

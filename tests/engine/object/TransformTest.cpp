@@ -43,6 +43,71 @@ TEST(Transform, SetParentKeepsWorldPoseOrLocalValues) {
     EXPECT_EQ(local->position(), Vector3(7, 7, 0));
 }
 
+void ExpectSameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(a.m[i], b.m[i], 1e-5f) << "element " << i;
+}
+
+TEST(Transform, LossyScaleIsTheScaleAlongTheObjectsOwnAxes) {
+    struct Case {
+        const char* name;
+        Vector3 parentScale;
+        Vector3 parentEuler;
+        Vector3 childScale;
+        Vector3 childEuler;
+        Vector3 lossy;
+    };
+    const Case cases[] = {
+        {"a child turned a quarter", {2, 1, 1}, {0, 0, 0}, {1, 1, 1}, {0, 0, 90}, {1, 2, 1}},
+        {"a child turned with its parent", {2, 1, 1}, {0, 0, 90}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
+        {"scales multiply on the turned axes", {2, 1, 1}, {0, 0, 0}, {1, 3, 1}, {0, 0, 90}, {1, 6, 1}},
+        {"a mirrored parent", {-2, 1, 1}, {0, 0, 0}, {1, 1, 1}, {0, 0, 90}, {1, -2, 1}},
+        {"about another axis", {1, 1, 4}, {0, 0, 0}, {1, 1, 1}, {0, 90, 0}, {4, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        auto* parent = GameObject::Create("p")->transform();
+        parent->SetLocalScale(c.parentScale);
+        parent->SetLocalEulerAngles(c.parentEuler);
+        auto* child = GameObject::Create("c", parent)->transform();
+        child->SetLocalScale(c.childScale);
+        child->SetLocalEulerAngles(c.childEuler);
+        EXPECT_EQ(child->lossyScale(), c.lossy);
+    }
+}
+
+TEST(Transform, SetParentKeepsTheWorldPoseUnderTurnedAndStretchedParents) {
+    struct Case {
+        const char* name;
+        Vector3 parentScale;
+        Vector3 parentEuler;
+        Vector3 objectEuler;
+    };
+    const Case cases[] = {
+        {"a turned object under a stretched parent", {2, 1, 1}, {0, 0, 0}, {0, 0, 90}},
+        {"under a turned, stretched parent", {2, 1, 1}, {0, 0, 90}, {0, 0, 0}},
+        {"both turned", {1, 3, 1}, {0, 0, 30}, {0, 0, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        auto* parent = GameObject::Create("p")->transform();
+        parent->SetPosition({3, -2, 0});
+        parent->SetLocalScale(c.parentScale);
+        parent->SetLocalEulerAngles(c.parentEuler);
+        auto* object = GameObject::Create("o")->transform();
+        object->SetPosition({1, 4, 0});
+        object->SetLocalEulerAngles(c.objectEuler);
+        const Matrix4x4 before = object->localToWorldMatrix();
+        object->SetParent(parent, true);
+        ExpectSameMatrix(object->localToWorldMatrix(), before);
+        EXPECT_EQ(object->lossyScale(), Vector3::one());
+        object->SetParent(nullptr, true);
+        ExpectSameMatrix(object->localToWorldMatrix(), before);
+        EXPECT_EQ(object->localScale(), Vector3::one());
+    }
+}
+
 TEST(Transform, SiblingOrderAndFind) {
     World world;
     auto* root = GameObject::Create("root")->transform();
