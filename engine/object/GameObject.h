@@ -94,7 +94,8 @@ public:
     /// Moves a root object and its hierarchy into another loaded scene.
     void MoveToScene(SceneData* scene);
 
-    /// Every live GameObject of every loaded scene with a component of T; active ones unless asked.
+    /// Components of T in every loaded scene, on active objects unless asked (a disabled
+    /// behaviour on an active object counts).
     template <typename T>
     [[nodiscard]] static T* FindObjectOfType(bool includeInactive = false);
     template <typename T>

@@ -32,12 +32,8 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
         for (GameObject* root : scene->roots) {
             T* found = nullptr;
             root->VisitHierarchy(includeInactive, [&](const GameObject* go) {
-                for (T* t : go->GetComponents<T>())
-                    if (includeInactive || t->isActiveAndEnabled()) {
-                        found = t;
-                        return false;
-                    }
-                return true;
+                found = go->GetComponent<T>();
+                return found == nullptr;
             });
             if (found) return found;
         }
@@ -50,8 +46,7 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     for (SceneData* scene : ObjectWorld::Current().Scenes().AllWithObjects())
         for (GameObject* root : scene->roots)
             root->VisitHierarchy(includeInactive, [&](const GameObject* go) {
-                for (T* t : go->GetComponents<T>())
-                    if (includeInactive || t->isActiveAndEnabled()) found.push_back(t);
+                for (T* t : go->GetComponents<T>()) found.push_back(t);
                 return true;
             });
     return found;

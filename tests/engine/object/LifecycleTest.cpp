@@ -282,6 +282,18 @@ TEST(Lifecycle, FindObjectOfTypeSkipsInactiveUnlessAsked) {
     EXPECT_EQ(GameObject::Find("a"), go);
 }
 
+TEST(Lifecycle, FindObjectOfTypeFindsADisabledBehaviourOnAnActiveObject) {
+    Journal journal;  // outlives the world, whose teardown still writes to it
+    World world;
+    auto* r = AddRecorder(GameObject::Create("a"), journal, "a");
+    r->SetEnabled(false);
+    EXPECT_EQ(GameObject::FindObjectOfType<HookRecorder>(), r);
+    EXPECT_EQ(GameObject::FindObjectsOfType<HookRecorder>(), std::vector<HookRecorder*>{r});
+    r->gameObject()->SetActive(false);
+    EXPECT_EQ(GameObject::FindObjectOfType<HookRecorder>(), nullptr);
+    EXPECT_TRUE(GameObject::FindObjectsOfType<HookRecorder>().empty());
+}
+
 TEST(Lifecycle, GetComponentInChildrenSearchesDepthFirstAndSkipsInactive) {
     Journal journal;  // outlives the world, whose teardown still writes to it
     World world;
