@@ -130,16 +130,19 @@ void SceneSystem::Activate(Operation& operation) {
     }
     SceneData* scene = CreateScene(operation.entry->name, operation.entry->buildIndex);
     SceneData* previousActive = active_;
+    building_ = scene;
     {
-        building_ = scene;
         BuildScope build;
         try {
             operation.entry->builder();
         } catch (const std::exception& e) {
             Log::Error("building scene '" + scene->name + "' failed: " + e.what());
         }
-        building_ = nullptr;
+        // What the scene's own Awake and OnEnable make, which run as the build ends, belongs to
+        // the scene that replaces all others; an additive load leaves it to the active scene.
+        if (operation.mode != LoadSceneMode::Single) building_ = nullptr;
     }
+    building_ = nullptr;
     if (operation.mode == LoadSceneMode::Single || !active_) {
         active_ = scene;
         SceneManager::activeSceneChanged.Invoke(Scene{previousActive ? previousActive->handle : 0},

@@ -97,6 +97,28 @@ TEST_F(SceneFixture, LoadByBuildIndexAndSceneHandlesGoInvalidAfterUnload) {
     EXPECT_EQ(extra.rootCount(), 0);
 }
 
+struct SpawnsWhenAwake : Behaviour {
+    Ref<GameObject>* spawned = nullptr;
+    void Awake() override { *spawned = GameObject::Create("spawned"); }
+};
+
+TEST_F(SceneFixture, ObjectsMadeInAwakeDuringASingleLoadBelongToTheLoadedScene) {
+    Ref<GameObject> spawned;
+    world.app().scenes().Register("Spawning", 3, [&spawned] {
+        GameObject::Create("spawner")->AddComponent<SpawnsWhenAwake>()->spawned = &spawned;
+    });
+    world.LoadScene("Spawning");
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->scene().name(), "Spawning");
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    world.StepFrames(3);
+    SceneManager::UnloadSceneAsync("Spawning");
+    world.Step();
+    EXPECT_FALSE(spawned) << "it goes with its scene";
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
 struct AwaitsLoad : Behaviour {
     bool resumed = false;
     Routine Run(AsyncOperationHandle op) {
