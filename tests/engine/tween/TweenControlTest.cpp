@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/Behaviour.h"
+#include "engine/task/Task.h"
 #include "tests/engine/tween/TweenFixture.h"
 
 namespace engine::test {
@@ -282,6 +283,45 @@ TEST_F(TweenControl, ATweenWhoseTargetIsDestroyedIsKilledWithoutTouchingIt) {
     EXPECT_FALSE(tween.IsActive());
     EXPECT_FALSE(gone.IsActive());
     EXPECT_EQ(log, (std::vector<std::string>{"kill immediate", "kill"}));
+}
+
+Task<bool> OutcomeOf(Tween tween) { co_return co_await tween; }
+
+TEST_F(TweenControl, ATweenWhoseTargetIsDestroyedInItsOwnCallbackIsKilledNotCompleted) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* destroyingCallback;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"start", {"start", "kill"}},
+        {"update", {"start", "update", "kill"}},
+        {"step", {"start", "update", "step", "kill"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destroyingCallback);
+        Transform* t = MakeTransform();
+        Log log;
+        auto note = [&log, t, &c](const char* name) {
+            return Action<>([&log, t, &c, name] {
+                log.push_back(name);
+                if (std::string(name) == c.destroyingCallback) Object::DestroyImmediate(t->gameObject());
+            });
+        };
+        // One frame of 0.1 s takes the tween from its start to its end.
+        Tween tween = tween::MoveX(t, 1.0f, 0.1f)
+                          .OnStart(note("start"))
+                          .OnUpdate(note("update"))
+                          .OnStepComplete(note("step"))
+                          .OnComplete(note("complete"))
+                          .OnKill(note("kill"));
+        Task<bool> outcome = OutcomeOf(tween);
+        Step(2);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_FALSE(tween.IsActive());
+        ASSERT_TRUE(outcome.IsCompleted());
+        EXPECT_FALSE(outcome.GetResult()) << "an awaiter sees it killed";
+    }
 }
 
 TEST_F(TweenControl, ControllingAMemberOfASequenceThroughItsOwnHandleThrows) {
