@@ -11,6 +11,11 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
         Log::Error("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
         return {};
     }
+    // Its host is gone by the end of the frame, and the routine with it.
+    if (isBeingDestroyed()) {
+        Log::Error("Coroutine couldn't be started because the game object '" + name() + "' is being destroyed!");
+        return {};
+    }
     return StartRoutine(this, std::move(routine));
 }
 

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool started() const { return started_; }
 
     /// Starts a routine on this behaviour; its first segment runs inside the call. Returns an
-    /// empty handle (and logs) when the object is inactive.
+    /// empty handle (and logs) when the object is inactive or it is being destroyed.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();

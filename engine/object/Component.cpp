@@ -13,6 +13,8 @@ bool Component::CompareTag(const std::string& tag) const { return gameObject_->t
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
+bool Component::isBeingDestroyed() const { return destroying_ || gameObject_->destroying_; }
+
 void Component::SetEnabledFlag(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

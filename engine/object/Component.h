@@ -40,6 +40,8 @@ public:
     [[nodiscard]] int executionOrder() const { return executionOrder_; }
     [[nodiscard]] uint64_t creationIndex() const { return creationIndex_; }
     [[nodiscard]] bool awakened() const { return awakened_; }
+    /// True once its own or its object's destruction has begun (its hooks may still be running).
+    [[nodiscard]] bool isBeingDestroyed() const;
 
 protected:
     /// The enabled flag of Behaviours, Renderers and Colliders; always true for the others.

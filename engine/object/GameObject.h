@@ -111,6 +111,7 @@ protected:
     void DestroyNow() override;
 
 private:
+    friend class Component;
     friend class ObjectWorld;
     friend class Transform;
     explicit GameObject(std::string name);

@@ -30,11 +30,14 @@ Scheduler& Scheduler::Current() {
     return *current;
 }
 
-void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, WaitSpec wait,
+void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
                      const CancellationToken& token, bool* canceled) {
     if (owner.slot && !IsLive(owner)) return;  // a stopped routine parks nowhere; it is destroyed soon
-    Parked entry{frame, owner, std::move(wait), token, canceled, Time::frameCount()};
-    switch (entry.wait.kind) {
+    double until = 0;
+    if (wait.kind == WaitSpec::Kind::ScaledTime) until = Time::timeAsDouble() + wait.seconds;
+    if (wait.kind == WaitSpec::Kind::RealTime) until = Time::unscaledTimeAsDouble() + wait.seconds;
+    Parked entry{frame, owner, wait.kind, until, &wait.predicate, token, canceled, Time::frameCount()};
+    switch (entry.kind) {
         case WaitSpec::Kind::EndOfFrame: endOfFrame_.push_back(std::move(entry)); break;
         case WaitSpec::Kind::FixedStep: fixed_.push_back(std::move(entry)); break;
         default: update_.push_back(std::move(entry)); break;
@@ -106,6 +109,10 @@ void Scheduler::StopAllOf(const Object* host) {
 
 void Scheduler::Resume(std::coroutine_handle<> frame, RoutineId owner) {
     if (owner.slot && !IsLive(owner)) return;
+    if (owner.slot && HostGone(owner)) {
+        Stop(owner);
+        return;
+    }
     ++resumeDepth_;
     frame.resume();  // promises catch every exception, so resume never throws
     --resumeDepth_;
@@ -120,27 +127,32 @@ void Scheduler::FlushGraveyard() {
     }
 }
 
-Scheduler::Readiness Scheduler::Check(Parked& entry) const {
-    if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
+Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
+    if (entry.owner.slot) {
+        if (!IsLive(entry.owner)) return Readiness::Dropped;
+        // Before anything of the wait is looked at: a condition may reach into the host.
+        if (HostGone(entry.owner)) return Readiness::HostGone;
+    }
     if (entry.token.IsCancellationRequested()) return Readiness::Canceled;
+    if (!testWait) return Readiness::Ready;
     const bool laterFrame = entry.frameRegistered < Time::frameCount();
-    switch (entry.wait.kind) {
+    switch (entry.kind) {
         case WaitSpec::Kind::NextFrame:
         case WaitSpec::Kind::EndOfFrame:
         case WaitSpec::Kind::FixedStep: return laterFrame ? Readiness::Ready : Readiness::Wait;
         case WaitSpec::Kind::ScaledTime:
-            return laterFrame && Time::timeAsDouble() + kTimeEpsilon >= entry.wait.until ? Readiness::Ready
-                                                                                          : Readiness::Wait;
+            return laterFrame && Time::timeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready
+                                                                                     : Readiness::Wait;
         case WaitSpec::Kind::RealTime:
-            return laterFrame && Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.wait.until
+            return laterFrame && Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.until
                        ? Readiness::Ready
                        : Readiness::Wait;
         case WaitSpec::Kind::Until:
         case WaitSpec::Kind::While: {
             if (!laterFrame) return Readiness::Wait;
             try {
-                const bool holds = entry.wait.predicate();
-                const bool done = entry.wait.kind == WaitSpec::Kind::Until ? holds : !holds;
+                const bool holds = (*entry.predicate)();
+                const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;
                 return done ? Readiness::Ready : Readiness::Wait;
             } catch (const std::exception& e) {
                 Log::Error(std::string("a wait condition threw: ") + e.what());
@@ -161,17 +173,13 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
     size_t kept = 0;
     for (size_t i = 0; i < running.size(); ++i) {
         Parked& entry = running[i];
-        Readiness readiness = checkReadiness ? Check(entry) : Readiness::Ready;
-        if (!checkReadiness) {
-            if (entry.owner.slot && !IsLive(entry.owner)) readiness = Readiness::Dropped;
-            else if (entry.token.IsCancellationRequested()) readiness = Readiness::Canceled;
-        }
-        switch (readiness) {
+        switch (Check(entry, checkReadiness)) {
             case Readiness::Wait:
                 if (kept != i) running[kept] = std::move(entry);
                 ++kept;
                 break;
             case Readiness::Dropped: break;
+            case Readiness::HostGone: Stop(entry.owner); break;
             case Readiness::Canceled:
                 if (entry.canceled) *entry.canceled = true;
                 Resume(entry.frame, entry.owner);

@@ -14,11 +14,12 @@
 
 namespace engine {
 
-/// What a suspended routine or task waits for.
+/// What a suspended routine or task waits for. It describes the wait only, so one spec can be
+/// awaited again, or by several routines at once: each await counts from its own start.
 struct WaitSpec {
     enum class Kind : uint8_t { NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, FixedStep };
     Kind kind = Kind::NextFrame;
-    double until = 0;  ///< ScaledTime/RealTime: resume once that clock (seconds) reaches this
+    double seconds = 0;  ///< ScaledTime/RealTime: how long, on that clock, from when it is awaited
     std::function<bool()> predicate;  ///< Until/While, tested once per frame from the next frame on
 };
 
@@ -40,8 +41,10 @@ public:
     static Scheduler& Current();
 
     /// Suspends a frame until the wait is over, or until the token is cancelled (then *canceled
-    /// is set before the frame resumes). A frame of a stopped routine is never resumed.
-    void Park(std::coroutine_handle<> frame, RoutineId owner, WaitSpec wait,
+    /// is set before the frame resumes). A frame of a stopped routine, or of one whose host is
+    /// gone, is never resumed. The spec's predicate is used in place: it must live as long as
+    /// the frame waits (an awaiter in the suspended frame does).
+    void Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
               const CancellationToken& token = {}, bool* canceled = nullptr);
 
     // Routine records.
@@ -55,7 +58,8 @@ public:
     void StopAllOf(const Object* host);
     [[nodiscard]] size_t LiveRoutineCount() const { return liveRecords_; }
 
-    /// Resumes a frame with the bookkeeping that lets a running routine stop itself safely.
+    /// Resumes a frame with the bookkeeping that lets a running routine stop itself safely; a
+    /// routine whose host has died is stopped instead.
     void Resume(std::coroutine_handle<> frame, RoutineId owner);
 
     // Delayed calls of behaviours (scaled time).
@@ -78,7 +82,9 @@ private:
     struct Parked {
         std::coroutine_handle<> frame;
         RoutineId owner;
-        WaitSpec wait;
+        WaitSpec::Kind kind;
+        double until;                            // ScaledTime/RealTime: that clock's target
+        const std::function<bool()>* predicate;  // Until/While: the awaiter's, in the frame
         CancellationToken token;
         bool* canceled;
         int32_t frameRegistered;
@@ -98,8 +104,14 @@ private:
         double repeatRate;
     };
 
-    enum class Readiness { Wait, Ready, Canceled, Dropped };
-    Readiness Check(Parked& entry) const;
+    enum class Readiness { Wait, Ready, Canceled, Dropped, HostGone };
+    /// Whether the entry resumes now; with testWait false, only its owner and token count.
+    Readiness Check(const Parked& entry, bool testWait) const;
+    /// A live routine whose host object has been destroyed.
+    [[nodiscard]] bool HostGone(RoutineId id) const {
+        const Record& r = records_[id.slot];
+        return r.hostAddress && !r.host;
+    }
     void RunList(std::vector<Parked>& list, bool checkReadiness);
     void FreeRecord(uint32_t slot);
     void FlushGraveyard();

@@ -20,6 +20,7 @@ concept ParkablePromise = requires(const P& p) {
 
 namespace detail {
 /// A wait handed to the scheduler; resumes with OperationCanceledError when its token fires.
+/// Awaited again (or by several routines) it waits anew, as a fresh one would.
 class SchedulerAwaiter {
 public:
     explicit SchedulerAwaiter(WaitSpec spec, CancellationToken token = {})
@@ -28,16 +29,17 @@ public:
     template <ParkablePromise P>
     void await_suspend(std::coroutine_handle<P> frame) {
         CancellationToken token = token_.CanBeCanceled() ? token_ : frame.promise().ParkToken();
-        Scheduler::Current().Park(frame, frame.promise().ParkOwner(), std::move(spec_), token, &canceled_);
+        Scheduler::Current().Park(frame, frame.promise().ParkOwner(), spec_, token, &canceled_);
     }
     void await_resume() const {
-        if (canceled_) throw OperationCanceledError();
+        // Read and cleared at once: the scheduler sets it just before resuming that one await.
+        if (std::exchange(canceled_, false)) throw OperationCanceledError();
     }
 
 private:
     WaitSpec spec_;
     CancellationToken token_;
-    bool canceled_ = false;
+    mutable bool canceled_ = false;
 };
 }  // namespace detail
 
@@ -47,13 +49,13 @@ inline detail::SchedulerAwaiter NextFrame() { return detail::SchedulerAwaiter({W
 inline detail::SchedulerAwaiter EndOfFrame() { return detail::SchedulerAwaiter({WaitSpec::Kind::EndOfFrame}); }
 /// Resumes after the next fixed step.
 inline detail::SchedulerAwaiter FixedStep() { return detail::SchedulerAwaiter({WaitSpec::Kind::FixedStep}); }
-/// Scaled seconds: stands still while the time scale is 0.
+/// Scaled seconds from when it is awaited: stands still while the time scale is 0.
 inline detail::SchedulerAwaiter Seconds(float seconds) {
-    return detail::SchedulerAwaiter({WaitSpec::Kind::ScaledTime, Time::timeAsDouble() + seconds});
+    return detail::SchedulerAwaiter({WaitSpec::Kind::ScaledTime, seconds});
 }
 /// Unscaled seconds: runs on whatever the time scale is.
 inline detail::SchedulerAwaiter RealSeconds(float seconds) {
-    return detail::SchedulerAwaiter({WaitSpec::Kind::RealTime, Time::unscaledTimeAsDouble() + seconds});
+    return detail::SchedulerAwaiter({WaitSpec::Kind::RealTime, seconds});
 }
 /// Resumes at the first frame (from the next one on) at which the condition holds.
 inline detail::SchedulerAwaiter Until(std::function<bool()> condition) {
@@ -69,11 +71,8 @@ enum class DelayClock { Scaled, Unscaled };
 /// A task's delay in milliseconds on the chosen clock.
 inline detail::SchedulerAwaiter Delay(int milliseconds, DelayClock clock = DelayClock::Scaled,
                                       CancellationToken token = {}) {
-    const double seconds = milliseconds / 1000.0;
-    if (clock == DelayClock::Scaled)
-        return detail::SchedulerAwaiter({WaitSpec::Kind::ScaledTime, Time::timeAsDouble() + seconds}, std::move(token));
-    return detail::SchedulerAwaiter({WaitSpec::Kind::RealTime, Time::unscaledTimeAsDouble() + seconds},
-                                    std::move(token));
+    const auto kind = clock == DelayClock::Scaled ? WaitSpec::Kind::ScaledTime : WaitSpec::Kind::RealTime;
+    return detail::SchedulerAwaiter({kind, milliseconds / 1000.0}, std::move(token));
 }
 /// A task's wait for the next frame.
 inline detail::SchedulerAwaiter Yield(CancellationToken token = {}) {
