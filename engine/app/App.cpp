@@ -116,10 +116,11 @@ void App::RunHooks(FramePhase phase) {
 }
 
 void App::Step(double seconds) {
-    // 1. time
+    // 1. time: a long frame moves scaled time on by maximumDeltaTime at most, so that a stall
+    // does not throw the game ahead; unscaled time is the clock's
     auto& t = Time::s;
     t.unscaledDeltaTime = seconds;
-    t.deltaTime = seconds * t.timeScale;
+    t.deltaTime = std::min<double>(seconds, t.maximumDeltaTime) * t.timeScale;
     t.unscaledTime += seconds;
     t.time += t.deltaTime;
     ++t.frameCount;
@@ -127,20 +128,26 @@ void App::Step(double seconds) {
     // 2. input
     RunHooks(FramePhase::Input);
 
-    // 3. fixed steps on scaled time, bounded so that a slow frame cannot spiral
-    fixedAccumulator_ += std::min<double>(t.deltaTime, t.maximumDeltaTime);
+    // 3. Start, so that a new behaviour has started before its first FixedUpdate
+    world_->RunStarts();
+
+    // 4. fixed steps over the frame's scaled time; inside them the clocks are the fixed step's
+    fixedAccumulator_ += t.deltaTime;
+    const double frameTime = t.time;
     const double frameDelta = t.deltaTime;
     while (t.fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
+        t.time = t.fixedTime;
         t.deltaTime = t.fixedDeltaTime;
         world_->RunFixedUpdates();
         RunHooks(FramePhase::FixedStep);
         scheduler_->RunFixedStep();
     }
+    t.time = frameTime;
     t.deltaTime = frameDelta;
 
-    // 4. pointer events, 5. Start, 6. Update
+    // 5. pointer events; 6. Start of what they and the fixed steps made, then Update
     RunHooks(FramePhase::PointerEvents);
     world_->RunStarts();
     world_->RunUpdates();

@@ -8,10 +8,11 @@ namespace engine {
 
 class Time {
 public:
-    /// Scaled seconds of this frame.
+    /// Scaled seconds of this frame: the frame's time, at most maximumDeltaTime, times the time
+    /// scale; inside a fixed step, fixedDeltaTime.
     [[nodiscard]] static float deltaTime() { return static_cast<float>(s.deltaTime); }
     [[nodiscard]] static float unscaledDeltaTime() { return static_cast<float>(s.unscaledDeltaTime); }
-    /// Scaled seconds since the App started.
+    /// Scaled seconds since the App started; inside a fixed step, fixedTime.
     [[nodiscard]] static float time() { return static_cast<float>(s.time); }
     [[nodiscard]] static double timeAsDouble() { return s.time; }
     [[nodiscard]] static float unscaledTime() { return static_cast<float>(s.unscaledTime); }
@@ -26,7 +27,8 @@ public:
     [[nodiscard]] static float fixedDeltaTime() { return s.fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds) { s.fixedDeltaTime = seconds; }
     [[nodiscard]] static float fixedTime() { return static_cast<float>(s.fixedTime); }
-    /// Upper bound of scaled time fed to fixed steps in one frame, so slow frames cannot spiral.
+    /// Upper bound (seconds, 1/3 by default) of one frame's time before scaling: deltaTime and
+    /// the fixed steps never take more, so a slow frame cannot spiral. Unscaled time is not capped.
     [[nodiscard]] static float maximumDeltaTime() { return s.maximumDeltaTime; }
 
 private:

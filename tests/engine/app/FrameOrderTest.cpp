@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/app/App.h"
 #include "engine/app/Screen.h"
 #include "engine/object/Behaviour.h"
@@ -50,6 +52,90 @@ TEST(Frame, StepsRunInTheDocumentedOrder) {
     world.Step(0.02);
     EXPECT_EQ(journal, (Journal{"input", "FixedUpdate", "physics", "pointer", "Update", "routine", "animate",
                                 "animate-late", "LateUpdate", "render", "end-of-frame"}));
+}
+
+TEST(Frame, ANewBehaviourStartsBeforeTheFirstFixedUpdateOfItsFrame) {
+    Journal journal;
+    World world;
+    world.app().AddHook(FramePhase::Input, 0, [&] { journal.push_back("input"); });
+    world.app().AddHook(FramePhase::PointerEvents, 0, [&] { journal.push_back("pointer"); });
+    world.Step(0.02);
+    GameObject::Create("s")->AddComponent<Stepper>()->journal = &journal;
+    journal.clear();
+    world.Step(0.02);
+    EXPECT_EQ(journal, (Journal{"input", "Start", "FixedUpdate", "pointer", "Update", "LateUpdate"}));
+}
+
+struct MadeOnPointer : Behaviour {
+    Journal* journal;
+    void Start() override { journal->push_back("made.Start"); }
+    void Update() override { journal->push_back("made.Update"); }
+};
+
+TEST(Frame, ABehaviourMadeByAPointerEventStartsBeforeItsFirstUpdate) {
+    Journal journal;
+    World world;
+    bool make = false;
+    world.app().AddHook(FramePhase::PointerEvents, 0, [&] {
+        if (std::exchange(make, false)) GameObject::Create("made")->AddComponent<MadeOnPointer>()->journal = &journal;
+    });
+    world.Step();
+    make = true;
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"made.Start", "made.Update"}));
+}
+
+struct FixedClockProbe : Behaviour {
+    std::vector<double> timeSeen, fixedTimeSeen, deltaSeen;
+    void FixedUpdate() override {
+        timeSeen.push_back(Time::time());
+        fixedTimeSeen.push_back(Time::fixedTime());
+        deltaSeen.push_back(Time::deltaTime());
+    }
+};
+
+TEST(Frame, TimeInsideFixedUpdateIsTheFixedClock) {
+    World world;
+    auto* probe = GameObject::Create("probe")->AddComponent<FixedClockProbe>();
+    world.Step(0.05);
+    ASSERT_EQ(probe->timeSeen.size(), 2u);
+    EXPECT_NEAR(probe->timeSeen[0], 0.02, 1e-6);
+    EXPECT_NEAR(probe->timeSeen[1], 0.04, 1e-6);
+    EXPECT_EQ(probe->timeSeen, probe->fixedTimeSeen);
+    EXPECT_NEAR(probe->deltaSeen[0], 0.02, 1e-6);
+    EXPECT_NEAR(Time::time(), 0.05, 1e-6) << "the frame's clock again once the fixed steps are done";
+    EXPECT_NEAR(Time::deltaTime(), 0.05, 1e-6);
+}
+
+TEST(Frame, ALongFrameIsCappedAtMaximumDeltaTimeAsItsFixedStepsAre) {
+    struct Case {
+        double frame;
+        float timeScale;
+        double deltaTime;
+        int fixedSteps;
+    };
+    const Case cases[] = {
+        {0.2, 1, 0.2, 10},
+        {1.0, 1, 1.0 / 3.0, 16},
+        {5.0, 0.5f, 1.0 / 6.0, 8},
+        {1.0, 0, 0, 0},
+    };
+    struct Counter : Behaviour {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.frame << " s at time scale " << c.timeScale);
+        World world;
+        auto* counter = GameObject::Create("c")->AddComponent<Counter>();
+        Time::SetTimeScale(c.timeScale);
+        world.Step(c.frame);
+        EXPECT_NEAR(Time::deltaTime(), c.deltaTime, 1e-6);
+        EXPECT_NEAR(Time::time(), c.deltaTime, 1e-6);
+        EXPECT_NEAR(Time::unscaledDeltaTime(), c.frame, 1e-6) << "unscaled time is the clock's";
+        EXPECT_NEAR(Time::realtimeSinceStartup(), c.frame, 1e-6);
+        EXPECT_EQ(counter->fixed, c.fixedSteps);
+    }
 }
 
 TEST(Frame, AFailingFrameHookIsLoggedAndTheFrameGoesOn) {

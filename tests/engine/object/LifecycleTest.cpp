@@ -71,7 +71,8 @@ TEST(Lifecycle, DisabledBehaviourAwakensButDoesNotStart) {
     EXPECT_EQ(journal, (Journal{"r.Awake"}));
     r->SetEnabled(true);
     world.Step();
-    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}))
+        << "this frame has a fixed step, and it comes after Start";
 }
 
 TEST(Lifecycle, DeactivatingAParentDisablesTheWholeHierarchyInOrder) {

@@ -55,11 +55,14 @@ TEST(HEvent, LongFrameGivesOneTickAndResetsTheAccumulator) {
     world.Step();  // the host's first frame
     EXPECT_TRUE(HEvent::host()->isActive);
     EXPECT_EQ(HEvent::host()->iOnceTime, 1);
+    world.StepFrames(3, 0.25);
+    EXPECT_EQ(ticks, 0);
+    // A long frame counts maximumDeltaTime, which takes the count past the second.
     world.Step(2.5);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(HEvent::host()->fTimeOneSecond, 0.f);
     // 0.7 s of the next frames are not enough: the dropped remainder does not carry over.
-    world.Step(0.7);
+    world.StepFrames(7, 0.1);
     EXPECT_EQ(ticks, 1);
     world.Step(0.3);
     EXPECT_EQ(ticks, 2);
@@ -244,8 +247,9 @@ TEST(HEvent, FailingPerFrameActionDelaysTheTickToTheNextFrame) {
     });
     HEvent::AddActionPerSecond([&] { ++ticks; });
     world.Step();
+    world.StepFrames(3, 0.3);  // just short of a second
     fail = true;
-    world.Step(1.0);
+    world.Step(0.3);
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(capture.Contains("per-frame failure"));
     fail = false;
