@@ -128,11 +128,7 @@ void Scheduler::FlushGraveyard() {
 }
 
 Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
-    if (entry.owner.slot) {
-        if (!IsLive(entry.owner)) return Readiness::Dropped;
-        // Before anything of the wait is looked at: a condition may reach into the host.
-        if (HostGone(entry.owner)) return Readiness::HostGone;
-    }
+    if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
     if (entry.token.IsCancellationRequested()) return Readiness::Canceled;
     if (!testWait) return Readiness::Ready;
     const bool laterFrame = entry.frameRegistered < Time::frameCount();
@@ -150,6 +146,9 @@ Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const 
         case WaitSpec::Kind::Until:
         case WaitSpec::Kind::While: {
             if (!laterFrame) return Readiness::Wait;
+            // A condition may reach into the host; a routine resumes only through Resume, which
+            // looks at the host too.
+            if (entry.owner.slot && HostGone(entry.owner)) return Readiness::HostGone;
             try {
                 const bool holds = (*entry.predicate)();
                 const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;

@@ -105,7 +105,8 @@ private:
     };
 
     enum class Readiness { Wait, Ready, Canceled, Dropped, HostGone };
-    /// Whether the entry resumes now; with testWait false, only its owner and token count.
+    /// Whether the entry resumes now; with testWait false, only its owner and token count. The
+    /// host is looked at before a condition is tested, and by Resume before any resume.
     Readiness Check(const Parked& entry, bool testWait) const;
     /// A live routine whose host object has been destroyed.
     [[nodiscard]] bool HostGone(RoutineId id) const {

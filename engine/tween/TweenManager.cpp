@@ -235,10 +235,10 @@ void TweenManager::Present(uint32_t slot, Playhead playhead) {
     const uint32_t generation = record.generation;
     const uint32_t restarts = record.restarts;
     auto fire = [&](TweenCallbackBit which) {
-        const bool set = record.callbacks & which;
-        if (!Fire(slot, which) || record.restarts != restarts) return false;
+        if (!(record.callbacks & which)) return true;  // nothing ran, so nothing changed
+        if (!Call(slot, which) || record.restarts != restarts) return false;
         // A callback that destroyed the target killed the tween: it does not go on to complete.
-        if (set && record.hasTarget && !record.target) {
+        if (record.hasTarget && !record.target) {
             if (record.parent == kNoSlot) End(slot, false);
             return false;
         }

@@ -40,7 +40,7 @@ Routine WaitOnce(const WaitCase& kind, int& conditionTests, int& resumed) {
     ++resumed;
 }
 
-TEST(Scheduler, ARoutineWhoseHostDiedIsDroppedBeforeItsWaitIsLookedAt) {
+TEST(Scheduler, ARoutineWhoseHostDiedIsNeverResumedNorItsConditionTested) {
     const WaitCase cases[] = {
         {"next frame", [](int&) { return NextFrame(); }},
         {"end of frame", [](int&) { return EndOfFrame(); }},
