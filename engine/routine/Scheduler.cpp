@@ -144,22 +144,23 @@ Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const 
                        ? Readiness::Ready
                        : Readiness::Wait;
         case WaitSpec::Kind::Until:
-        case WaitSpec::Kind::While: {
-            if (!laterFrame) return Readiness::Wait;
-            // A condition may reach into the host; a routine resumes only through Resume, which
-            // looks at the host too.
-            if (entry.owner.slot && HostGone(entry.owner)) return Readiness::HostGone;
-            try {
-                const bool holds = (*entry.predicate)();
-                const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;
-                return done ? Readiness::Ready : Readiness::Wait;
-            } catch (const std::exception& e) {
-                Log::Error(std::string("a wait condition threw: ") + e.what());
-                return Readiness::Canceled;
-            }
-        }
+        case WaitSpec::Kind::While: return laterFrame ? TestCondition(entry) : Readiness::Wait;
     }
     return Readiness::Wait;
+}
+
+Scheduler::Readiness Scheduler::TestCondition(const Parked& entry) const {
+    // A condition may reach into the host; a routine resumes only through Resume, which looks
+    // at the host too.
+    if (entry.owner.slot && HostGone(entry.owner)) return Readiness::HostGone;
+    try {
+        const bool holds = (*entry.predicate)();
+        const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;
+        return done ? Readiness::Ready : Readiness::Wait;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("a wait condition threw: ") + e.what());
+        return Readiness::Canceled;
+    }
 }
 
 void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {

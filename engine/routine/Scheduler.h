@@ -108,6 +108,7 @@ private:
     /// Whether the entry resumes now; with testWait false, only its owner and token count. The
     /// host is looked at before a condition is tested, and by Resume before any resume.
     Readiness Check(const Parked& entry, bool testWait) const;
+    Readiness TestCondition(const Parked& entry) const;
     /// A live routine whose host object has been destroyed.
     [[nodiscard]] bool HostGone(RoutineId id) const {
         const Record& r = records_[id.slot];
