@@ -24,5 +24,8 @@ inline constexpr int kTestRoomSceneIndex = 4;
 /// A sample room of the Zarim framework with an item of every kind, outside the level map.
 inline constexpr const char* kZarimTestScene = "LevelZarimTest";
 inline constexpr int kZarimTestSceneIndex = 5;
+/// Every language's own name, for looking at the fonts (`roomsort shot`).
+inline constexpr const char* kLanguageNamesScene = "LanguageNames";
+inline constexpr int kLanguageNamesSceneIndex = 6;
 
 }  // namespace game::content

@@ -14,6 +14,7 @@
 #include "content/rooms/zarim/LevelZarimTest.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
+#include "content/scenes/LanguageNamesScene.h"
 #include "content/scenes/LevelUiScene.h"
 #include "content/scenes/MenuScene.h"
 #include "core/level/LevelRoomBase.h"
@@ -62,6 +63,7 @@ void RegisterScenes(engine::SceneSystem& scenes) {
     scenes.Register(kHomeRoomScene, kHomeRoomSceneIndex, BuildHomeRoomScene);
     scenes.Register(kTestRoomScene, kTestRoomSceneIndex, BuildTestRoomScene);
     scenes.Register(kZarimTestScene, kZarimTestSceneIndex, BuildZarimTestScene);
+    scenes.Register(kLanguageNamesScene, kLanguageNamesSceneIndex, BuildLanguageNamesScene);
 }
 
 }  // namespace game::content

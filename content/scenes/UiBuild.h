@@ -34,7 +34,7 @@ engine::RectTransform* Stretch(const std::string& name, engine::Transform* paren
 engine::Image* ImageNode(const std::string& name, engine::Transform* parent, const Place& place, const std::string& art);
 /// An image with a button on the same object.
 engine::Button* ButtonNode(const std::string& name, engine::Transform* parent, const Place& place, const std::string& art);
-/// Centred text in the built-in font.
+/// Centred text.
 engine::Text* TextNode(const std::string& name, engine::Transform* parent, const Place& place, const std::string& text,
                        int fontSize, engine::Color color = engine::Color::white());
 /// A button with a centred label, as the popups' placeholders show them.

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/assets/ContentFolder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,9 +14,8 @@ namespace {
 constexpr int kEnglish = 2;  // the start-up default
 
 std::filesystem::path DefaultStringsFolder() {
-    // This file lies in <source tree>/engine/localization/.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" /
-           "strings";
+    const std::filesystem::path& content = ContentFolder::Path();
+    return content.empty() ? std::filesystem::path() : content / "strings";
 }
 
 struct State {
@@ -74,8 +74,7 @@ const StringTable* LocalizationSettings::GetStringTable(std::string_view tableNa
     }
     auto it = state.tables.find(locale.code);
     if (it == state.tables.end()) {
-        auto table = StringTable::Load(state.folder / (locale.code + ".json"),
-                                       std::string(tableName), locale.code);
+        std::unique_ptr<StringTable> table = ReadStringTable(locale.code);
         it = state.tables.emplace(locale.code, std::move(table)).first;
     }
     return it->second.get();
@@ -95,6 +94,16 @@ std::string LocalizationSettings::GetLocalizedString(std::string_view tableName,
     }
     return arguments.empty() ? entry->LocalizedValue()
                              : FormatArguments(entry->LocalizedValue(), arguments);
+}
+
+std::unique_ptr<StringTable> LocalizationSettings::ReadStringTable(const std::string& localeCode) {
+    const std::string tableName(kStringTableName);
+    if (state.folder.empty()) {
+        Log::Error("String table '" + tableName + "' (" + localeCode +
+                   "): no content folder beside the executable");
+        return nullptr;
+    }
+    return StringTable::Load(state.folder / (localeCode + ".json"), tableName, localeCode);
 }
 
 const std::filesystem::path& LocalizationSettings::StringsFolder() {

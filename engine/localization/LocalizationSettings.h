@@ -3,12 +3,12 @@
 // from JSON files, one per locale, in the strings folder: "<folder>/<locale code>.json" holds the
 // table "LocalizeTable" of that locale as an object of key → text in authored order.
 //
-// The folder defaults to content/strings of the source tree this file was built from, which is
-// where the tests and headless runs of a checkout find it; SetStringsFolder points elsewhere (an
-// installed game's data). Tables are read on first use and kept until the folder changes or a new
-// App starts.
+// The folder defaults to strings/ in the content folder beside the executable (ContentFolder);
+// SetStringsFolder points elsewhere. Tables are read on first use and kept until the folder
+// changes or a new App starts.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +56,11 @@ public:
                                                         std::string_view key,
                                                         const std::vector<std::string>& arguments);
 
+    /// Reads the table of any locale from the strings folder, uncached; nullptr (logged) when it
+    /// cannot be read.
+    [[nodiscard]] static std::unique_ptr<StringTable> ReadStringTable(const std::string& localeCode);
+
+    /// Empty when no content folder was found.
     [[nodiscard]] static const std::filesystem::path& StringsFolder();
     /// Reads tables from `folder` from now on; tables already read are dropped.
     static void SetStringsFolder(std::filesystem::path folder);

@@ -1,6 +1,7 @@
 #pragma once
-// A text in the built-in pixel font (see TextLayout for what it understands). The layout is
-// kept and redone only when the text, its settings or its rectangle change.
+// A text in the engine's fonts (see TextLayout for what it understands). The layout is kept and
+// redone only when the text, its settings, its rectangle or its canvas's scale change (or the
+// glyph atlas was emptied), so drawing an unchanged text allocates nothing.
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace engine {
 
 class Text : public Graphic {
 public:
-    /// UTF-8.
+    /// UTF-8; malformed sequences draw U+FFFD.
     std::string text;
     /// The em height in canvas units.
     int fontSize = 14;
@@ -32,6 +33,7 @@ public:
 private:
     [[nodiscard]] TextSettings Settings() const;
     [[nodiscard]] const TextLayoutResult& Layout(const Rect& rect) const;
+    [[nodiscard]] float Measure(TextSettings settings, float width, bool wantWidth) const;
 
     // The last layout and what it was made from.
     mutable TextLayoutResult layout_;

@@ -2,140 +2,162 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "UITestSupport.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/testing/World.h"
-#include "engine/ui/BitmapFont.h"
+#include "TextTestSupport.h"
 #include "engine/ui/Outline.h"
 
 namespace engine::test {
 namespace {
 
-using testing::World;
-
-struct TextFixture : ::testing::Test {
-    World world;
-    Canvas* canvas = MakeCanvas("Canvas");
-    RectTransform* rt = MakeRect("Label", canvas->transform(),
-                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200}});
-    Text* label = rt->gameObject()->AddComponent<Text>();
-
-    size_t GlyphCount() {
-        UIDrawList list;
-        label->PopulateDrawList(list);
-        return list.quads.size();
-    }
-    Rect GlyphBounds() {
-        UIDrawList list;
-        label->PopulateDrawList(list);
-        Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
-        for (const UIQuad& q : list.quads)
-            for (const Vector2& c : q.corners) {
-                min = Vector2::Min(min, c);
-                max = Vector2::Max(max, c);
-            }
-        return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
-    }
-};
+float PlainWidth(Text& label, const std::string& text, bool rich) {
+    const std::string kept = label.text;
+    const bool keptRich = label.supportRichText;
+    label.text = text;
+    label.supportRichText = rich;
+    const float width = label.preferredWidth();
+    label.text = kept;
+    label.supportRichText = keptRich;
+    return width;
+}
 
 TEST_F(TextFixture, PreferredWidthCountsCharactersNotTags) {
-    label->fontSize = 20;  // 12 units per character
+    label->fontSize = 20;
     const struct {
         const char* text;
         bool rich;
-        float width;
+        const char* sameWidthAs;  // drawn plain
     } cases[] = {
-        {"Hello", true, 60},
-        {"<color=#ff0000>He</color>llo", true, 60},
-        {"<b>He</b>llo", true, 60},
-        {"<b>He</b>llo", false, 12 * 12},
-        {"<size=40>H</size>i", true, 24 + 12},
-        {"<unknown>x", true, 10 * 12},
-        {"ab\nabcd", true, 48},
-        {"caf\xC3\xA9", true, 48},  // one character for the two bytes of é
+        {"<color=#ff0000>He</color>llo", true, "Hello"},
+        {"<b>He</b>llo", true, "Hello"},
+        {"<i>Hello</i>", true, "Hello"},
+        {"<unknown>x", true, "<unknown>x"},
+        {"He</color>llo", true, "He</color>llo"},  // closes nothing: kept as written
+        {"ab\nabcd", true, "abcd"},
+        {"A\tB", true, "A B"},
     };
     for (const auto& c : cases) {
         label->text = c.text;
         label->supportRichText = c.rich;
-        EXPECT_FLOAT_EQ(label->preferredWidth(), c.width) << c.text;
+        EXPECT_NEAR(label->preferredWidth(), PlainWidth(*label, c.sameWidthAs, false), 1e-3f)
+            << c.text;
     }
+    EXPECT_GT(PlainWidth(*label, "<b>He</b>llo", false), PlainWidth(*label, "Hello", false) + 20)
+        << "without rich text the tags are text";
+    const float big = PlainWidth(*label, "<size=40>H</size>", true);
+    EXPECT_NEAR(big, 2 * PlainWidth(*label, "H", false), 0.05f) << "a size tag scales its text";
+    EXPECT_NEAR(PlainWidth(*label, "<size=40>H</size>i", true),
+                big + PlainWidth(*label, "i", false), 0.05f);
 }
 
 TEST_F(TextFixture, WrapsAtSpacesAndTruncatesLinesThatDoNotFit) {
-    label->fontSize = 10;  // 6 units per character, 10 per line
-    rt->SetSizeDelta({50, 15});
+    label->fontSize = 10;  // lines 10 high
+    const float twoWords = PlainWidth(*label, "aaa bbb", false);
+    rt->SetSizeDelta({twoWords + 1, 15});
     label->text = "aaa bbb ccc";
     EXPECT_FLOAT_EQ(label->preferredHeight(), 20);
     EXPECT_EQ(GlyphCount(), 6u) << "the second line does not fit";
     label->verticalOverflow = VerticalWrapMode::Overflow;
     EXPECT_EQ(GlyphCount(), 9u);
+    EXPECT_LT(GlyphBounds(6).yMax(), GlyphBounds(0, 6).yMin() + 1) << "ccc is on the next line";
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     EXPECT_FLOAT_EQ(label->preferredHeight(), 10);
 
     label->horizontalOverflow = HorizontalWrapMode::Wrap;
     label->text = "abcdefghijkl";  // a word longer than a line breaks inside
+    rt->SetSizeDelta({PlainWidth(*label, "abcdefgh", false) + 0.5f, 100});
     EXPECT_FLOAT_EQ(label->preferredHeight(), 20);
+    EXPECT_EQ(GlyphCount(), 12u) << "no character is lost at the break";
 }
 
 TEST_F(TextFixture, AlignmentPlacesTheBlock) {
     label->fontSize = 50;
-    label->text = "ABCD";  // 120 wide
+    label->text = "ABCD";
+    const float width = label->preferredWidth();
+    const float side = 0.15f * 50;  // what a capital's side bearing may leave blank
     label->alignment = TextAnchor::MiddleCenter;
     Rect bounds = GlyphBounds();
-    EXPECT_NEAR(bounds.xMin(), -60, 1e-3f);
-    EXPECT_NEAR(bounds.xMax(), 60 - 5, 1e-3f) << "the last glyph's trailing gap is not drawn";
+    EXPECT_NEAR(bounds.xMin(), -width / 2, side);
+    EXPECT_NEAR(bounds.xMax(), width / 2, side);
+    EXPECT_NEAR(bounds.center().y, 25 - 0.8f * 50 + 0.36f * 50, 2)
+        << "the capitals stand on a baseline 0.8 em below the line's top";
     label->alignment = TextAnchor::UpperRight;
     bounds = GlyphBounds();
-    EXPECT_NEAR(bounds.xMax(), 300 - 5, 1e-3f);
-    EXPECT_NEAR(bounds.yMax(), 100 - 5, 1e-3f)
-        << "one font pixel of the em lies above the capitals";
+    EXPECT_NEAR(bounds.xMax(), 300, side);
+    EXPECT_LE(bounds.xMax(), 300);
+    EXPECT_NEAR(bounds.yMin(), 100 - 0.8f * 50, 1) << "the capitals sit on the baseline";
+    EXPECT_LE(bounds.yMax(), 100);
     label->alignment = TextAnchor::LowerLeft;
     bounds = GlyphBounds();
-    EXPECT_NEAR(bounds.xMin(), -300, 1e-3f);
-    EXPECT_NEAR(bounds.yMin(), -100, 1e-3f);
+    EXPECT_NEAR(bounds.xMin(), -300, side);
+    EXPECT_GE(bounds.xMin(), -300);
+    EXPECT_NEAR(bounds.yMin(), -100 + 0.2f * 50, 1);
 }
 
-size_t Count(const RgbaImage& frame, Rect area, Color32 color) {
-    size_t n = 0;
+// White text on black: the pixels' summed brightness is the area the glyphs cover.
+float Ink(const RgbaImage& frame, Rect area) {
+    float ink = 0;
     for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y)
         for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x)
-            if (frame.Get(x, y) == color) ++n;
-    return n;
+            if (frame.Contains(x, y)) ink += frame.Get(x, y).r / 255.0f;
+    return ink;
 }
 
 const Color32 kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
-TEST_F(TextFixture, DrawsGlyphsScaledAndABoxForOtherCharacters) {
-    label->fontSize = 100;  // 10 screen pixels per font pixel
-    label->text = "I";
-    const RgbaImage& frame = RenderSystem::Current().Capture();
-    // "I": three-pixel serifs on rows 0 and 6 round a one-pixel stem in column 2.
-    const float left = 240, baseline = 1060 - 80;
-    EXPECT_EQ(frame.Get(static_cast<int>(left + 25), static_cast<int>(baseline + 30)), kWhite);
-    EXPECT_EQ(frame.Get(static_cast<int>(left + 5), static_cast<int>(baseline + 30)), kBlack);
-    EXPECT_EQ(Count(frame, {left, baseline, 50, 70}, kWhite), (3u + 5u + 3u) * 100u);
+Rect OnScreen(Rect local) {
+    return {local.x + TextFixture::kCentreX, local.y + TextFixture::kCentreY, local.width,
+            local.height};
+}
 
-    label->text = "\xE2\x98\x83";  // a snowman: not in the font
-    const RgbaImage& boxed = RenderSystem::Current().Capture();
-    EXPECT_EQ(Count(boxed, {left, baseline, 50, 70}, kWhite), (5u * 2u + 5u * 2u) * 100u);
-    EXPECT_EQ(boxed.Get(static_cast<int>(left + 25), static_cast<int>(baseline + 35)), kBlack);
+TEST_F(TextFixture, DrawsGlyphsAtTheirSizeAndTheMissingGlyphBoxForCharactersNoFontHas) {
+    label->alignment = TextAnchor::MiddleCenter;
+    label->text = "I";
+    label->fontSize = 100;
+    Rect glyph = OnScreen(GlyphBounds());
+    const RgbaImage& frame = RenderSystem::Current().Capture();
+    EXPECT_EQ(frame.Get(static_cast<int>(glyph.center().x), static_cast<int>(glyph.center().y)),
+              kWhite);
+    EXPECT_EQ(frame.Get(static_cast<int>(glyph.xMin()) - 20, static_cast<int>(glyph.center().y)),
+              kBlack);
+    const float large = Ink(frame, glyph);
+    EXPECT_GT(large, 0.3f * glyph.width * glyph.height);
+    EXPECT_NEAR(glyph.height, 0.714f * 100, 2) << "a capital is about 0.71 em tall";
+
+    label->fontSize = 50;
+    glyph = OnScreen(GlyphBounds());
+    const float small = Ink(RenderSystem::Current().Capture(), glyph);
+    EXPECT_NEAR(large / small, 4.0f, 0.4f) << "half the size, a quarter of the ink";
+
+    // U+0378 is unassigned: no font has it, so the first font's missing-glyph box stands in.
+    label->fontSize = 100;
+    label->text = "\xCD\xB8";
+    const TextLayoutResult boxed = LaidOut(label->text, 100);
+    ASSERT_EQ(boxed.glyphs.size(), 1u);
+    EXPECT_EQ(boxed.glyphs[0].glyph, 0u);
+    glyph = OnScreen(GlyphBounds());
+    EXPECT_GT(Ink(RenderSystem::Current().Capture(), glyph), 100) << "the box is drawn";
+
+    // A snowman is in none of the chain's faces, but another installed font has it.
+    const TextLayoutResult snowman = LaidOut("\xE2\x98\x83", 100);
+    ASSERT_EQ(snowman.glyphs.size(), 1u);
+    EXPECT_NE(snowman.glyphs[0].glyph, 0u);
 }
 
 TEST_F(TextFixture, OutlineAndColourTagsDrawInTheirColours) {
     label->fontSize = 100;
     label->text = "<color=#00ff00>I</color>I";
+    const Rect first = OnScreen(GlyphBounds(0, 1)), second = OnScreen(GlyphBounds(1, 2));
     auto* outline = rt->gameObject()->AddComponent<Outline>();
     outline->effectColor = Color::red();
     outline->effectDistance = {3, -3};
     const RgbaImage& frame = RenderSystem::Current().Capture();
-    const float baseline = 980;
-    EXPECT_EQ(frame.Get(265, static_cast<int>(baseline + 30)), (Color32{0, 255, 0, 255}));
-    EXPECT_EQ(frame.Get(265 + 60, static_cast<int>(baseline + 30)), kWhite);
-    EXPECT_EQ(frame.Get(265 - 7, static_cast<int>(baseline + 30)), (Color32{255, 0, 0, 255}))
+    const int y = static_cast<int>(first.center().y);
+    EXPECT_EQ(frame.Get(static_cast<int>(first.center().x), y), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(frame.Get(static_cast<int>(second.center().x), y), kWhite);
+    int stem = static_cast<int>(first.xMin());
+    while (stem < first.center().x && frame.Get(stem, y).g < 255) ++stem;
+    EXPECT_EQ(frame.Get(stem - 2, y), (Color32{255, 0, 0, 255}))
         << "the outline shows beside the stem";
-    EXPECT_EQ(frame.Get(265 - 30, static_cast<int>(baseline + 30)), kBlack);
+    EXPECT_EQ(frame.Get(static_cast<int>(first.xMin()) - 30, y), kBlack);
 }
 
 }  // namespace
