@@ -9,12 +9,12 @@ constexpr Color32 kEmpty{255, 255, 255, 0};
 }  // namespace
 
 AtlasSlot GlyphAtlas::Add(const uint8_t* coverage, int width, int height, int pitch) {
-    if (width <= 0 || height <= 0 || width + 2 * kGap > kPageSize ||
-        height + 2 * kGap > kPageSize)
+    if (width <= 0 || height <= 0 || width + 2 * kGap > kPageWidth ||
+        height + 2 * kGap > kPageHeight)
         return {};
     const auto fits = [&](const Page& p) {
-        return p.shelfX + width + kGap <= kPageSize &&
-               p.shelfY + std::max(p.shelfHeight, height + kGap) + kGap <= kPageSize;
+        return p.shelfX + width + kGap <= kPageWidth &&
+               p.shelfY + std::max(p.shelfHeight, height + kGap) + kGap <= kPageHeight;
     };
     const auto nextShelf = [&](Page& p) {
         p.shelfY += p.shelfHeight;
@@ -23,7 +23,7 @@ AtlasSlot GlyphAtlas::Add(const uint8_t* coverage, int width, int height, int pi
     };
     while (true) {
         if (current_ == pages_.size()) {
-            pages_.push_back({std::make_unique<RgbaImage>(kPageSize, kPageSize, kEmpty), kGap,
+            pages_.push_back({std::make_unique<RgbaImage>(kPageWidth, kPageHeight, kEmpty), kGap,
                               kGap, 0});
         }
         Page& page = pages_[current_];
@@ -38,15 +38,15 @@ AtlasSlot GlyphAtlas::Add(const uint8_t* coverage, int width, int height, int pi
 
     // Image rows count from the bottom: the bitmap's top row goes highest.
     RgbaImage& image = *page.image;
-    const int bottom = kPageSize - top - height;
+    const int bottom = kPageHeight - top - height;
     for (int row = 0; row < height; ++row) {
         const uint8_t* from = coverage + static_cast<ptrdiff_t>(row) * pitch;
         Color32* to = image.Row(bottom + height - 1 - row) + x;
         for (int column = 0; column < width; ++column) to[column].a = from[column];
     }
-    constexpr float kSize = static_cast<float>(kPageSize);
-    return {&image, {static_cast<float>(x) / kSize, static_cast<float>(bottom) / kSize,
-                     static_cast<float>(width) / kSize, static_cast<float>(height) / kSize}};
+    constexpr float kWide = static_cast<float>(kPageWidth), kHigh = static_cast<float>(kPageHeight);
+    return {&image, {static_cast<float>(x) / kWide, static_cast<float>(bottom) / kHigh,
+                     static_cast<float>(width) / kWide, static_cast<float>(height) / kHigh}};
 }
 
 bool GlyphAtlas::Reclaim() {

@@ -25,7 +25,8 @@ struct AtlasSlot {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    /// Narrow pages keep a glyph's rows close together in memory, which drawing reads row by row.
+    static constexpr int kPageWidth = 512, kPageHeight = 2048;
     static constexpr int kMaxPages = 8;
 
     /// Copies a coverage bitmap (rows top first, `pitch` bytes apart, 0..255) into a free spot.

@@ -55,7 +55,7 @@ void Text::PopulateDrawList(UIDrawList& list) const {
         Color c = color;
         if (glyph.color)
             c = {glyph.color->r, glyph.color->g, glyph.color->b, glyph.color->a * color.a};
-        list.AddQuad(glyph.corners, c, glyph.texture, glyph.uv);
+        list.AddGlyph(glyph.corners, c, glyph.texture, glyph.uv);
     }
 }
 

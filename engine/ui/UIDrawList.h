@@ -25,6 +25,8 @@ struct UIQuad {
     /// Range in UIDrawList::clips; empty means the whole quad.
     uint32_t clipBegin = 0;
     uint32_t clipCount = 0;
+    /// The texture is a glyph atlas page: white texels whose alpha is coverage.
+    bool glyph = false;
 };
 
 struct UIDrawList {
@@ -39,6 +41,9 @@ struct UIDrawList {
     void AddQuad(const QuadCorners& corners, Color color, const RgbaImage* texture = nullptr,
                  Rect uv = {0, 0, 1, 1}) {
         quads.push_back({corners, texture, uv, color, 0, 0});
+    }
+    void AddGlyph(const QuadCorners& corners, Color color, const RgbaImage* page, Rect uv) {
+        quads.push_back({corners, page, uv, color, 0, 0, true});
     }
 };
 

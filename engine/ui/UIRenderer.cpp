@@ -6,6 +6,7 @@
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Raster.h"
+#include "engine/text/GlyphBlit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicEffect.h"
@@ -159,7 +160,9 @@ void UIRenderer::DrawList(const Graphic& graphic, const NodeState& state, Color 
             ++depth;
         }
         const RasterState drawState{state.clip, stencilFor(depth, StencilOp::Keep), 0.0f, true};
-        if (quad.texture)
+        if (quad.texture && quad.glyph)
+            DrawGlyphQuad(*target_, pixels, *quad.texture, quad.uv, color, drawState);
+        else if (quad.texture)
             DrawTexturedQuad(*target_, pixels, *quad.texture, quad.uv, color, drawState);
         else
             FillQuad(*target_, pixels, color, drawState);
