@@ -162,6 +162,11 @@ void TextShaper::BreakLines(const ShapingInput& input, uint32_t begin, uint32_t 
     for (uint32_t k = begin; k < end; ++k) {
         const uint32_t c = codePoints_[k];
         const bool space = IsBreakingSpace(c);
+        if (!space && k > begin && clusterStarts_[k] && !IsBreakingSpace(codePoints_[k - 1]) &&
+            MayBreakBetween(codePoints_[k - 1], c)) {
+            breakEnd = breakNext = k;
+            haveBreak = true;
+        }
         if (input.wrap && k > begin && !space && clusterStarts_[k] &&
             width + advances_[k] > input.maxWidth + kWidthSlack) {
             // Break at the last opportunity, or inside a word too long for any line.
@@ -173,13 +178,9 @@ void TextShaper::BreakLines(const ShapingInput& input, uint32_t begin, uint32_t 
             haveBreak = false;
         }
         if (space && k > begin) {
+            // After the space: the space itself hangs at the end of the line.
             breakEnd = k;
             breakNext = k + 1;
-            haveBreak = true;
-        } else if (!space && k > begin && clusterStarts_[k] &&
-                   !IsBreakingSpace(codePoints_[k - 1]) &&
-                   MayBreakBetween(codePoints_[k - 1], c)) {
-            breakEnd = breakNext = k;
             haveBreak = true;
         }
         width += advances_[k];

@@ -136,10 +136,10 @@ TEST_F(TextFixture, DrawsGlyphsAtTheirSizeAndTheMissingGlyphBoxForCharactersNoFo
     glyph = OnScreen(GlyphBounds());
     EXPECT_GT(Ink(RenderSystem::Current().Capture(), glyph), 100) << "the box is drawn";
 
-    // A snowman is in none of the chain's faces, but another installed font has it.
-    const TextLayoutResult snowman = LaidOut("\xE2\x98\x83", 100);
-    ASSERT_EQ(snowman.glyphs.size(), 1u);
-    EXPECT_NE(snowman.glyphs[0].glyph, 0u);
+    // Devanagari is in none of the chain's faces, but another installed font has it.
+    const TextLayoutResult ka = LaidOut("\xE0\xA4\x95", 100);
+    ASSERT_EQ(ka.glyphs.size(), 1u);
+    EXPECT_NE(ka.glyphs[0].glyph, 0u);
 }
 
 TEST_F(TextFixture, OutlineAndColourTagsDrawInTheirColours) {
