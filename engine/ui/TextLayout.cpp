@@ -24,6 +24,8 @@ LayoutScratch& Scratch() {
     return scratch;
 }
 
+uint64_t layoutsMade = 0;
+
 int PixelSizeOf(float size, float pixelsPerUnit) {
     const float pixels = size * pixelsPerUnit;
     if (!(pixels >= 1.0f)) return 1;
@@ -36,8 +38,13 @@ uint32_t CurrentGlyphGeneration() {
     return FontLibrary::Default().generation();
 }
 
+uint64_t TextLayoutsMade() {
+    return layoutsMade;
+}
+
 void LayOutText(const std::string& text, const TextSettings& settings, const Rect& rect,
                 TextLayoutResult& out) {
+    ++layoutsMade;
     FontLibrary& fonts = FontLibrary::Default();
     fonts.BeginLayout();
     out.glyphs.clear();

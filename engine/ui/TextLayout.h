@@ -78,4 +78,7 @@ void LayOutText(const std::string& text, const TextSettings& settings, const Rec
 /// The atlas generation a layout made now would have.
 [[nodiscard]] uint32_t CurrentGlyphGeneration();
 
+/// Layouts made so far in the process (for tests and profiling).
+[[nodiscard]] uint64_t TextLayoutsMade();
+
 }  // namespace engine
