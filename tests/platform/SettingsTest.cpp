@@ -30,8 +30,7 @@ protected:
 };
 
 TEST_F(SettingsTest, BuiltInDefaultsAreTheContentFile) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    std::ifstream in(root / "content" / "settings.default.json");
+    std::ifstream in(std::filesystem::path(ROOMSORT_SOURCE_DIR) / "content" / "settings.default.json");
     ASSERT_TRUE(in.good());
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(detail::kDefaultSettingsJson, text);
