@@ -46,6 +46,16 @@ bool FileOf(FcPattern* pattern, FcChar8*& file, int& index) {
     return true;
 }
 
+// Fontconfig's best font for the pattern, which it takes; null when there is none.
+FcPattern* BestMatch(FcConfig* config, FcPattern* pattern) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    return match;
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Default() {
@@ -70,17 +80,13 @@ FontLibrary::FontLibrary() {
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(kChain[i].language));
         FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
         FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-        FcConfigSubstitute(config_, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config_, pattern, &result);
+        FcPattern* match = BestMatch(config_, pattern);
         FcChar8* file = nullptr;
         int index = 0;
         FontFace* face = nullptr;
         if (match && FileOf(match, file, index))
             face = OpenFace(reinterpret_cast<const char*>(file), index);
         if (match) FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
         if (!face) continue;
         if (i >= kFirstCjk) cjk_[i - kFirstCjk] = face;
         // Without the family asked for, fontconfig may answer with a face already chained.
@@ -127,10 +133,8 @@ FontFace* FontLibrary::FallbackFor(char32_t codePoint) {
         FcCharSet* wanted = FcCharSetCreate();
         FcCharSetAddChar(wanted, codePoint);
         FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-        FcConfigSubstitute(config_, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config_, pattern, &result);
+        FcCharSetDestroy(wanted);  // the pattern holds its own reference
+        FcPattern* match = BestMatch(config_, pattern);
         FcCharSet* has = nullptr;
         FcChar8* file = nullptr;
         int index = 0;
@@ -141,8 +145,6 @@ FontFace* FontLibrary::FallbackFor(char32_t codePoint) {
             if (face && !face->HasGlyph(codePoint)) face = nullptr;
         }
         if (match) FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
-        FcCharSetDestroy(wanted);
     }
     fallback_.emplace(codePoint, face);
     return face;
