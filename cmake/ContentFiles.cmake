@@ -11,6 +11,6 @@ foreach(source ${ROOMSORT_STRING_FILES})
                      DEPENDS ${source} COMMENT "content: strings/${name}")
   list(APPEND copied ${copy})
 endforeach()
-add_custom_target(roomsort_content_files DEPENDS ${copied})
+add_custom_target(runtime_content DEPENDS ${copied})
 
 install(FILES ${ROOMSORT_STRING_FILES} DESTINATION share/roomsort/strings)
