@@ -16,14 +16,14 @@ namespace game::content {
 struct LabelledArtDef {
     /// Catalog key.
     std::string key;
-    /// Written across the middle in the built-in font.
+    /// Written across the picture in one line.
     std::string label;
     engine::Color fill;
     /// Texture pixels at 100 pixels per world unit.
     engine::Vector2Int size{100, 100};
     bool circle = false;
-    /// Font pixels per texture pixel.
-    int textScale = 3;
+    /// The label's em, in texture pixels.
+    int textSize = 30;
     engine::Color text = engine::Color::black();
     /// Where the label's middle sits, as a share of the height from the bottom.
     float labelHeight = 0.5f;
