@@ -7,20 +7,46 @@ namespace {
 
 thread_local size_t* active = nullptr;
 
-}  // namespace
-
-// Replaces the program's allocation functions; the array and sized forms forward to these.
-void* operator new(size_t size) {
+void* Allocate(size_t size) noexcept {
     if (active) ++*active;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    return std::malloc(size ? size : 1);
 }
 
+}  // namespace
+
+// Replaces every plain form of the program's allocation functions, so that each pair matches
+// (a sanitizer's runtime would otherwise supply the forms left out). Aligned forms stay as they
+// are: they pair with each other.
+void* operator new(size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }
-
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
