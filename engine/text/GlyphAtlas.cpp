@@ -3,7 +3,6 @@
 namespace engine {
 namespace {
 
-constexpr int kGap = 1;  // transparent texels round every glyph
 constexpr Color32 kEmpty{255, 255, 255, 0};
 
 }  // namespace

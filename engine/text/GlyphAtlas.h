@@ -1,7 +1,7 @@
 #pragma once
 // The pages that rasterized glyphs are packed into: white texels whose alpha is the glyph's
 // coverage, so a glyph quad tints them with the text's colour. Rows of glyphs are filled left to
-// right (shelf packing) with a transparent texel between neighbours.
+// right (shelf packing) with transparent texels between neighbours.
 //
 // The pages never move or shrink, so a texture pointer handed out stays valid for the process.
 // When more than kMaxPages are in use, the next Reclaim empties them all and raises the
@@ -28,6 +28,9 @@ public:
     /// Narrow pages keep a glyph's rows close together in memory, which drawing reads row by row.
     static constexpr int kPageWidth = 512, kPageHeight = 2048;
     static constexpr int kMaxPages = 8;
+    /// Blank texels between glyphs (and round the pages' edges): enough that a group of four
+    /// texels starting inside a glyph ends inside it or its gap.
+    static constexpr int kGap = 3;
 
     /// Copies a coverage bitmap (rows top first, `pitch` bytes apart, 0..255) into a free spot.
     /// Bitmaps larger than a page, or empty ones, get a slot without a page.

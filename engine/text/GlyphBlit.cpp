@@ -1,5 +1,7 @@
 #include "engine/text/GlyphBlit.h"
 
+#include "engine/text/GlyphAtlas.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -122,11 +124,19 @@ void DrawGlyphQuad(RgbaImage& target, const QuadCorners& corners, const RgbaImag
                b16 = static_cast<uint16_t>(b);
     const U16x16 tint4 = {r16, g16, b16, 255, r16, g16, b16, 255,
                           r16, g16, b16, 255, r16, g16, b16, 255};
+    // The atlas leaves blank texels right of every glyph, so a row's last group of four may run
+    // past the glyph where nothing cut it short: blank texels leave their pixels as they were.
+    const int glyphEnd = map.pixelX + map.width;
+    const int groupsEnd =
+        x1 == glyphEnd && x1 + 3 <= target.width() &&
+                map.texelX + map.width + GlyphAtlas::kGap <= page.width()
+            ? x1 + 3
+            : x1;
     for (int y = y0; y < y1; ++y) {
         const Color32* texels = page.Row(map.texelY + (y - map.pixelY)) + map.texelX - map.pixelX;
         Color32* row = target.Row(y);
         int x = x0;
-        for (; x + 4 <= x1; x += 4) {
+        for (; x + 4 <= groupsEnd; x += 4) {
             if (AllBlank(texels + x)) continue;  // the glyph's blank surroundings
             if (alpha == 255 && AllOpaque(texels + x)) {
                 std::fill_n(row + x, 4, c);  // inside an opaque glyph

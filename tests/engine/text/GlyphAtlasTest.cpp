@@ -38,8 +38,10 @@ TEST(GlyphAtlas, CopiesBitmapsTopRowUpWithoutOverlapOrBleeding) {
         for (size_t b = a + 1; b < slots.size(); ++b) {
             const Rect& p = slots[a].uv;
             const Rect& q = slots[b].uv;
-            // A texel of space between neighbours, so a lookup at an edge never reads another.
-            const float gapX = 1.0f / GlyphAtlas::kPageWidth, gapY = 1.0f / GlyphAtlas::kPageHeight;
+            // Blank texels between neighbours: a lookup at an edge, or a group of four texels
+            // run past a glyph's right edge, never reads another.
+            const float gapX = static_cast<float>(GlyphAtlas::kGap) / GlyphAtlas::kPageWidth;
+            const float gapY = static_cast<float>(GlyphAtlas::kGap) / GlyphAtlas::kPageHeight;
             const bool apart = p.xMax() + gapX <= q.xMin() + 1e-6f ||
                                q.xMax() + gapX <= p.xMin() + 1e-6f ||
                                p.yMax() + gapY <= q.yMin() + 1e-6f ||
@@ -61,7 +63,7 @@ TEST(GlyphAtlas, EmptyAndOversizedBitmapsGetNoPage) {
 TEST(GlyphAtlas, PastItsBudgetItEmptiesThePagesForReuseAndRaisesTheGeneration) {
     GlyphAtlas atlas;
     // Bitmaps too large for two to share a page: one page each.
-    const int width = GlyphAtlas::kPageWidth - 2, height = GlyphAtlas::kPageHeight / 2 + 1;
+    const int width = GlyphAtlas::kPageWidth - 2 * GlyphAtlas::kGap, height = GlyphAtlas::kPageHeight / 2 + 1;
     std::vector<uint8_t> bitmap(static_cast<size_t>(width * height), 200);
     const auto add = [&] { return atlas.Add(bitmap.data(), width, height, width); };
     std::vector<const RgbaImage*> pages;

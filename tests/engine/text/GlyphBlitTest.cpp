@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
@@ -15,7 +17,11 @@ AtlasSlot SampleGlyph(GlyphAtlas& atlas) {
             const int v = (row * 37 + column * 91) % 256;
             bitmap[row][column] = static_cast<uint8_t>(v < 60 ? 0 : v > 200 ? 255 : v);
         }
-    return atlas.Add(&bitmap[0][0], 13, 9, 13);
+    const AtlasSlot slot = atlas.Add(&bitmap[0][0], 13, 9, 13);
+    // A neighbour inked to its edges, which a draw of the first must never show.
+    const std::vector<uint8_t> ink(13 * 9, 255);
+    atlas.Add(ink.data(), 13, 9, 13);
+    return slot;
 }
 
 RgbaImage Background(bool translucent) {
@@ -43,6 +49,7 @@ TEST(GlyphBlit, AGlyphAtItsOwnSizeDrawsExactlyAsTheTexturedQuadWould) {
         {"over a translucent target", {6.2f, 8.1f}, Color(0.2f, 0.8f, 1, 0.7f), true, std::nullopt},
         {"clipped", {5, 4}, Color::white(), false, Rect{8.2f, 5.6f, 6, 4}},
         {"partly off the target", {-4.4f, 24.3f}, Color::white(), false, std::nullopt},
+        {"at the target's right edge", {27, 10}, Color::white(), false, std::nullopt},
         {"off the target", {100, 100}, Color::white(), false, std::nullopt},
     };
     for (const auto& c : cases) {

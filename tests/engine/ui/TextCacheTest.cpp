@@ -101,7 +101,7 @@ TEST_F(TextCacheFixture, TextsDrawTheSameAfterTheGlyphAtlasIsEmptied) {
     render.Capture();
     // Fill the atlas past its budget with bitmaps too large to share a page.
     FontLibrary& fonts = FontLibrary::Default();
-    const int width = GlyphAtlas::kPageWidth - 2, height = GlyphAtlas::kPageHeight / 2 + 1;
+    const int width = GlyphAtlas::kPageWidth - 2 * GlyphAtlas::kGap, height = GlyphAtlas::kPageHeight / 2 + 1;
     const std::vector<uint8_t> large(static_cast<size_t>(width * height), 255);
     while (fonts.atlas().pagesInUse() <= static_cast<size_t>(GlyphAtlas::kMaxPages))
         fonts.atlas().Add(large.data(), width, height, width);
