@@ -1,11 +1,11 @@
 #include "engine/text/GlyphBlit.h"
 
-#include "engine/text/GlyphAtlas.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {

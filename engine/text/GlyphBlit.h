@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// As DrawTexturedQuad, for a texture of white coverage texels (a glyph atlas page).
+/// As DrawTexturedQuad, for a page of a GlyphAtlas: white coverage texels, GlyphAtlas::kGap
+/// blank texels right of every glyph.
 void DrawGlyphQuad(RgbaImage& target, const QuadCorners& corners, const RgbaImage& page, Rect uv,
                    Color tint, const RasterState& state = {});
 
