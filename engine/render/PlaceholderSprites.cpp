@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/ui/BitmapFont.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextStamp.h"
 
 namespace engine {
 namespace {
@@ -23,28 +24,21 @@ std::unique_ptr<Sprite> MakeSprite(const std::string& name, const PlaceholderSty
 
 void DrawLabel(RgbaImage& image, const PlaceholderStyle& style) {
     if (style.label.empty()) return;
-    const BitmapFont& font = BitmapFont::Default();
-    const RgbaImage& atlas = font.atlas();
-    const int count = static_cast<int>(style.label.size());
-    const int textWidth = count * BitmapFont::kAdvance - 1;
-    const int scale = std::max(1, std::min(image.width() * 9 / 10 / textWidth,
-                                           image.height() / 2 / BitmapFont::kGlyphHeight));
-    const int left = (image.width() - textWidth * scale) / 2;
-    const int bottom = (image.height() - BitmapFont::kGlyphHeight * scale) / 2;
-    const Color32 ink = Darker(style);
-    for (int i = 0; i < count; ++i) {
-        const Rect uv = font.GlyphUV(static_cast<unsigned char>(style.label[static_cast<size_t>(i)]));
-        const int gx0 = static_cast<int>(uv.x * atlas.width() + 0.5f);
-        const int gy0 = static_cast<int>(uv.y * atlas.height() + 0.5f);
-        for (int gy = 0; gy < BitmapFont::kGlyphHeight; ++gy)
-            for (int gx = 0; gx < BitmapFont::kGlyphWidth; ++gx) {
-                if (atlas.Get(gx0 + gx, gy0 + gy).a == 0) continue;
-                const int x0 = left + (i * BitmapFont::kAdvance + gx) * scale, y0 = bottom + gy * scale;
-                for (int y = y0; y < y0 + scale; ++y)
-                    for (int x = x0; x < x0 + scale; ++x)
-                        if (image.Contains(x, y)) image.Set(x, y, ink);
-            }
-    }
+    TextSettings settings;
+    settings.richText = false;
+    settings.alignment = TextAnchor::MiddleCenter;
+    settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+    settings.verticalOverflow = VerticalWrapMode::Overflow;
+    // The largest em within half the height and, measured at a reference size, 90 % of the width.
+    constexpr int kReference = 100;
+    settings.fontSize = kReference;
+    TextLayoutResult measured;
+    LayOutText(style.label, settings, {0, 0, 1e6f, 1e6f}, measured);
+    const float width = static_cast<float>(image.width()), height = static_cast<float>(image.height());
+    float em = height / 2;
+    if (measured.width > 0) em = std::min(em, 0.9f * width * kReference / measured.width);
+    settings.fontSize = std::max(1, static_cast<int>(em));
+    StampText(image, style.label, settings, {0, 0, width, height}, Darker(style));
 }
 
 void CheckSize(const PlaceholderStyle& style) {

@@ -1,6 +1,6 @@
 #pragma once
 // Placeholder art for content: flat rectangles and circles with a one-pixel darker border and,
-// when given, a centred label in the built-in pixel font, so that every item can be told apart.
+// when given, a centred label, so that every item can be told apart.
 
 #include <memory>
 #include <string>
@@ -19,8 +19,8 @@ struct PlaceholderStyle {
     float borderDarken = 0.6f;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
-    /// ASCII text drawn centred in the border colour, at the largest whole scale of the font
-    /// that fits within 90 % of the width and half the height (at least 1, clipped if need be).
+    /// Text drawn centred in the border colour, at the largest whole font size that fits within
+    /// 90 % of the width and half the height (at least 1, clipped if need be).
     std::string label;
 };
 

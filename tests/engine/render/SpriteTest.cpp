@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/math/MathFormat.h"
@@ -96,23 +97,48 @@ TEST(PlaceholderSprites, CircleIsTransparentOutsideAndBorderedAtItsEdge) {
     EXPECT_THROW((void)PlaceholderSprites::Circle("bad", {.size = {0, 5}}), std::invalid_argument);
 }
 
-TEST(PlaceholderSprites, ALabelIsDrawnInTheBorderColourAtTheLargestScaleThatFits) {
+TEST(PlaceholderSprites, ALabelIsDrawnInTheBorderColourAtTheLargestSizeThatFits) {
     const Color fill(1, 1, 1, 1);
     const Color32 ink = Color(0.6f, 0.6f, 0.6f, 1);
+    struct Inked {
+        int count = 0, bottom = 1 << 20, top = -1;
+    };
     auto inked = [&](const RgbaImage& image) {
-        int n = 0;
+        Inked n;
         for (int y = 1; y < image.height() - 1; ++y)
-            for (int x = 1; x < image.width() - 1; ++x) n += image.Get(x, y) == ink ? 1 : 0;
+            for (int x = 1; x < image.width() - 1; ++x)
+                if (image.Get(x, y) == ink) {
+                    ++n.count;
+                    n.bottom = std::min(n.bottom, y);
+                    n.top = std::max(n.top, y);
+                }
         return n;
     };
-    // "I" inks 11 font pixels in its 5x9 cell; at 2x (the most that fits 40x40) 44 pixels.
+    // "I" is narrow, so half the height limits it: an em of 20 pixels, a capital 0.71 of that.
     const auto one = PlaceholderSprites::Rectangle("one", {.size = {40, 40}, .fill = fill, .label = "I"});
-    EXPECT_EQ(inked(one->texture()->image()), 11 * 4);
-    EXPECT_EQ(inked(PlaceholderSprites::Rectangle("none", {.size = {40, 40}, .fill = fill})->texture()->image()), 0);
-    // A label wider than the sprite draws at the smallest scale, clipped, without failing.
-    const auto wide = PlaceholderSprites::Circle("wide", {.size = {20, 20}, .fill = fill, .label = "WWWWWWWW"});
-    EXPECT_GT(inked(wide->texture()->image()), 0);
-    EXPECT_EQ(wide->texture()->image().width(), 20);
+    const Inked i = inked(one->texture()->image());
+    EXPECT_NEAR(i.top - i.bottom + 1, 0.714f * 20, 1.5f);
+    EXPECT_NEAR((i.top + i.bottom) / 2.0f, 20, 2) << "centred";
+    const auto twice = PlaceholderSprites::Rectangle("two", {.size = {80, 80}, .fill = fill, .label = "I"});
+    const Inked i2 = inked(twice->texture()->image());
+    EXPECT_NEAR(i2.top - i2.bottom + 1, 0.714f * 40, 1.5f) << "twice the sprite, twice the label";
+    EXPECT_EQ(inked(PlaceholderSprites::Rectangle("none", {.size = {40, 40}, .fill = fill})->texture()->image()).count, 0);
+    // A long label shrinks to fit 90 % of the width.
+    const auto wide = PlaceholderSprites::Rectangle("wide", {.size = {100, 20}, .fill = fill, .label = "WWWWWWWWWW"});
+    const RgbaImage& strip = wide->texture()->image();
+    int left = 100, right = -1;
+    for (int y = 1; y < strip.height() - 1; ++y)
+        for (int x = 1; x < strip.width() - 1; ++x)
+            if (strip.Get(x, y).r < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GE(left, 4);
+    EXPECT_LE(right, 95);
+    EXPECT_GT(right - left, 70) << "no smaller than it must be";
+    // One too long for any size still draws, clipped, without failing.
+    const auto tiny = PlaceholderSprites::Circle("tiny", {.size = {3, 3}, .fill = fill, .label = "WWWWWWWW"});
+    EXPECT_EQ(tiny->texture()->image().width(), 3);
 }
 
 }  // namespace
