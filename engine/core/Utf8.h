@@ -1,6 +1,8 @@
 #pragma once
-// UTF-8 text by characters (code points): decoding, encoding, counting and case. A byte that
-// starts no valid sequence counts as one character and decodes as U+FFFD.
+// UTF-8 text by characters (code points): decoding, encoding, counting and case. Every
+// malformed sequence (a stray continuation byte, a truncated or overlong sequence, a surrogate,
+// a value past U+10FFFF) counts as one character and decodes as U+FFFD, and decoding goes on at
+// the first byte that could not belong to it, so one bad byte never swallows good text.
 
 #include <cstddef>
 #include <string>

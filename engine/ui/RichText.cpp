@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/math/Color32.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,8 @@ set(game ${SCRATCH}/moved/bin/roomsort)
 # Run from a folder of its own, so the working folder cannot stand in for the content.
 file(MAKE_DIRECTORY ${SCRATCH}/elsewhere)
 function(shoot out status_var errors_var)
-  execute_process(COMMAND ${game} shot --scene LanguageNames --out ${out}
+  # --verbose: the game's log on stderr, where a table it cannot read shows.
+  execute_process(COMMAND ${game} shot --verbose --scene LanguageNames --out ${out}
                   WORKING_DIRECTORY ${SCRATCH}/elsewhere
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
   set(${status_var} ${status} PARENT_SCOPE)

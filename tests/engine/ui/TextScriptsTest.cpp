@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TextTestSupport.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::test {
 namespace {
