@@ -158,7 +158,7 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
     } cases[] = {
         {"Nowhere",
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest)\n"},
+         "LevelZarimTest, LanguageNames)\n"},
         {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest)\n"},
     };
     for (const auto& c : cases) {
