@@ -3,6 +3,7 @@
 // MouseUp (on the object that took the press, wherever the finger is lifted) and MouseDrag.
 
 #include "engine/events/PointerEvents.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,16 @@ public:
     /// Binds the three hooks to an event trigger on this object (added when missing), as
     /// authoring does.
     void BindPointerRelay();
+
+protected:
+    // The drag every held piece of a room shares (items, trash, the broom).
+    /// The pointer plus `offset`, y kept between `lowestY` and the screen's top; z 0.
+    [[nodiscard]] engine::Vector3 LiftGoal(engine::Vector3 offset, float lowestY);
+    /// As LiftGoal, and x kept between the screen's edges.
+    [[nodiscard]] engine::Vector3 DragGoal(engine::Vector3 offset, float lowestY);
+    /// One frame of critically damped smoothing toward `goal` in x and y over `smoothTime`
+    /// seconds, no speed limit; z becomes 0.
+    void SmoothTowards(engine::Vector3 goal, engine::Vector2& velocity, float smoothTime);
 };
 
 }  // namespace game

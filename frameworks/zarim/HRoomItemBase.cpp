@@ -90,10 +90,7 @@ void HRoomItemBase::OnHandleMouseDown() {
 
     mouseWorldPos = GetMouseWorldPos();
     offSet = Tf()->position() - mouseWorldPos + offsetVector;
-    targetPos = mouseWorldPos + offSet;
-    targetPos.z = 0;
-    const float top = GetMaxScreenBound().y;
-    targetPos.y = targetPos.y < minY ? minY : (targetPos.y > top ? top : targetPos.y);
+    targetPos = LiftGoal(offSet, minY);
 
     engine::tween::KillTweensOf(Tf());
     engine::tween::Scale(Tf(), sizeIncrease, 0.2f);
@@ -133,8 +130,7 @@ HPlaceHolder* HRoomItemBase::GetPlaceHolder() {
 void HRoomItemBase::CheckItemPlacement() {
     isDragging = false;
     curPlaceHolder = GetPlaceHolder();
-    if (!curPlaceHolder || FlatDistance(Tf()->position(), curPlaceHolder->GetPosition()) >= dropDistance ||
-        !PrerequisiteMet()) {
+    if (!InReach(curPlaceHolder.get()) || !PrerequisiteMet()) {
         OnFailedSnap();
         return;
     }
@@ -146,16 +142,21 @@ void HRoomItemBase::RaiseArrived() {
     OnEndSnap.Invoke(this);
 }
 
-void HRoomItemBase::SnapTo(HPlaceHolder* place, engine::Action<> onArrive) {
+bool HRoomItemBase::InReach(HPlaceHolder* place) {
+    return place && FlatDistance(Tf()->position(), place->GetPosition()) < dropDistance;
+}
+
+void HRoomItemBase::SnapTo(HPlaceHolder* place, engine::Action<> onArrive, engine::Action<> afterArrive) {
     SetIsCorrect(true);
     isFloating = false;
     sprite->sortingOrder = place->GetLayer();
     engine::tween::KillTweensOf(Tf());
     Tf()->SetRotation(engine::Quaternion::identity());
     engine::tween::Scale(Tf(), sizeInit, 0.3f);
-    engine::tween::Move(Tf(), place->GetPosition(), 0.15f).OnComplete([this, onArrive] {
+    engine::tween::Move(Tf(), place->GetPosition(), 0.15f).OnComplete([this, onArrive, afterArrive] {
         if (onArrive) onArrive.Invoke();
         RaiseArrived();
+        if (afterArrive) afterArrive.Invoke();
     });
     BlockControl(true);
     PlaySoundAndVibrate(placeSfx.get(), platform::HapticType::MediumImpact);
@@ -209,18 +210,8 @@ void HRoomItemBase::Update() {
 
 void HRoomItemBase::DragStep() {
     if (tweenMoveUp.IsActive()) tweenMoveUp.Kill();
-    const engine::Vector3 pointer = GetMouseWorldPos();
-    const engine::Vector3 low = GetMinScreenBound();
-    const engine::Vector3 high = GetMaxScreenBound();
-    float x = pointer.x + offSet.x;
-    x = x < low.x ? low.x : (x > high.x ? high.x : x);
-    float y = pointer.y + offSet.y;
-    y = y < minY ? minY : (y > high.y ? high.y : y);
-    targetPos = {x, y, 0};
-    const engine::Vector3 at = Tf()->position();
-    const engine::Vector2 next = engine::Vector2::SmoothDamp({at.x, at.y}, {x, y}, velocity, timeSmooth,
-                                                             std::numeric_limits<float>::infinity(), engine::Time::deltaTime());
-    Tf()->SetPosition({next.x, next.y, 0});
+    targetPos = DragGoal(offSet, minY);
+    SmoothTowards(targetPos, velocity, timeSmooth);
 }
 
 void HRoomItemBase::BobStep() {

@@ -165,10 +165,13 @@ public:
 
 protected:
     /// The snap every accepting variant ends with: placed, moved onto `place` (0.15 s; then
-    /// OnDoneSort and OnEndSnap, after `onArrive` when given), blocked, the place sound, OnFinish.
-    void SnapTo(HPlaceHolder* place, engine::Action<> onArrive = nullptr);
+    /// OnDoneSort and OnEndSnap, between `onArrive` and `afterArrive` when given), blocked, the
+    /// place sound, OnFinish.
+    void SnapTo(HPlaceHolder* place, engine::Action<> onArrive = nullptr, engine::Action<> afterArrive = nullptr);
     /// Whether the prerequisite, if any, is placed.
     [[nodiscard]] bool PrerequisiteMet() const;
+    /// Whether the item lies strictly within dropDistance of the place (x and y); false for none.
+    [[nodiscard]] bool InReach(HPlaceHolder* place);
     /// The acceptance the variants share: the prerequisite placed, then their own `rule` (asked
     /// only then, as it may take a slot), then a place to go to in curPlaceHolder. A refused
     /// drop gets OnFailedSnap.

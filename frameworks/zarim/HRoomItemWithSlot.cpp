@@ -68,7 +68,10 @@ void HRoomItemWithSlot::HandleOnDoneBooster() {
 }
 
 void HRoomItemWithSlot::CheckItemPlacement() {
-    if (!Accept([this] { return IsCanSnapToSlot(); })) return;
+    if (Accept([this] { return IsCanSnapToSlot(); })) SnapBySnapType();
+}
+
+void HRoomItemWithSlot::SnapBySnapType() {
     switch (snapType) {
         case SnapType::NormalSnap: OnNormalSnap(); break;
         case SnapType::SnapDeactive: OnSnapDeactive(); break;

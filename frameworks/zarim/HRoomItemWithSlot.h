@@ -38,6 +38,10 @@ public:
     /// Hides the item into the place nearest its slot, when it has one.
     void HandleOnDoneBooster();
 
+protected:
+    /// The accepted drop's ending, by snapType.
+    void SnapBySnapType();
+
 private:
     [[nodiscard]] HPlaceHolder* PlaceNearestSlot() const;
 };
