@@ -35,8 +35,9 @@ float PaintSurface::alphaShare() const {
 
 Vector2 PaintSurface::TexelCentre(int x, int y) const {
     const RgbaImage& image = mask->image();
-    return {(static_cast<float>(x) + 0.5f) / static_cast<float>(image.width()) * size.x - size.x / 2,
-            (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height()) * size.y - size.y / 2};
+    return {
+        (static_cast<float>(x) + 0.5f) / static_cast<float>(image.width()) * size.x - size.x / 2,
+        (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height()) * size.y - size.y / 2};
 }
 
 void PaintSurface::EraseCircle(Vector3 world, float radius) {
@@ -74,7 +75,9 @@ void PaintSurface::EraseSegment(Vector3 from, Vector3 to, float radius) {
     const int steps = std::max(1, static_cast<int>(std::ceil(length / (radius / 2))));
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        EraseCircle({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t}, radius);
+        EraseCircle({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
+                     from.z + (to.z - from.z) * t},
+                    radius);
     }
 }
 
@@ -101,7 +104,9 @@ bool PaintSurface::NearestCovered(Vector3 from, Vector3& nearest) const {
 void PaintSurface::Draw(RenderContext& context) const {
     if (!mask) return;
     const Material* material = renderer_ ? renderer_->sharedMaterial() : nullptr;
-    const Color tint = material && material->HasProperty(kTintProperty) ? material->GetColor(kTintProperty) : Color::white();
+    const Color tint = material && material->HasProperty(kTintProperty)
+                           ? material->GetColor(kTintProperty)
+                           : Color::white();
     if (!(tint.a > 0)) return;
     const Matrix4x4 toPixel = context.worldToPixel * transform()->localToWorldMatrix();
     const float hx = size.x / 2, hy = size.y / 2;
@@ -109,7 +114,8 @@ void PaintSurface::Draw(RenderContext& context) const {
     QuadCorners corners;
     for (int i = 0; i < 4; ++i)
         if (!context.Project(toPixel, local[i], corners[static_cast<size_t>(i)])) return;
-    DrawTexturedQuad(context.target, corners, mask->image(), Rect(0, 0, 1, 1), tint, context.StateFor(SpriteMaskInteraction::None));
+    DrawTexturedQuad(context.target, corners, mask->image(), Rect(0, 0, 1, 1), tint,
+                     context.StateFor(SpriteMaskInteraction::None));
 }
 
 }  // namespace engine

@@ -25,7 +25,9 @@ public:
     void OnDoneUsedBooster() override;
     void OnStartUsedBooster() override;
     /// Sets `anim` on track 0 unless it is the one last asked for.
-    void PlayAnim(const std::string& anim, bool loop) { PlayAnimOnce(skeAnim.get(), curAnim, anim, loop); }
+    void PlayAnim(const std::string& anim, bool loop) {
+        PlayAnimOnce(skeAnim.get(), curAnim, anim, loop);
+    }
 };
 
 }  // namespace game

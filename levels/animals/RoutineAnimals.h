@@ -49,7 +49,9 @@ public:
     void CheckItemPlacement() override;
     void OnDoneUsedBooster() override;
     /// Sets `anim` on track 0 unless it is the one last asked for.
-    void PlayAnim(const std::string& anim, bool loop) { PlayAnimOnce(skeAnim.get(), curAnim, anim, loop); }
+    void PlayAnim(const std::string& anim, bool loop) {
+        PlayAnimOnce(skeAnim.get(), curAnim, anim, loop);
+    }
 
 private:
     engine::Routine IEOpen();

@@ -4,7 +4,8 @@
 
 namespace game {
 
-engine::skeleton::TrackEntry* SetTrack0(engine::SkeletonAnimation* skeleton, const std::string& anim, bool loop) {
+engine::skeleton::TrackEntry* SetTrack0(engine::SkeletonAnimation* skeleton,
+                                        const std::string& anim, bool loop) {
     if (!skeleton) return nullptr;
     engine::skeleton::AnimationState* state = skeleton->AnimationState();
     return state ? state->SetAnimation(0, anim, loop) : nullptr;
@@ -17,7 +18,8 @@ float Track0Duration(engine::SkeletonAnimation* skeleton) {
     return current ? current->animation().duration : 0;
 }
 
-void PlayAnimOnce(engine::SkeletonAnimation* skeleton, std::string& curAnim, const std::string& anim, bool loop) {
+void PlayAnimOnce(engine::SkeletonAnimation* skeleton, std::string& curAnim,
+                  const std::string& anim, bool loop) {
     if (anim == curAnim) return;
     curAnim = anim;
     SetTrack0(skeleton, anim, loop);

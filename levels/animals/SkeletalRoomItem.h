@@ -15,12 +15,14 @@
 namespace game {
 
 /// Sets the animation on track 0; null when there is no skeleton.
-engine::skeleton::TrackEntry* SetTrack0(engine::SkeletonAnimation* skeleton, const std::string& anim, bool loop);
+engine::skeleton::TrackEntry* SetTrack0(engine::SkeletonAnimation* skeleton,
+                                        const std::string& anim, bool loop);
 /// Seconds of the animation now on track 0; 0 when there is none.
 [[nodiscard]] float Track0Duration(engine::SkeletonAnimation* skeleton);
 /// Sets the animation on track 0 unless it is `curAnim`, the one last asked for, which it then
 /// becomes; a repeat is ignored even when that animation has ended since.
-void PlayAnimOnce(engine::SkeletonAnimation* skeleton, std::string& curAnim, const std::string& anim, bool loop);
+void PlayAnimOnce(engine::SkeletonAnimation* skeleton, std::string& curAnim,
+                  const std::string& anim, bool loop);
 
 template <typename Base>
 class SkeletalRoomItem : public Base {

@@ -12,7 +12,8 @@ namespace game {
 /// The candidate of `list` that `keep` accepts with the smallest `distance`; null when none is
 /// accepted. Unset and destroyed entries are skipped.
 template <typename T, typename Keep, typename Distance>
-[[nodiscard]] T* NearestOf(const std::vector<engine::Ref<T>>& list, Keep&& keep, Distance&& distance) {
+[[nodiscard]] T* NearestOf(const std::vector<engine::Ref<T>>& list, Keep&& keep,
+                           Distance&& distance) {
     T* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (const auto& candidate : list) {

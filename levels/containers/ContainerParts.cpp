@@ -1,12 +1,6 @@
 #include "levels/containers/ContainerParts.h"
 
-#include "foundation/audio/AudioManager.h"
-
 namespace game {
-
-void PlayContainerSound(engine::AudioClip* clip) {
-    if (clip) AudioManager::PlaySFX(std::vector<engine::Ref<engine::AudioClip>>{clip});
-}
 
 void ShowPicture(bool open, engine::GameObject* openObj, engine::GameObject* closeObj) {
     if (openObj) openObj->SetActive(open);
@@ -18,6 +12,8 @@ void SetTapAreas(const std::vector<engine::Ref<engine::Collider2D>>& colls, bool
         if (coll) coll->SetEnabled(enabled);
 }
 
-bool IsTap(bool isBlock, const HCameraControl* cam) { return !isBlock && !(cam && cam->IsCameraMove()); }
+bool IsTap(bool isBlock, const HCameraControl* cam) {
+    return !isBlock && !(cam && cam->IsCameraMove());
+}
 
 }  // namespace game

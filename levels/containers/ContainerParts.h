@@ -1,10 +1,9 @@
 #pragma once
-// What the tap-toggled furniture shares: its sounds, its two pictures, its tap areas, the test
+// What the tap-toggled furniture shares: its two pictures, its tap areas, the test
 // that a pointer-up was a tap and not the end of a pan, and the test that its items are all in.
 
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/2d/Collider2D.h"
@@ -13,8 +12,6 @@
 
 namespace game {
 
-/// Plays the clip once through the effects switch; nothing for none.
-void PlayContainerSound(engine::AudioClip* clip);
 /// Shows exactly one of the two pictures.
 void ShowPicture(bool open, engine::GameObject* openObj, engine::GameObject* closeObj);
 void SetTapAreas(const std::vector<engine::Ref<engine::Collider2D>>& colls, bool enabled);
@@ -32,7 +29,8 @@ template <typename Item>
 /// Subscribes (or, when leaving, unsubscribes) a handler to every listed item's OnFinish,
 /// after the handlers already there.
 template <typename Item>
-void ListenToFinish(const std::vector<engine::Ref<Item>>& items, const engine::Action<HRoomItemBase*>& handler, bool listen) {
+void ListenToFinish(const std::vector<engine::Ref<Item>>& items,
+                    const engine::Action<HRoomItemBase*>& handler, bool listen) {
     for (const auto& item : items) {
         if (!item) continue;
         if (listen)

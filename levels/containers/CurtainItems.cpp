@@ -12,7 +12,9 @@ void HItemBehindBathCurtain::CheckItemPlacement() {
         HandleNoneDisableItem();
 }
 
-void HItemBehindBathCurtain::HandleNoneDisableItem() { SnapTo(curPlaceHolder.get()); }
+void HItemBehindBathCurtain::HandleNoneDisableItem() {
+    SnapTo(curPlaceHolder.get());
+}
 
 void HItemBehindBathCurtain::HandleDisableItem() {
     SnapTo(curPlaceHolder.get(), [this] {
@@ -23,7 +25,8 @@ void HItemBehindBathCurtain::HandleDisableItem() {
 
 void HItemBehindBathCurtain::OnStartUsedBooster() {
     HRoomItem467::OnStartUsedBooster();
-    if (bathCurtain && bathCurtain->State() == HBathCurtainState::Close) bathCurtain->ChangeState(HBathCurtainState::Open);
+    if (bathCurtain && bathCurtain->State() == HBathCurtainState::Close)
+        bathCurtain->ChangeState(HBathCurtainState::Open);
 }
 
 void HItemBehindBathCurtain::OnDoneUsedBooster() {
@@ -32,7 +35,9 @@ void HItemBehindBathCurtain::OnDoneUsedBooster() {
     if (curPlaceHolder) curPlaceHolder->OnAppear();
 }
 
-bool HBottleShampoo::IsCanSnapToSlot() const { return RangeHolds(rangeCheck.get(), transform()->position()); }
+bool HBottleShampoo::IsCanSnapToSlot() const {
+    return RangeHolds(rangeCheck.get(), transform()->position());
+}
 
 void HBottleShampoo::CheckItemPlacement() {
     if (Accept([this] { return IsCanSnapToSlot(); })) HandleNoneDisableItem();

@@ -1,6 +1,7 @@
 #include "levels/containers/Curtains.h"
 
 #include "engine/routine/Waits.h"
+#include "levels/common/Sounds.h"
 #include "levels/containers/ContainerParts.h"
 
 namespace game {
@@ -14,13 +15,13 @@ void HWindowCurtain::ChangeState(HBathCurtainState state) {
 void HWindowCurtain::MouseUp(engine::PointerEventData& /*eventData*/) {
     if (!IsTap(isBlock, cam.get())) return;
     const bool open = curtainState != HBathCurtainState::Open;
-    PlayContainerSound(open ? curtainOpen.get() : curtainClose.get());
+    PlayOneShot(open ? curtainOpen.get() : curtainClose.get());
     ChangeState(open ? HBathCurtainState::Open : HBathCurtainState::Close);
 }
 
 void HBathCurtain::ChangeState(HBathCurtainState state) {
     const bool open = state == HBathCurtainState::Open;
-    PlayContainerSound(open ? curtainOpen.get() : curtainClose.get());
+    PlayOneShot(open ? curtainOpen.get() : curtainClose.get());
     curtainState = open ? HBathCurtainState::Open : HBathCurtainState::Close;
     ShowPicture(open, openObj.get(), closeObj.get());
 }
@@ -30,6 +31,8 @@ engine::Routine HBathCurtain::IEInit() {
     ChangeState(HBathCurtainState::Open);
 }
 
-void HWCButton::MouseUp(engine::PointerEventData& /*eventData*/) { PlayContainerSound(clickSfx.get()); }
+void HWCButton::MouseUp(engine::PointerEventData& /*eventData*/) {
+    PlayOneShot(clickSfx.get());
+}
 
 }  // namespace game

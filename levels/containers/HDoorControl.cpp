@@ -1,6 +1,7 @@
 #include "levels/containers/HDoorControl.h"
 
 #include "engine/routine/Waits.h"
+#include "levels/common/Sounds.h"
 #include "levels/containers/ContainerParts.h"
 
 namespace game {
@@ -11,16 +12,18 @@ void HDoorControl::Start() {
 }
 
 void HDoorControl::OnDestroy() {
-    ListenToFinish(itemTargets, engine::Action<HRoomItemBase*>::Bind(this, &HDoorControl::OnCheckFinish), false);
+    ListenToFinish(itemTargets,
+                   engine::Action<HRoomItemBase*>::Bind(this, &HDoorControl::OnCheckFinish), false);
 }
 
 void HDoorControl::SetUp() {
-    ListenToFinish(itemTargets, engine::Action<HRoomItemBase*>::Bind(this, &HDoorControl::OnCheckFinish), true);
+    ListenToFinish(itemTargets,
+                   engine::Action<HRoomItemBase*>::Bind(this, &HDoorControl::OnCheckFinish), true);
 }
 
 void HDoorControl::ChangeState(DoorState state) {
     const bool open = state == DoorState::Open;
-    PlayContainerSound(open ? doorOpen.get() : doorClose.get());
+    PlayOneShot(open ? doorOpen.get() : doorClose.get());
     doorState = open ? DoorState::Open : DoorState::Close;
     ShowPicture(open, openObject.get(), closeObject.get());
     if (collOpen) collOpen->SetEnabled(open);

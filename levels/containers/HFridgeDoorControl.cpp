@@ -1,6 +1,7 @@
 #include "levels/containers/HFridgeDoorControl.h"
 
 #include "engine/routine/Waits.h"
+#include "levels/common/Sounds.h"
 #include "levels/containers/ContainerParts.h"
 
 namespace game {
@@ -11,11 +12,15 @@ void HFridgeDoorControl::Start() {
 }
 
 void HFridgeDoorControl::OnDestroy() {
-    ListenToFinish(itemsInSide, engine::Action<HRoomItemBase*>::Bind(this, &HFridgeDoorControl::OnCheckFinish), false);
+    ListenToFinish(itemsInSide,
+                   engine::Action<HRoomItemBase*>::Bind(this, &HFridgeDoorControl::OnCheckFinish),
+                   false);
 }
 
 void HFridgeDoorControl::SetUpItem() {
-    ListenToFinish(itemsInSide, engine::Action<HRoomItemBase*>::Bind(this, &HFridgeDoorControl::OnCheckFinish), true);
+    ListenToFinish(itemsInSide,
+                   engine::Action<HRoomItemBase*>::Bind(this, &HFridgeDoorControl::OnCheckFinish),
+                   true);
 }
 
 engine::Routine HFridgeDoorControl::IEInit() {
@@ -25,14 +30,15 @@ engine::Routine HFridgeDoorControl::IEInit() {
 
 void HFridgeDoorControl::ChangeState(HFridgeDoorState state) {
     const bool open = state == HFridgeDoorState::Open;
-    PlayContainerSound(open ? openSfx.get() : closeSfx.get());
+    PlayOneShot(open ? openSfx.get() : closeSfx.get());
     doorState = open ? HFridgeDoorState::Open : HFridgeDoorState::Close;
     ShowPicture(open, openObj.get(), closeObj.get());
 }
 
 void HFridgeDoorControl::MouseUp(engine::PointerEventData& /*eventData*/) {
     if (!IsTap(isBlock, cam.get())) return;
-    ChangeState(doorState == HFridgeDoorState::Open ? HFridgeDoorState::Close : HFridgeDoorState::Open);
+    ChangeState(doorState == HFridgeDoorState::Open ? HFridgeDoorState::Close
+                                                    : HFridgeDoorState::Open);
 }
 
 void HFridgeDoorControl::OnCheckFinish(HRoomItemBase* /*item*/) {

@@ -5,10 +5,13 @@
 
 namespace game {
 
-bool HItemInsideFridge471::IsGateOpen() const { return doorControl && doorControl->State() == HFridgeDoorState::Open; }
+bool HItemInsideFridge471::IsGateOpen() const {
+    return doorControl && doorControl->State() == HFridgeDoorState::Open;
+}
 
 void HItemInsideFridge471::CheckItemPlacement() {
-    if (!Accept([this] { return IsGateOpen() && RangeHolds(validRange.get(), Tf()->position()); })) return;
+    if (!Accept([this] { return IsGateOpen() && RangeHolds(validRange.get(), Tf()->position()); }))
+        return;
     isFloating = false;
     SetIsCorrect(true);
     BlockControl(true);
@@ -21,7 +24,8 @@ void HItemInsideFridge471::CheckItemPlacement() {
 
 void HItemInsideFridge471::OnStartUsedBooster() {
     HRoomItem471::OnStartUsedBooster();
-    if (doorControl && doorControl->State() != HFridgeDoorState::Open) doorControl->ChangeState(HFridgeDoorState::Open);
+    if (doorControl && doorControl->State() != HFridgeDoorState::Open)
+        doorControl->ChangeState(HFridgeDoorState::Open);
 }
 
 void HItemInsideFridge471::OnDoneUsedBooster() {

@@ -1,6 +1,7 @@
 #include "levels/containers/HMirrorFrame.h"
 
 #include "engine/routine/Waits.h"
+#include "levels/common/Sounds.h"
 #include "levels/containers/ContainerParts.h"
 #include "levels/containers/MirrorItems.h"
 
@@ -12,11 +13,13 @@ void HMirrorFrame::Start() {
 }
 
 void HMirrorFrame::OnDestroy() {
-    ListenToFinish(itemInside, engine::Action<HRoomItemBase*>::Bind(this, &HMirrorFrame::OnCheckFinish), false);
+    ListenToFinish(itemInside,
+                   engine::Action<HRoomItemBase*>::Bind(this, &HMirrorFrame::OnCheckFinish), false);
 }
 
 void HMirrorFrame::SetUpItem() {
-    ListenToFinish(itemInside, engine::Action<HRoomItemBase*>::Bind(this, &HMirrorFrame::OnCheckFinish), true);
+    ListenToFinish(itemInside,
+                   engine::Action<HRoomItemBase*>::Bind(this, &HMirrorFrame::OnCheckFinish), true);
 }
 
 engine::Routine HMirrorFrame::IEInit() {
@@ -26,19 +29,21 @@ engine::Routine HMirrorFrame::IEInit() {
 
 void HMirrorFrame::ChangeState(HMirrorFrameState state) {
     const bool open = state == HMirrorFrameState::Open;
-    PlayContainerSound(open ? mirrorOpen.get() : mirrorClose.get());
+    PlayOneShot(open ? mirrorOpen.get() : mirrorClose.get());
     mirrorState = open ? HMirrorFrameState::Open : HMirrorFrameState::Close;
     ShowPicture(open, openObj.get(), closeObj.get());
     ActiveGlassMirror();
 }
 
 void HMirrorFrame::ActiveGlassMirror() {
-    if (glassMirror && glassMirror->IsCorrect()) glassMirror->gameObject()->SetActive(mirrorState == HMirrorFrameState::Close);
+    if (glassMirror && glassMirror->IsCorrect())
+        glassMirror->gameObject()->SetActive(mirrorState == HMirrorFrameState::Close);
 }
 
 void HMirrorFrame::MouseUp(engine::PointerEventData& /*eventData*/) {
     if (!IsTap(isBlock, cam.get())) return;
-    ChangeState(mirrorState == HMirrorFrameState::Open ? HMirrorFrameState::Close : HMirrorFrameState::Open);
+    ChangeState(mirrorState == HMirrorFrameState::Open ? HMirrorFrameState::Close
+                                                       : HMirrorFrameState::Open);
 }
 
 void HMirrorFrame::OnCheckFinish(HRoomItemBase* /*item*/) {

@@ -4,7 +4,9 @@
 
 namespace game {
 
-bool HIndividualBox::IsGateOpen() const { return mirrorFrame && mirrorFrame->State() != HMirrorFrameState::Close; }
+bool HIndividualBox::IsGateOpen() const {
+    return mirrorFrame && mirrorFrame->State() != HMirrorFrameState::Close;
+}
 
 void HIndividualBox::CheckItemPlacement() {
     if (!IsGateOpen()) {
@@ -16,11 +18,14 @@ void HIndividualBox::CheckItemPlacement() {
 }
 
 void HIndividualBox::OnStartUsedBooster() {
-    if (mirrorFrame && mirrorFrame->State() == HMirrorFrameState::Close) mirrorFrame->ChangeState(HMirrorFrameState::Open);
+    if (mirrorFrame && mirrorFrame->State() == HMirrorFrameState::Close)
+        mirrorFrame->ChangeState(HMirrorFrameState::Open);
     HRoomItemWithSlot::OnStartUsedBooster();
 }
 
-bool HMirrorGlass::IsGateOpen() const { return mirrorFrame && mirrorFrame->State() == HMirrorFrameState::Close; }
+bool HMirrorGlass::IsGateOpen() const {
+    return mirrorFrame && mirrorFrame->State() == HMirrorFrameState::Close;
+}
 
 void HMirrorGlass::CheckItemPlacement() {
     if (IsGateOpen()) {

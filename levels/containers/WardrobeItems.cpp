@@ -7,7 +7,9 @@
 
 namespace game {
 
-bool HItemInsideWardrobe::IsGateOpen() const { return doorControl && doorControl->State() == DoorState::Open; }
+bool HItemInsideWardrobe::IsGateOpen() const {
+    return doorControl && doorControl->State() == DoorState::Open;
+}
 
 bool HItemInsideWardrobe::AcceptBehindDoor() {
     return Accept([this] { return IsGateOpen() && InReach(GetPlaceHolder()); });
@@ -32,7 +34,9 @@ void HItemInsideWardrobe::CheckItemPlacement() {
     PlaySoundAndVibrate(placeSfx.get(), platform::HapticType::MediumImpact);
 }
 
-void HItemInsideWardrobe::OnHandleDeactiveImmediately(HPlaceHolder* place) { HideInto(place); }
+void HItemInsideWardrobe::OnHandleDeactiveImmediately(HPlaceHolder* place) {
+    HideInto(place);
+}
 
 void HItemInsideWardrobe::OnHandleDeactiveNotImmediately(HPlaceHolder* place) {
     sprite->sortingOrder = place->GetLayer();
@@ -40,12 +44,15 @@ void HItemInsideWardrobe::OnHandleDeactiveNotImmediately(HPlaceHolder* place) {
     Tf()->SetRotation(engine::Quaternion::identity());
     engine::tween::Scale(Tf(), sizeInit, 0.3f);
     engine::Ref<HPlaceHolder> target = place;
-    engine::tween::Move(Tf(), place->GetPosition(), 0.15f).OnComplete([this, target] { HideInto(target.get()); });
+    engine::tween::Move(Tf(), place->GetPosition(), 0.15f).OnComplete([this, target] {
+        HideInto(target.get());
+    });
 }
 
 void HItemInsideWardrobe::OnStartUsedBooster() {
     HRoomItem468::OnStartUsedBooster();
-    if (doorControl && doorControl->State() != DoorState::Open) doorControl->ChangeState(DoorState::Open);
+    if (doorControl && doorControl->State() != DoorState::Open)
+        doorControl->ChangeState(DoorState::Open);
 }
 
 void HItemInsideWardrobe::OnDoneUsedBooster() {
@@ -59,7 +66,9 @@ void HClothesInsideWardrobe::CheckItemPlacement() {
     engine::tween::KillTweensOf(Tf());
     Tf()->SetRotation(engine::Quaternion::identity());
     engine::Ref<HPlaceHolder> target = curPlaceHolder;
-    engine::tween::Move(Tf(), target->GetPosition(), 0.15f).OnComplete([this, target] { HideInto(target.get()); });
+    engine::tween::Move(Tf(), target->GetPosition(), 0.15f).OnComplete([this, target] {
+        HideInto(target.get());
+    });
     engine::tween::Scale(Tf(), sizeInit, 0.3f);
     SetIsCorrect(true);
     BlockControl(true);

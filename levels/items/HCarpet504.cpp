@@ -9,11 +9,14 @@ HTable504* HCarpet504::GetTheNearestTable() const {
     const engine::Vector3 at = transform()->position();
     return NearestOf(
         tables, [](const HTable504& table) { return table.IsCorrect() && !table.IsHavingCarpet(); },
-        [at](const HTable504& table) { return engine::Vector3::Distance(at, table.transform()->position()); });
+        [at](const HTable504& table) {
+            return engine::Vector3::Distance(at, table.transform()->position());
+        });
 }
 
 bool HCarpet504::IsCanBeUsedMoveBooster() {
-    return !IsCorrect() && IsAppeared() && !isAppliedAutoBooster && GetTheNearestTable() && HasFreePlace();
+    return !IsCorrect() && IsAppeared() && !isAppliedAutoBooster && GetTheNearestTable() &&
+           HasFreePlace();
 }
 
 void HCarpet504::CheckItemPlacement() {

@@ -14,8 +14,13 @@ HDumbbellShelf534* HDumbbell534::GetTheNearestShelf() const {
     if (HDumbbellShelf534* own = GetShelfByType(dumbbelType)) return own;
     const engine::Vector3 at = transform()->position();
     return NearestOf(
-        shelves, [](const HDumbbellShelf534& shelf) { return shelf.IsDone() && shelf.TargetDumbbell() == DumbbelType::None; },
-        [at](const HDumbbellShelf534& shelf) { return engine::Vector3::Distance(at, shelf.transform()->position()); });
+        shelves,
+        [](const HDumbbellShelf534& shelf) {
+            return shelf.IsDone() && shelf.TargetDumbbell() == DumbbelType::None;
+        },
+        [at](const HDumbbellShelf534& shelf) {
+            return engine::Vector3::Distance(at, shelf.transform()->position());
+        });
 }
 
 HSlotItemSort* HDumbbell534::SlotNearestShelf(const HDumbbellShelf534* shelf) const {
@@ -23,7 +28,9 @@ HSlotItemSort* HDumbbell534::SlotNearestShelf(const HDumbbellShelf534* shelf) co
     const engine::Vector3 from = shelf->transform()->position();
     return NearestOf(
         slots, [](const HSlotItemSort& slot) { return slot.IsEmpty(); },
-        [from](const HSlotItemSort& slot) { return FlatDistance(from, slot.transform()->position()); });
+        [from](const HSlotItemSort& slot) {
+            return FlatDistance(from, slot.transform()->position());
+        });
 }
 
 HSlotItemSort* HDumbbell534::GetNearestEmpySlot() {
@@ -35,7 +42,8 @@ bool HDumbbell534::IsCanSnapToSlot() {
     HSlotItemSort* slot = GetNearestEmpySlot();
     if (!slot) return false;
     const engine::Vector3 at = Tf()->position();
-    if (FlatDistance(at, slot->Tf()->position()) >= dropDistance || FlatDistance(at, currentShelf->Tf()->position()) >= dropDistance)
+    if (FlatDistance(at, slot->Tf()->position()) >= dropDistance ||
+        FlatDistance(at, currentShelf->Tf()->position()) >= dropDistance)
         return false;
     curSlot = slot;
     slot->SetIsEmpty(false);
@@ -47,7 +55,8 @@ bool HDumbbell534::IsCanBeUsedMoveBooster() {
 }
 
 void HDumbbell534::ColourShelf() {
-    if (currentShelf && currentShelf->TargetDumbbell() != dumbbelType) currentShelf->SetTargetDumbbell(dumbbelType);
+    if (currentShelf && currentShelf->TargetDumbbell() != dumbbelType)
+        currentShelf->SetTargetDumbbell(dumbbelType);
 }
 
 void HDumbbell534::CheckItemPlacement() {

@@ -14,11 +14,14 @@ HGymTable534* HGymTowel534::GetTheNearestTable() const {
     const engine::Vector3 at = transform()->position();
     return NearestOf(
         tables, [](const HGymTable534& table) { return table.IsCanHoldTowel(); },
-        [at](const HGymTable534& table) { return engine::Vector3::Distance(at, table.transform()->position()); });
+        [at](const HGymTable534& table) {
+            return engine::Vector3::Distance(at, table.transform()->position());
+        });
 }
 
 bool HGymTowel534::IsCanBeUsedMoveBooster() {
-    return !IsCorrect() && IsAppeared() && !isAppliedAutoBooster && GetTheNearestTable() && HasFreePlace();
+    return !IsCorrect() && IsAppeared() && !isAppliedAutoBooster && GetTheNearestTable() &&
+           HasFreePlace();
 }
 
 void HGymTowel534::CheckItemPlacement() {

@@ -23,7 +23,9 @@ public:
     /// Set on its first frame; until then it takes part in no nearest search.
     [[nodiscard]] bool IsDone() const { return isDone_; }
     /// Ready and holding fewer than two towels.
-    [[nodiscard]] bool IsCanHoldTowel() const { return isDone_ && static_cast<int32_t>(towels.size()) < kMaxTowels; }
+    [[nodiscard]] bool IsCanHoldTowel() const {
+        return isDone_ && static_cast<int32_t>(towels.size()) < kMaxTowels;
+    }
     /// Adds the towel unless it holds it already.
     void AddTowel(HGymTowel534* towel);
 

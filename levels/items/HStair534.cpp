@@ -7,7 +7,8 @@ bool HStair534::IsFloorReady() const {
 }
 
 bool HStair534::IsCanBeUsedMoveBooster() {
-    return !IsCorrect() && IsAppeared() && !isAppliedAutoBooster && IsFloorReady() && HasFreePlace();
+    return !IsCorrect() && IsAppeared() && !isAppliedAutoBooster && IsFloorReady() &&
+           HasFreePlace();
 }
 
 void HStair534::CheckItemPlacement() {

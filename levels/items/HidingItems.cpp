@@ -32,7 +32,9 @@ void HFishDecor::CheckItemPlacement() {
     PlaySoundAndVibrate(placeSfx.get(), platform::HapticType::MediumImpact);
 }
 
-void HFishDecor::OnDoneUsedBooster() { HideAndShowFish(); }
+void HFishDecor::OnDoneUsedBooster() {
+    HideAndShowFish();
+}
 
 void HRoomItemInsizeCabinet505::OnDoneUsedBooster() {
     HRoomItemWithSlot::OnDoneUsedBooster();

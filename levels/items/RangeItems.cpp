@@ -5,11 +5,13 @@
 namespace game {
 
 void HBathCup::CheckItemPlacement() {
-    if (Accept([this] { return RangeHolds(rangeCheck.get(), Tf()->position()); })) SnapTo(curPlaceHolder.get());
+    if (Accept([this] { return RangeHolds(rangeCheck.get(), Tf()->position()); }))
+        SnapTo(curPlaceHolder.get());
 }
 
 void HPanItem471::CheckItemPlacement() {
-    if (Accept([this] { return RangeHolds(rangeCheck.get(), Tf()->position()); })) SnapTo(curPlaceHolder.get());
+    if (Accept([this] { return RangeHolds(rangeCheck.get(), Tf()->position()); }))
+        SnapTo(curPlaceHolder.get());
 }
 
 }  // namespace game
