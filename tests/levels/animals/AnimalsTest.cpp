@@ -202,6 +202,20 @@ TEST_F(AnimalsTest, PlacedAnimalsPlayTheirChainsByHandAndAfterAHintFlight) {
     }
 }
 
+TEST_F(AnimalsTest, TheSnakeStartsItsChainBeforeItsArrivalEventsAndTheRabbitAfterThem) {
+    for (bool snake : {true, false}) {
+        SCOPED_TRACE(snake ? "snake" : "rabbit 494");
+        Animal animal = snake ? Make<HSnake493>().second : Make<HRabit494>().second;
+        std::string atArrival = "unset";
+        animal.item->OnEndSnap.Add([&](HRoomItemBase*) { atArrival = Playing(animal.skeleton); });
+        Drop(animal.item);
+        world.StepSeconds(0.2);
+        EXPECT_EQ(atArrival, snake ? "place" : "");
+        EXPECT_EQ(Playing(animal.skeleton), "place");
+        animal.item->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(AnimalsTest, TheDogVanishesWithItsChairAndItsSeatedPictureShowsInTheSameFrame) {
     for (bool byHint : {false, true}) {
         SCOPED_TRACE(byHint ? "hint" : "hand");
