@@ -123,6 +123,22 @@ TEST_F(ThrowTest, APieceLetGoBesideTheBinTiltsAndStaysWhereItWasLet) {
     }
 }
 
+TEST_F(ThrowTest, AFingerThatBringsThePieceToItsThrowPointThrowsIt) {
+    engine::Transform* moved = Point({-0.3f, 2.2f, 0}, "MovedTarget");
+    HPaperTrash* paper = Paper({-2, -1, 0});
+    paper->target = moved;
+    HTrash533* trash = Trash<HTrash533>({2, -1, 0});
+    opening->transform()->SetPosition({0.5f, 2.2f, 0});
+    world.Step();
+    EXPECT_EQ(paper->ThrowPoint(), moved->position());
+    EXPECT_EQ(trash->ThrowPoint(), (engine::Vector3{0.5f, 2.2f, 0}));
+    for (ThrowablePiece* piece : std::initializer_list<ThrowablePiece*>{paper, trash})
+        Throw(piece->transform()->position(), piece->ThrowPoint() - piece->offSetVector);
+    EXPECT_TRUE(paper->IsDone());
+    EXPECT_TRUE(trash->IsDone());
+    EXPECT_EQ(throws, 2);
+}
+
 TEST_F(ThrowTest, TheDragKeepsAPieceOnScreenAndAboveItsLowestHeight) {
     HTrash508* trash = Trash<HTrash508>({0, 0, 0});
     world.Step();
