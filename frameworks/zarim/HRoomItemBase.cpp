@@ -146,6 +146,23 @@ bool HRoomItemBase::InReach(HPlaceHolder* place) {
     return place && FlatDistance(Tf()->position(), place->GetPosition()) < dropDistance;
 }
 
+void HRoomItemBase::HideInto(HPlaceHolder* place) {
+    gameObject()->SetActive(false);
+    if (place) place->OnAppear();
+    RaiseArrived();
+}
+
+void HRoomItemBase::SlideInto(HPlaceHolder* place, bool takeOrder) {
+    if (takeOrder) sprite->sortingOrder = place->GetLayer();
+    engine::tween::KillTweensOf(Tf());
+    Tf()->SetRotation(engine::Quaternion::identity());
+    engine::tween::Scale(Tf(), sizeInit, 0.3f);
+    engine::Ref<HPlaceHolder> target = place;
+    engine::tween::Move(Tf(), place->GetPosition(), 0.15f).OnComplete([this, target] {
+        if (target) HideInto(target.get());
+    });
+}
+
 void HRoomItemBase::SnapTo(HPlaceHolder* place, engine::Action<> onArrive, engine::Action<> afterArrive) {
     SetIsCorrect(true);
     isFloating = false;

@@ -188,6 +188,11 @@ protected:
     /// The first of equally near places wins.
     [[nodiscard]] HPlaceHolder* NearestPlaceTo(engine::Vector3 point) const;
     void RaiseArrived();
+    /// Hides the item and shows `place`, then OnDoneSort and OnEndSnap.
+    void HideInto(HPlaceHolder* place);
+    /// Slides onto `place` upright and at rest scale (0.15 s), then HideInto; with takeOrder the
+    /// sprite first takes the place's sorting order.
+    void SlideInto(HPlaceHolder* place, bool takeOrder);
 
 private:
     void DragStep();

@@ -1,9 +1,6 @@
 #include "frameworks/zarim/HRoomItemDeactive.h"
 
-#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenControl.h"
 
 namespace game {
 
@@ -31,24 +28,9 @@ void HRoomItemDeactive::CheckItemPlacement() {
     PlaySoundAndVibrate(placeSfx.get(), platform::HapticType::MediumImpact);
 }
 
-void HRoomItemDeactive::HideInto(HPlaceHolder* place) {
-    gameObject()->SetActive(false);
-    place->OnAppear();
-    RaiseArrived();
-}
-
 void HRoomItemDeactive::OnHandleDeactiveImmediately(HPlaceHolder* place) { HideInto(place); }
 
-void HRoomItemDeactive::OnHandleDeactiveNotImmediately(HPlaceHolder* place) {
-    engine::tween::KillTweensOf(Tf());
-    Tf()->SetRotation(engine::Quaternion::identity());
-    sprite->sortingOrder = place->GetLayer();
-    engine::tween::Scale(Tf(), sizeInit, 0.3f);
-    engine::Ref<HPlaceHolder> target = place;
-    engine::tween::Move(Tf(), place->GetPosition(), 0.15f).OnComplete([this, target] {
-        if (target) HideInto(target.get());
-    });
-}
+void HRoomItemDeactive::OnHandleDeactiveNotImmediately(HPlaceHolder* place) { SlideInto(place, true); }
 
 void HRoomItemDeactive::OnDoneUsedBooster() {
     gameObject()->SetActive(false);

@@ -16,9 +16,6 @@ public:
     virtual void OnHandleDeactiveImmediately(HPlaceHolder* place);
     /// Moves onto the place (0.15 s), then hides, shows the place, OnDoneSort and OnEndSnap.
     virtual void OnHandleDeactiveNotImmediately(HPlaceHolder* place);
-
-private:
-    void HideInto(HPlaceHolder* place);
 };
 
 }  // namespace game

@@ -1,9 +1,6 @@
 #include "levels/containers/WardrobeItems.h"
 
-#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenControl.h"
 
 namespace game {
 
@@ -13,12 +10,6 @@ bool HItemInsideWardrobe::IsGateOpen() const {
 
 bool HItemInsideWardrobe::AcceptBehindDoor() {
     return Accept([this] { return IsGateOpen() && InReach(GetPlaceHolder()); });
-}
-
-void HItemInsideWardrobe::HideInto(HPlaceHolder* place) {
-    gameObject()->SetActive(false);
-    if (place) place->OnAppear();
-    RaiseArrived();
 }
 
 void HItemInsideWardrobe::CheckItemPlacement() {
@@ -39,14 +30,7 @@ void HItemInsideWardrobe::OnHandleDeactiveImmediately(HPlaceHolder* place) {
 }
 
 void HItemInsideWardrobe::OnHandleDeactiveNotImmediately(HPlaceHolder* place) {
-    sprite->sortingOrder = place->GetLayer();
-    engine::tween::KillTweensOf(Tf());
-    Tf()->SetRotation(engine::Quaternion::identity());
-    engine::tween::Scale(Tf(), sizeInit, 0.3f);
-    engine::Ref<HPlaceHolder> target = place;
-    engine::tween::Move(Tf(), place->GetPosition(), 0.15f).OnComplete([this, target] {
-        HideInto(target.get());
-    });
+    SlideInto(place, true);
 }
 
 void HItemInsideWardrobe::OnStartUsedBooster() {
@@ -63,13 +47,7 @@ void HItemInsideWardrobe::OnDoneUsedBooster() {
 void HClothesInsideWardrobe::CheckItemPlacement() {
     if (!AcceptBehindDoor()) return;
     isFloating = false;
-    engine::tween::KillTweensOf(Tf());
-    Tf()->SetRotation(engine::Quaternion::identity());
-    engine::Ref<HPlaceHolder> target = curPlaceHolder;
-    engine::tween::Move(Tf(), target->GetPosition(), 0.15f).OnComplete([this, target] {
-        HideInto(target.get());
-    });
-    engine::tween::Scale(Tf(), sizeInit, 0.3f);
+    SlideInto(curPlaceHolder.get(), false);
     SetIsCorrect(true);
     BlockControl(true);
     PlaySoundAndVibrate(placeSfx.get(), platform::HapticType::MediumImpact);

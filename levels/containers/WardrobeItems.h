@@ -27,7 +27,6 @@ public:
 protected:
     /// Rejects the drop unless the door is open and the standard rule holds.
     [[nodiscard]] bool AcceptBehindDoor();
-    void HideInto(HPlaceHolder* place);
 };
 
 /// Clothes slide into the wardrobe keeping their own sorting order.

@@ -46,7 +46,8 @@ protected:
         audio = go->AddComponent<AudioManager>();
         audio->audioMusic = go->AddComponent<engine::AudioSource>();
         audio->audioSfx = go->AddComponent<engine::AudioSource>();
-        engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-animal-test", kAnimalJson);
+        engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-animal-test",
+                                            kAnimalJson);
     }
 
     /// A clip that shows in Sounds() under its name.
@@ -57,7 +58,8 @@ protected:
     /// The clips started since the last ClearSounds, oldest first.
     static std::vector<std::string> Sounds() {
         std::vector<std::string> names;
-        for (const auto& played : engine::AudioSystem::Current().played()) names.push_back(played.clip);
+        for (const auto& played : engine::AudioSystem::Current().played())
+            names.push_back(played.clip);
         return names;
     }
     static void ClearSounds() { engine::AudioSystem::Current().ClearPlayed(); }
@@ -81,12 +83,15 @@ protected:
     /// The test skeleton on the object, not yet playing.
     static engine::SkeletonAnimation* Skeleton(engine::GameObject* go) {
         auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-        skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-animal-test");
+        skeleton->skeletonDataAsset =
+            engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-animal-test");
         skeleton->Initialize(true);
         return skeleton;
     }
     /// The animation now on track 0; empty when none.
-    static std::string Playing(engine::SkeletonAnimation* skeleton) { return skeleton->AnimationName(); }
+    static std::string Playing(engine::SkeletonAnimation* skeleton) {
+        return skeleton->AnimationName();
+    }
 
     engine::Ref<AudioManager> audio;
     engine::Ref<HCameraControl> pan;

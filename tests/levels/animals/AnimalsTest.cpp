@@ -160,7 +160,8 @@ TEST_F(AnimalsTest, PlayAnimIgnoresTheAnimationLastAskedForEvenWhenAnotherShowsS
 }
 
 TEST_F(AnimalsTest, PlacedAnimalsPlayTheirChainsByHandAndAfterAHintFlight) {
-    using Timeline = std::vector<std::pair<double, std::string>>;  // seconds to step, then what shows
+    using Timeline =
+        std::vector<std::pair<double, std::string>>;  // seconds to step, then what shows
     struct Case {
         const char* name;
         std::function<Animal()> make;
@@ -176,8 +177,14 @@ TEST_F(AnimalsTest, PlacedAnimalsPlayTheirChainsByHandAndAfterAHintFlight) {
     const std::vector<Case> table{
         {"snake by hand", snake, false, {{0.1, ""}, {0.1, "place"}, {0.5, "idle"}}},
         {"snake by hint", snake, true, {{1.85, "place"}, {0.5, "idle"}}},
-        {"rabbit 494 by hand", rabbit494, false, {{0.1, ""}, {0.1, "place"}, {0.5, "done"}, {0.4, "done-loop"}}},
-        {"rabbit 494 by hint", rabbit494, true, {{1.7, ""}, {0.15, "place"}, {0.5, "done"}, {0.45, "done-loop"}}},
+        {"rabbit 494 by hand",
+         rabbit494,
+         false,
+         {{0.1, ""}, {0.1, "place"}, {0.5, "done"}, {0.4, "done-loop"}}},
+        {"rabbit 494 by hint",
+         rabbit494,
+         true,
+         {{1.7, ""}, {0.15, "place"}, {0.5, "done"}, {0.45, "done-loop"}}},
         {"rabbit 505 by hand", rabbit505, false, {{0, "start"}, {0.7, "idle"}}},
         {"rabbit 505 by hint", rabbit505, true, {{1.85, "start"}, {0.65, "idle"}}},
         {"bear by hand", bear, false, {{0.1, ""}, {0.1, "idle"}}},

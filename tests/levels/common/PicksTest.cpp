@@ -32,7 +32,8 @@ TEST(Picks, ShortAndEmptyListsGiveADefinedAnswer) {
         int pick;  ///< -2: any index of the list
     };
     const Case table[] = {
-        {0, 0, -1}, {-3, 0, -1}, {1, 0, 0}, {1, 5, 0}, {2, 0, 1}, {2, 1, 0}, {3, -1, -2}, {3, 7, -2},
+        {0, 0, -1}, {-3, 0, -1}, {1, 0, 0},   {1, 5, 0},
+        {2, 0, 1},  {2, 1, 0},   {3, -1, -2}, {3, 7, -2},
     };
     for (const Case& row : table) {
         SCOPED_TRACE(testing::Message() << "count " << row.count << ", last " << row.last);
@@ -52,8 +53,11 @@ TEST(Picks, TheNextIndexWrapsAndAnEmptyListHasNone) {
         int count;
         int next;
     };
-    const Case table[] = {{0, 3, 1}, {1, 3, 2}, {2, 3, 0}, {0, 1, 0}, {5, 3, 0}, {-1, 3, 0}, {0, 0, -1}, {2, -1, -1}};
-    for (const Case& row : table) EXPECT_EQ(NextIndexWrapped(row.index, row.count), row.next) << row.index << " of " << row.count;
+    const Case table[] = {{0, 3, 1}, {1, 3, 2},  {2, 3, 0},  {0, 1, 0},
+                          {5, 3, 0}, {-1, 3, 0}, {0, 0, -1}, {2, -1, -1}};
+    for (const Case& row : table)
+        EXPECT_EQ(NextIndexWrapped(row.index, row.count), row.next)
+            << row.index << " of " << row.count;
 }
 
 }  // namespace

@@ -16,10 +16,18 @@
 
 namespace game::testing {
 
-inline const char* Name(HFridgeDoorState s) { return s == HFridgeDoorState::Open ? "Open" : s == HFridgeDoorState::Close ? "Close" : "None"; }
-inline const char* Name(HMirrorFrameState s) { return s == HMirrorFrameState::Open ? "Open" : s == HMirrorFrameState::Close ? "Close" : "None"; }
-inline const char* Name(DoorState s) { return s == DoorState::Open ? "Open" : s == DoorState::Close ? "Close" : "None"; }
-inline const char* Name(HBathCurtainState s) { return s == HBathCurtainState::Open ? "Open" : s == HBathCurtainState::Close ? "Close" : "None"; }
+inline const char* Name(HFridgeDoorState s) {
+    return s == HFridgeDoorState::Open ? "Open" : s == HFridgeDoorState::Close ? "Close" : "None";
+}
+inline const char* Name(HMirrorFrameState s) {
+    return s == HMirrorFrameState::Open ? "Open" : s == HMirrorFrameState::Close ? "Close" : "None";
+}
+inline const char* Name(DoorState s) {
+    return s == DoorState::Open ? "Open" : s == DoorState::Close ? "Close" : "None";
+}
+inline const char* Name(HBathCurtainState s) {
+    return s == HBathCurtainState::Open ? "Open" : s == HBathCurtainState::Close ? "Close" : "None";
+}
 
 class ContainerWorld : public LevelPieces {
 protected:
@@ -48,7 +56,8 @@ protected:
         for (HRoomItem471* item : items) fridge->itemsInSide.emplace_back(item);
         return fridge;
     }
-    HMirrorFrame* Mirror(HRoomItem467* glass = nullptr, const std::vector<HIndividualBox*>& boxes = {}) {
+    HMirrorFrame* Mirror(HRoomItem467* glass = nullptr,
+                         const std::vector<HIndividualBox*>& boxes = {}) {
         auto* mirror = Furniture<HMirrorFrame>("Mirror");
         Pictures(mirror, "Mirror");
         mirror->colls = {mirror->gameObject()->AddComponent<engine::BoxCollider2D>()};

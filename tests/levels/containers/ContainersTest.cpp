@@ -32,14 +32,16 @@ TEST_F(ContainersTest, EachPieceTakesItsFirstStateAtItsOwnTimeWithItsOwnSound) {
          [this](engine::GameObject*& open) {
              auto* fridge = Fridge();
              open = fridge->openObj.get();
-             return std::function<const char*()>([fridge] { return testing::Name(fridge->State()); });
+             return std::function<const char*()>(
+                 [fridge] { return testing::Name(fridge->State()); });
          },
          {{0.02, "None", {}, false}, {0.3, "Close", {"fridge-close"}, false}}},
         {"mirror: open after 0.3 s",
          [this](engine::GameObject*& open) {
              auto* mirror = Mirror();
              open = mirror->openObj.get();
-             return std::function<const char*()>([mirror] { return testing::Name(mirror->State()); });
+             return std::function<const char*()>(
+                 [mirror] { return testing::Name(mirror->State()); });
          },
          {{0.02, "None", {}, false}, {0.3, "Open", {"mirror-open"}, true}}},
         {"door: closed on its first frame",
@@ -53,14 +55,16 @@ TEST_F(ContainersTest, EachPieceTakesItsFirstStateAtItsOwnTimeWithItsOwnSound) {
          [this](engine::GameObject*& open) {
              auto* window = Window();
              open = window->openObj.get();
-             return std::function<const char*()>([window] { return testing::Name(window->State()); });
+             return std::function<const char*()>(
+                 [window] { return testing::Name(window->State()); });
          },
          {{0.02, "Close", {}, false}}},
         {"bath curtain: open after 0.5 s",
          [this](engine::GameObject*& open) {
              auto* curtain = BathCurtain();
              open = curtain->openObj.get();
-             return std::function<const char*()>([curtain] { return testing::Name(curtain->State()); });
+             return std::function<const char*()>(
+                 [curtain] { return testing::Name(curtain->State()); });
          },
          {{0.4, "None", {}, false}, {0.15, "Open", {"bath-open"}, true}}},
     };
@@ -102,10 +106,11 @@ TEST_F(ContainersTest, APanOrALockLeavesEveryPieceAsItWasButTheWcButtonStillSoun
     HWCButton* button = WCButton();
     world.StepSeconds(0.4);
     ClearSounds();
-    const std::vector<std::function<std::string()>> states{[&] { return std::string(testing::Name(fridge->State())); },
-                                                           [&] { return std::string(testing::Name(mirror->State())); },
-                                                           [&] { return std::string(testing::Name(door->State())); },
-                                                           [&] { return std::string(testing::Name(window->State())); }};
+    const std::vector<std::function<std::string()>> states{
+        [&] { return std::string(testing::Name(fridge->State())); },
+        [&] { return std::string(testing::Name(mirror->State())); },
+        [&] { return std::string(testing::Name(door->State())); },
+        [&] { return std::string(testing::Name(window->State())); }};
     auto snapshot = [&] {
         std::vector<std::string> now;
         for (const auto& state : states) now.push_back(state());
@@ -113,14 +118,16 @@ TEST_F(ContainersTest, APanOrALockLeavesEveryPieceAsItWasButTheWcButtonStillSoun
     };
     const std::vector<std::string> before = snapshot();
     PanAway();
-    for (HEventTriggerMonoBehavior* piece : std::initializer_list<HEventTriggerMonoBehavior*>{fridge, mirror, door, window, button})
+    for (HEventTriggerMonoBehavior* piece :
+         std::initializer_list<HEventTriggerMonoBehavior*>{fridge, mirror, door, window, button})
         Tap(piece);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(Sounds(), Clips{"wc-click"});
 
     camera->transform()->SetPosition({0.05f, 0, -10});  // within 0.1: a tap
     fridge->isBlock = mirror->isBlock = door->isBlock = window->isBlock = true;
-    for (HEventTriggerMonoBehavior* piece : std::initializer_list<HEventTriggerMonoBehavior*>{fridge, mirror, door, window})
+    for (HEventTriggerMonoBehavior* piece :
+         std::initializer_list<HEventTriggerMonoBehavior*>{fridge, mirror, door, window})
         Tap(piece);
     EXPECT_EQ(snapshot(), before);
     window->isBlock = false;
@@ -161,20 +168,26 @@ TEST_F(ContainersTest, TheLastListedItemLocksAtOnceAndTheDelayedCloseKeepsItShut
     for (const Case& row : table) {
         SCOPED_TRACE(row.name);
         engine::Time::SetTimeScale(1);
-        std::vector<HRoomItemBase*> items{Item({-2, 3, 0}, {Place({-2, 3.2f, 0})}), Item({2, 3, 0}, {Place({2, 3.2f, 0})})};
+        std::vector<HRoomItemBase*> items{Item({-2, 3, 0}, {Place({-2, 3.2f, 0})}),
+                                          Item({2, 3, 0}, {Place({2, 3.2f, 0})})};
         HEventTriggerMonoBehavior* piece = nullptr;
         std::function<bool()> isOpen, isLocked;
         std::function<std::vector<engine::Collider2D*>()> areas;
         if (row.door) {
             auto* door = Door();
-            for (HRoomItemBase* item : items) door->itemTargets.emplace_back(static_cast<HRoomItem468*>(item));
+            for (HRoomItemBase* item : items)
+                door->itemTargets.emplace_back(static_cast<HRoomItem468*>(item));
             piece = door;
             isOpen = [door] { return door->State() == DoorState::Open; };
             isLocked = [door] { return door->isBlock; };
-            areas = [door] { return std::vector<engine::Collider2D*>{door->collOpen.get(), door->collClose.get()}; };
+            areas = [door] {
+                return std::vector<engine::Collider2D*>{door->collOpen.get(),
+                                                        door->collClose.get()};
+            };
         } else {
             auto* fridge = Fridge();
-            for (HRoomItemBase* item : items) fridge->itemsInSide.emplace_back(static_cast<HRoomItem471*>(item));
+            for (HRoomItemBase* item : items)
+                fridge->itemsInSide.emplace_back(static_cast<HRoomItem471*>(item));
             piece = fridge;
             isOpen = [fridge] { return fridge->State() == HFridgeDoorState::Open; };
             isLocked = [fridge] { return fridge->isBlock; };

@@ -64,18 +64,38 @@ TEST_F(GatedItemsTest, EachGatedItemIsTakenOnlyWhileItsFurnitureIsInTheRightStat
     auto doorIs = [&](DoorState s) { return [&, s] { door->doorState = s; }; };
     auto mirrorIs = [&](HMirrorFrameState s) { return [&, s] { mirror->mirrorState = s; }; };
     const std::vector<Case> table{
-        {"fridge open, inside the shelf far from the place", fridgeIs(HFridgeDoorState::Open), fridgeItem, {-2.2f, 2.2f, 0}, true},
-        {"fridge open, beside the shelf close to the place", fridgeIs(HFridgeDoorState::Open), fridgeItem, {-3, 4.1f, 0}, false},
-        {"fridge shut, on the place", fridgeIs(HFridgeDoorState::Close), fridgeItem, {-3, 3, 0}, false},
+        {"fridge open, inside the shelf far from the place",
+         fridgeIs(HFridgeDoorState::Open),
+         fridgeItem,
+         {-2.2f, 2.2f, 0},
+         true},
+        {"fridge open, beside the shelf close to the place",
+         fridgeIs(HFridgeDoorState::Open),
+         fridgeItem,
+         {-3, 4.1f, 0},
+         false},
+        {"fridge shut, on the place",
+         fridgeIs(HFridgeDoorState::Close),
+         fridgeItem,
+         {-3, 3, 0},
+         false},
         {"wardrobe open", doorIs(DoorState::Open), wardrobeItem, {-3, 3.1f, 0}, true},
         {"wardrobe shut", doorIs(DoorState::Close), wardrobeItem, {-3, 3.1f, 0}, false},
-        {"wardrobe open, out of reach", doorIs(DoorState::Open), wardrobeItem, {-3, 3.6f, 0}, false},
+        {"wardrobe open, out of reach",
+         doorIs(DoorState::Open),
+         wardrobeItem,
+         {-3, 3.6f, 0},
+         false},
         {"box, cabinet open", mirrorIs(HMirrorFrameState::Open), box, {-3, 3.1f, 0}, true},
         {"box, cabinet not set yet", mirrorIs(HMirrorFrameState::None), box, {-3, 3.1f, 0}, true},
         {"box, cabinet shut", mirrorIs(HMirrorFrameState::Close), box, {-3, 3.1f, 0}, false},
         {"glass, cabinet shut", mirrorIs(HMirrorFrameState::Close), glass, {-3, 3.1f, 0}, true},
         {"glass, cabinet open", mirrorIs(HMirrorFrameState::Open), glass, {-3, 3.1f, 0}, false},
-        {"glass, cabinet not set yet", mirrorIs(HMirrorFrameState::None), glass, {-3, 3.1f, 0}, false},
+        {"glass, cabinet not set yet",
+         mirrorIs(HMirrorFrameState::None),
+         glass,
+         {-3, 3.1f, 0},
+         false},
     };
     for (const Case& row : table) {
         SCOPED_TRACE(row.name);
@@ -112,7 +132,8 @@ TEST_F(GatedItemsTest, AHintOpensAShutFurnitureWithItsSoundBeforeTheFlight) {
     EXPECT_EQ(mirror->State(), HMirrorFrameState::Open);
     EXPECT_FALSE(box->slots[0]->IsEmpty());
     world.StepSeconds(2);
-    for (HRoomItemBase* item : std::initializer_list<HRoomItemBase*>{fridgeItem, wardrobeItem, box}) EXPECT_TRUE(item->IsCorrect());
+    for (HRoomItemBase* item : std::initializer_list<HRoomItemBase*>{fridgeItem, wardrobeItem, box})
+        EXPECT_TRUE(item->IsCorrect());
     // Each furniture locks behind its last item and shuts.
     world.StepSeconds(0.6);
     EXPECT_TRUE(fridge->isBlock && door->isBlock && mirror->isBlock);
@@ -253,28 +274,36 @@ TEST_F(GatedItemsTest, HidingItemsRaiseTheirArrivalOnceWhetherTheyHideAtOnceOrAf
              item->isDeactiveImmediately = true;
              return static_cast<HRoomItemBase*>(item);
          },
-         {"OnDoneSort", "OnEndSnap", "OnFinish"}, true, true},
+         {"OnDoneSort", "OnEndSnap", "OnFinish"},
+         true,
+         true},
         {"wardrobe item, sliding",
          [&](HPlaceHolder* place) {
              auto* item = Item<HItemInsideWardrobe>({0.1f, 0, 0}, {place});
              item->doorControl = door;
              return static_cast<HRoomItemBase*>(item);
          },
-         {"OnFinish"}, false, false},
+         {"OnFinish"},
+         false,
+         false},
         {"clothes",
          [&](HPlaceHolder* place) {
              auto* item = Item<HClothesInsideWardrobe>({0.1f, 0, 0}, {place});
              item->doorControl = door;
              return static_cast<HRoomItemBase*>(item);
          },
-         {"OnFinish"}, false, true},
+         {"OnFinish"},
+         false,
+         true},
         {"curtain item that hides",
          [&](HPlaceHolder* place) {
              auto* item = Item<HItemBehindBathCurtain>({0.1f, 0, 0}, {place});
              item->isDisable = true;
              return static_cast<HRoomItemBase*>(item);
          },
-         {"OnFinish"}, false, false},
+         {"OnFinish"},
+         false,
+         false},
     };
     for (const Case& row : table) {
         SCOPED_TRACE(row.name);
@@ -288,7 +317,8 @@ TEST_F(GatedItemsTest, HidingItemsRaiseTheirArrivalOnceWhetherTheyHideAtOnceOrAf
         EXPECT_EQ(!item->gameObject()->activeSelf(), row.hiddenAtDrop);
         world.StepSeconds(0.2);
         EXPECT_EQ(events.size(), 3u);
-        for (const std::string& event : all) EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
+        for (const std::string& event : all)
+            EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
         EXPECT_FALSE(item->gameObject()->activeSelf());
         EXPECT_TRUE(place->gameObject()->activeSelf());
         EXPECT_EQ(item->sprite->sortingOrder, row.keepsOwnOrder ? 60 : 3);

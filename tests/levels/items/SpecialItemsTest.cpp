@@ -16,18 +16,24 @@ namespace {
 using Events = std::vector<std::string>;
 
 // Each room's types derive from the framework item they stand for.
-static_assert(std::is_base_of_v<HRoomItemBase, HRoomItem422> && std::is_base_of_v<HRoomItemWithSlot, HRoomItemWithSlot422>);
-static_assert(std::is_base_of_v<HRoomItemDeactive, HRoomDeactiveItem494> && std::is_base_of_v<HRoomItemWithSlot, HRoomItemWitlSlot505>);
-static_assert(std::is_base_of_v<HRoomItemStack, HRoomItemStack544> && std::is_base_of_v<HRoomItemDeactive, HRoomItemDeactive542>);
+static_assert(std::is_base_of_v<HRoomItemBase, HRoomItem422> &&
+              std::is_base_of_v<HRoomItemWithSlot, HRoomItemWithSlot422>);
+static_assert(std::is_base_of_v<HRoomItemDeactive, HRoomDeactiveItem494> &&
+              std::is_base_of_v<HRoomItemWithSlot, HRoomItemWitlSlot505>);
+static_assert(std::is_base_of_v<HRoomItemStack, HRoomItemStack544> &&
+              std::is_base_of_v<HRoomItemDeactive, HRoomItemDeactive542>);
 static_assert(!std::is_base_of_v<HRoomItem467, HRoomItem468>, "the rooms' types are told apart");
-static_assert(std::is_base_of_v<HRoomItem467, HBathCup> && std::is_base_of_v<HRoomItem471, HPanItem471>);
-static_assert(std::is_base_of_v<HRoomItem468, HTeddy> && std::is_base_of_v<HRoomItem470, HFishDecor>);
+static_assert(std::is_base_of_v<HRoomItem467, HBathCup> &&
+              std::is_base_of_v<HRoomItem471, HPanItem471>);
+static_assert(std::is_base_of_v<HRoomItem468, HTeddy> &&
+              std::is_base_of_v<HRoomItem470, HFishDecor>);
 static_assert(std::is_base_of_v<HRoomItem534, HStair534>);
 
 class SpecialItemsTest : public testing::LevelPieces {
 protected:
     template <typename T>
-    T* RangeItem(engine::Vector3 at, const std::vector<HPlaceHolder*>& places, engine::Collider2D* area) {
+    T* RangeItem(engine::Vector3 at, const std::vector<HPlaceHolder*>& places,
+                 engine::Collider2D* area) {
         auto* item = Item<T>(at, places);
         item->rangeCheck = area;
         return item;
@@ -64,8 +70,9 @@ TEST_F(SpecialItemsTest, RangeItemsAreTakenAnywhereInTheirAreaAndSnapToTheNeares
         std::vector<HPlaceHolder*> places{Place({1, 1, 0}), Place({3, -1, 0})};
         engine::BoxCollider2D* area = Range({0, 0, 0}, {3, 3});
         HRoomItemBase* first = Item({-3, 4, 0}, {Place({-3, 4, 0})});
-        HRoomItemBase* item = row.pan ? static_cast<HRoomItemBase*>(RangeItem<HPanItem471>(row.drop, places, area))
-                                      : RangeItem<HBathCup>(row.drop, places, area);
+        HRoomItemBase* item =
+            row.pan ? static_cast<HRoomItemBase*>(RangeItem<HPanItem471>(row.drop, places, area))
+                    : RangeItem<HBathCup>(row.drop, places, area);
         item->firstCorrectItem = first;
         if (row.prerequisitePlaced) {
             Drop(first);
@@ -82,7 +89,8 @@ TEST_F(SpecialItemsTest, RangeItemsAreTakenAnywhereInTheirAreaAndSnapToTheNeares
             EXPECT_TRUE(item->isFloating);
             EXPECT_EQ(item->transform()->position(), row.drop);
         }
-        for (engine::GameObject* go : {item->gameObject(), first->gameObject(), area->gameObject(), places[0]->gameObject(), places[1]->gameObject()})
+        for (engine::GameObject* go : {item->gameObject(), first->gameObject(), area->gameObject(),
+                                       places[0]->gameObject(), places[1]->gameObject()})
             go->SetActive(false);
     }
 }
@@ -192,7 +200,9 @@ TEST_F(SpecialItemsTest, AStairWaitsForTheOtherStairOrTheSecondFloorAndIgnoresIt
         EXPECT_EQ(stair->IsCanBeUsedMoveBooster(), row.accepted);
         Drop(stair);
         EXPECT_EQ(stair->IsCorrect(), row.accepted);
-        for (HRoomItemBase* item : std::initializer_list<HRoomItemBase*>{other, floor, never, stair}) item->gameObject()->SetActive(false);
+        for (HRoomItemBase* item :
+             std::initializer_list<HRoomItemBase*>{other, floor, never, stair})
+            item->gameObject()->SetActive(false);
     }
     // Out of reach of its place, a stair is refused whatever is placed.
     auto* floor = Item<HRoomItem534>({3, 3, 0}, {Place({3, 3, 0})});

@@ -102,7 +102,9 @@ protected:
     static int Count(const std::vector<std::string>& sounds, const std::string& name) {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
     }
-    float DirtAlpha() const { return dirt->meshRenderer()->material()->GetColor(engine::PaintSurface::kTintProperty).a; }
+    float DirtAlpha() const {
+        return dirt->meshRenderer()->material()->GetColor(engine::PaintSurface::kTintProperty).a;
+    }
 
     engine::PaintSurface* dirt = nullptr;
     engine::PaintBrush* brush = nullptr;

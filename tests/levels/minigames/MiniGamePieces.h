@@ -31,12 +31,14 @@ protected:
     }
 
     /// Screen points through the world points, `steps` frames per leg, then `hold` frames still.
-    std::vector<engine::Vector2> Path(const std::vector<engine::Vector3>& points, int steps = 20, int hold = 40) const {
+    std::vector<engine::Vector2> Path(const std::vector<engine::Vector3>& points, int steps = 20,
+                                      int hold = 40) const {
         std::vector<engine::Vector2> path{engine::testing::ScreenPointOf(points.front(), camera)};
         for (size_t i = 1; i < points.size(); ++i)
             for (int s = 1; s <= steps; ++s) {
                 const float t = static_cast<float>(s) / static_cast<float>(steps);
-                path.push_back(engine::testing::ScreenPointOf(points[i - 1] + (points[i] - points[i - 1]) * t, camera));
+                path.push_back(engine::testing::ScreenPointOf(
+                    points[i - 1] + (points[i] - points[i - 1]) * t, camera));
             }
         for (int h = 0; h < hold; ++h) path.push_back(path.back());
         return path;

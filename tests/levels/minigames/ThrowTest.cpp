@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/input/InputDriver.h"
@@ -59,9 +59,21 @@ TEST_F(ThrowTest, APieceLetGoOverTheBinIsThrownOnceEachKindInItsOwnWay) {
         bool hiddenAtRest;
     };
     const std::vector<Case> table{
-        {"paper", [this] { return Paper({-2, -1, 0}); }, true, true},
-        {"trash 508", [this] { return Trash<HTrash508>({-2, -1, 0}); }, false, true},
-        {"trash 533", [this] { return Trash<HTrash533>({-2, -1, 0}); }, false, false},
+        {"paper",
+         [this] {
+             return Paper({-2, -1, 0});
+         },
+         true, true},
+        {"trash 508",
+         [this] {
+             return Trash<HTrash508>({-2, -1, 0});
+         },
+         false, true},
+        {"trash 533",
+         [this] {
+             return Trash<HTrash533>({-2, -1, 0});
+         },
+         false, false},
     };
     for (const Case& row : table) {
         SCOPED_TRACE(row.name);
@@ -75,12 +87,14 @@ TEST_F(ThrowTest, APieceLetGoOverTheBinIsThrownOnceEachKindInItsOwnWay) {
         EXPECT_EQ(Sounds(), std::vector<std::string>{"thrown"});
         EXPECT_EQ(!piece->gameObject()->activeSelf(), row.hiddenAtOnce);
         // Reported before it has come to rest.
-        if (!row.hiddenAtOnce) EXPECT_NE(piece->transform()->position(), (engine::Vector3{0, 1.6f, 0}));
+        if (!row.hiddenAtOnce)
+            EXPECT_NE(piece->transform()->position(), (engine::Vector3{0, 1.6f, 0}));
         world.StepSeconds(0.45);
         EXPECT_EQ(!piece->gameObject()->activeSelf(), row.hiddenAtRest);
         if (auto* bin = dynamic_cast<BinTrash*>(piece)) {
             EXPECT_TRUE(piece->isBlocked);
-            EXPECT_EQ(piece->spriteRenderer->maskInteraction, engine::SpriteMaskInteraction::VisibleInsideMask);
+            EXPECT_EQ(piece->spriteRenderer->maskInteraction,
+                      engine::SpriteMaskInteraction::VisibleInsideMask);
             EXPECT_EQ(bin->transform()->position(), (engine::Vector3{0, 1.6f, 0}));
             // Blocked: a release on it again reports nothing more.
             engine::PointerEventData data;
@@ -100,9 +114,21 @@ TEST_F(ThrowTest, APieceLetGoBesideTheBinTiltsAndStaysWhereItWasLet) {
         engine::Vector3 finger;  ///< where the finger lets go; the piece rides 1 above it
     };
     const std::vector<Case> table{
-        {"trash just right of the opening", [this] { return Trash<HTrash508>({-2, -1, 0}); }, {1.1f, 1, 0}},
-        {"trash just above the opening", [this] { return Trash<HTrash533>({-2, -1, 0}); }, {0, 1.6f, 0}},
-        {"paper 0.55 from its target", [this] { return Paper({-2, -1, 0}); }, {0.55f, 1, 0}},
+        {"trash just right of the opening",
+         [this] {
+             return Trash<HTrash508>({-2, -1, 0});
+         },
+         {1.1f, 1, 0}},
+        {"trash just above the opening",
+         [this] {
+             return Trash<HTrash533>({-2, -1, 0});
+         },
+         {0, 1.6f, 0}},
+        {"paper 0.55 from its target",
+         [this] {
+             return Paper({-2, -1, 0});
+         },
+         {0.55f, 1, 0}},
     };
     for (const Case& row : table) {
         SCOPED_TRACE(row.name);
@@ -117,7 +143,7 @@ TEST_F(ThrowTest, APieceLetGoBesideTheBinTiltsAndStaysWhereItWasLet) {
         world.StepSeconds(0.4);
         EXPECT_EQ(throws, 0);
         EXPECT_EQ(piece->transform()->position(), released);
-        EXPECT_NEAR(std::abs(piece->transform()->eulerAngles().z - 180) , 150, 0.1f);
+        EXPECT_NEAR(std::abs(piece->transform()->eulerAngles().z - 180), 150, 0.1f);
         EXPECT_FALSE(piece->isDragging);
         piece->gameObject()->SetActive(false);
     }
@@ -142,7 +168,8 @@ TEST_F(ThrowTest, AFingerThatBringsThePieceToItsThrowPointThrowsIt) {
 TEST_F(ThrowTest, TheDragKeepsAPieceOnScreenAndAboveItsLowestHeight) {
     HTrash508* trash = Trash<HTrash508>({0, 0, 0});
     world.Step();
-    const std::vector<engine::Vector2> path = Path({{0, 0, 0}, {9, -8, 0}, {-9, -8, 0}, {-9, 9, 0}}, 20, 0);
+    const std::vector<engine::Vector2> path =
+        Path({{0, 0, 0}, {9, -8, 0}, {-9, -8, 0}, {-9, 9, 0}}, 20, 0);
     engine::InputDriver::Current().Drag(path);
     float lowest = 100, left = 100, right = -100, top = -100;
     while (!engine::InputDriver::Current().Idle()) {
