@@ -32,7 +32,7 @@ public:
     void MouseUp(engine::PointerEventData& eventData) override;
     void Init() { ChangeState(HBathCurtainState::Close); }
 
-    void Start() override { ChangeState(HBathCurtainState::Close); }
+    void Start() override { Init(); }
 };
 
 class HBathCurtain : public HUMonoBehavior {
