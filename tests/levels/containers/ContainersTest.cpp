@@ -168,15 +168,17 @@ TEST_F(ContainersTest, TheLastListedItemLocksAtOnceAndTheDelayedCloseKeepsItShut
     for (const Case& row : table) {
         SCOPED_TRACE(row.name);
         engine::Time::SetTimeScale(1);
-        std::vector<HRoomItemBase*> items{Item({-2, 3, 0}, {Place({-2, 3.2f, 0})}),
-                                          Item({2, 3, 0}, {Place({2, 3.2f, 0})})};
+        std::vector<HRoomItemBase*> items;
         HEventTriggerMonoBehavior* piece = nullptr;
         std::function<bool()> isOpen, isLocked;
         std::function<std::vector<engine::Collider2D*>()> areas;
         if (row.door) {
             auto* door = Door();
-            for (HRoomItemBase* item : items)
-                door->itemTargets.emplace_back(static_cast<HRoomItem468*>(item));
+            for (float x : {-2.0f, 2.0f}) {
+                auto* item = Item<HRoomItem468>({x, 3, 0}, {Place({x, 3.2f, 0})});
+                door->itemTargets.emplace_back(item);
+                items.push_back(item);
+            }
             piece = door;
             isOpen = [door] { return door->State() == DoorState::Open; };
             isLocked = [door] { return door->isBlock; };
@@ -186,8 +188,11 @@ TEST_F(ContainersTest, TheLastListedItemLocksAtOnceAndTheDelayedCloseKeepsItShut
             };
         } else {
             auto* fridge = Fridge();
-            for (HRoomItemBase* item : items)
-                fridge->itemsInSide.emplace_back(static_cast<HRoomItem471*>(item));
+            for (float x : {-2.0f, 2.0f}) {
+                auto* item = Item<HRoomItem471>({x, 3, 0}, {Place({x, 3.2f, 0})});
+                fridge->itemsInSide.emplace_back(item);
+                items.push_back(item);
+            }
             piece = fridge;
             isOpen = [fridge] { return fridge->State() == HFridgeDoorState::Open; };
             isLocked = [fridge] { return fridge->isBlock; };
