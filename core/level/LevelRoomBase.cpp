@@ -14,6 +14,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tween/TweenSettings.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/host/HEvent.h"
 #include "foundation/host/HJobs.h"
@@ -22,6 +23,9 @@ namespace game {
 
 void LevelRoomBase::Awake() {
     instance = this;
+    // A room may change the default ease for itself (the Bexo rooms make it linear); every room
+    // starts from the engine's.
+    engine::TweenSettings::defaultEase = engine::TweenSettings::kEngineDefaultEase;
     gameState_ = GameStateConfig{};
     const int32_t mapTime = LevelManager::GetLevelTimeLimitMap(LevelManager::chapterCurrent, LevelManager::levelCurrent);
     gameState_.levelTime = static_cast<float>(mapTime == -1 ? timeLimitTemp : mapTime);

@@ -43,7 +43,8 @@ public:
     void SetGameState(const GameStateConfig& value) { gameState_ = value; }
 
     // Virtual operations, in slot order.
-    /// Registers as `instance`, makes the state and sets the clock.
+    /// Registers as `instance`, makes the state, sets the clock and puts the engine's default
+    /// ease back.
     void Awake() override;
     /// Adds the shared scene "Level" and calls LoadingState 0.2 s (scaled) later.
     void Start() override;

@@ -5,10 +5,7 @@
 
 namespace game {
 
-float NarrowScreenFactor(float aspect) {
-    constexpr float kNineBySixteen = 0.5625f;
-    return aspect < kNineBySixteen ? kNineBySixteen / aspect : 1.0f;
-}
+float NarrowScreenFactor(float aspect, float targetAspect) { return aspect < targetAspect ? targetAspect / aspect : 1.0f; }
 
 void FitScreenCamera::Awake() {
     cam = gameObject()->GetComponent<engine::Camera>();

@@ -15,8 +15,8 @@ public:
     void Awake() override;
 };
 
-/// The factor that keeps a 9:16 width in view on a screen of this aspect (width / height); 1 at
-/// 9:16 or wider.
-[[nodiscard]] float NarrowScreenFactor(float aspect);
+/// The factor that keeps the width of a `targetAspect` screen (width / height; 9:16 unless
+/// given) in view on a screen of this aspect; 1 on a screen as wide or wider.
+[[nodiscard]] float NarrowScreenFactor(float aspect, float targetAspect = 0.5625f);
 
 }  // namespace game

@@ -4,9 +4,9 @@
 
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
-#include "engine/events/EventTrigger.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "frameworks/shared/PointerRelay.h"
 
 namespace game {
 
@@ -49,23 +49,8 @@ void HEventTriggerMonoBehavior::SmoothTowards(engine::Vector3 goal, engine::Vect
 }
 
 void HEventTriggerMonoBehavior::BindPointerRelay() {
-    auto* trigger = gameObject()->GetComponent<engine::EventTrigger>();
-    if (!trigger) trigger = gameObject()->AddComponent<engine::EventTrigger>();
-    using Type = engine::EventTriggerType;
-    using Hook = void (HEventTriggerMonoBehavior::*)(engine::PointerEventData&);
-    const std::pair<Type, Hook> hooks[] = {{Type::PointerDown, &HEventTriggerMonoBehavior::MouseDown},
-                                           {Type::PointerUp, &HEventTriggerMonoBehavior::MouseUp},
-                                           {Type::Drag, &HEventTriggerMonoBehavior::MouseDrag}};
-    for (const auto& pair : hooks) {
-        const Hook hook = pair.second;
-        engine::EventTrigger::Entry entry;
-        entry.eventID = pair.first;
-        // Through a Ref, so a relay that outlives its component calls nothing.
-        entry.callback.AddPersistentListener([self = engine::Ref<HEventTriggerMonoBehavior>(this), hook](engine::PointerEventData& data) {
-            if (self) (self.get()->*hook)(data);
-        });
-        trigger->triggers.push_back(std::move(entry));
-    }
+    BindPointerHooks<HEventTriggerMonoBehavior>(this, &HEventTriggerMonoBehavior::MouseDown, &HEventTriggerMonoBehavior::MouseUp,
+                                                &HEventTriggerMonoBehavior::MouseDrag);
 }
 
 }  // namespace game

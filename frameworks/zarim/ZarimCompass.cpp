@@ -5,10 +5,8 @@
 #include <limits>
 
 #include "engine/object/GameObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/storage/Prefs.h"
+#include "frameworks/shared/CompassDim.h"
 #include "frameworks/zarim/ZarimLevelBase.h"
 #include "frameworks/zarim/ZarimStatic.h"
 
@@ -26,17 +24,7 @@ void ZarimLevelBase::ShowCompassIntroduction() {
     int32_t lowest = std::numeric_limits<int32_t>::max();
     for (const auto& item : levelConfig.items)
         if (item && item->IsAppeared() && !item->IsCorrect()) lowest = std::min(lowest, item->GetCurrentLayer());
-
-    engine::GameObject* dim = engine::GameObject::Create("Background");
-    auto* renderer = dim->AddComponent<engine::SpriteRenderer>();
-    engine::Texture2D* pixel = engine::Texture2D::Create(1, 1);
-    pixel->SetPixel(0, 0, engine::Color::black());
-    renderer->sprite = engine::Sprite::Create(pixel, {0, 0, 1, 1}, {0.5f, 0.5f}, 100);
-    renderer->sortingOrder = lowest - 3;
-    renderer->color = {0, 0, 0, 0.7f};
-    dim->transform()->SetPosition({0, 0, 0});
-    dim->transform()->SetLocalScale({9000, 9000, 9000});
-    backgroundTutCompass = dim;
+    backgroundTutCompass = CreateCompassDim(lowest);
 }
 
 void ZarimLevelBase::OnPickItem(HRoomItemBase* item) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "frameworks/shared/CompassDim.h"
+
 namespace game {
 
 struct ZarimStatic {
@@ -12,7 +14,7 @@ struct ZarimStatic {
     static constexpr int32_t NUM_ITEMS_TO_COLLECT_STAR = 3;
     static constexpr int32_t NUM_STARS_TO_COLLECT = 1;
     /// Key-value store: the Compass introduction was shown (shared with the other frameworks).
-    static constexpr const char* FIRST_TIME_USE_BOOSTER_COMPASS = "firstCompass";
+    static constexpr const char* FIRST_TIME_USE_BOOSTER_COMPASS = kFirstCompassKey;
     /// Key-value store: the camera-pan tutorial was done.
     static constexpr const char* KEY_TUT_MOVE_CAMERA = "TutMoveCamera";
 };
