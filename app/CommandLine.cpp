@@ -10,7 +10,9 @@
 #include "app/Version.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
+#include "content/rooms/MapRooms.h"
 #include "content/rooms/OffMapRooms.h"
+#include "engine/scene/SceneSystem.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,10 @@ namespace {
 std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
     std::string rooms;
     for (const char* room : content::OffMapRoomScenes()) rooms += (rooms.empty() ? "" : ", ") + std::string(room);
+    engine::SceneSystem registry;
+    content::RegisterScenes(registry);
+    std::string mapRooms;
+    for (const std::string& room : content::MapRoomScenes(&registry)) mapRooms += (mapRooms.empty() ? "" : ", ") + room;
     const CLI::Validator notNegative(
         [](const std::string& text) {
             return text.starts_with('-') ? std::string("must be 0 or more") : std::string();
@@ -35,7 +41,8 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
         command.add_flag("--realtime", play.realtime, "pace the frames to the wall clock"),
         command.add_option(
             "--scene", play.scene,
-            "what to play once the menu is up: Menu (default) or a room off the level map (" + rooms + ")"),
+            "what to play once the menu is up: Menu (default), a room off the level map (" + rooms +
+                ") or one of chapter 1's map (" + mapRooms + ")"),
         command.add_flag("--verbose", play.verbose, "also copy the game's log to stderr"),
     };
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "app/autoplay/Autoplayer.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
+#include "content/rooms/MapRooms.h"
 #include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
 #include "core/facades/HomeScreen.h"
@@ -21,6 +23,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputDriver.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -31,6 +34,7 @@
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
+#include "ui/popups/PopupNewBooster.h"
 
 namespace game {
 namespace {
@@ -124,6 +128,18 @@ bool LosePopupShown() {
     return top && dynamic_cast<const PopupLevelLose*>(top.get()) != nullptr;
 }
 
+// A level of the map may first show the popup of a booster it unlocks; a player claims it.
+void ClaimNewBooster() {
+    const DialogCanvas* host = DialogCanvas::Instance.get();
+    if (!host || host->isBlockBack || host->stackDialogs.empty()) return;
+    const auto* popup = dynamic_cast<const PopupNewBooster*>(host->stackDialogs.back().get());
+    engine::InputDriver& input = engine::InputDriver::Current();
+    if (!popup || !popup->btnClaim || !input.Idle() || input.AnyFingerDown()) return;
+    // An overlay canvas's world units are screen pixels.
+    const engine::Vector3 at = popup->btnClaim->transform()->position();
+    input.Tap({at.x, at.y});
+}
+
 /// Simulated seconds a room may take before the run counts it as stuck.
 constexpr double kRoomTimeout = 900.0;
 
@@ -136,6 +152,7 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
     const double deadline = run.now() + kRoomTimeout;
     std::string lost;
     while (!won()) {
+        ClaimNewBooster();
         player.Frame();
         const LevelRoomBase* room = LevelRoomBase::instance.get();
         if (room && room->gameState().state == GameState::TimeOut) lost = "time out";
@@ -157,9 +174,10 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
     return lost.empty();
 }
 
-// Starts a room off the level map and plays it to its win popup.
-bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, std::ostream& out, std::ostream& err) {
-    content::PlayRoomOffTheMap(scene.c_str());
+// Starts a room (`start` asks for its scene) and plays it to its win popup.
+bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<void()>& start,
+              std::ostream& out, std::ostream& err) {
+    start();
     if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
     if (!PlayToTheEnd(run, options, scene, WinPopupShown, out)) return false;
     return Screenshot(options, scene, out, err);
@@ -193,7 +211,10 @@ private:
 }  // namespace
 
 bool PlayCanPlay(const std::string& scene) {
-    return scene.empty() || scene == content::kMenuScene || content::IsOffMapRoom(scene);
+    if (scene.empty() || scene == content::kMenuScene || content::IsOffMapRoom(scene)) return true;
+    engine::SceneSystem registry;
+    content::RegisterScenes(registry);
+    return content::MapLevelOfScene(scene, &registry).has_value();
 }
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
@@ -204,6 +225,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
         if (registry.IsRegistered(options.scene)) {
             err << "roomsort: play does not play scene '" << options.scene << "' (it plays " << content::kMenuScene;
             for (const char* scene : content::OffMapRoomScenes()) err << ", " << scene;
+            for (const std::string& scene : content::MapRoomScenes(&registry)) err << ", " << scene;
             err << ")\n";
         } else {
             err << "roomsort: " << UnknownSceneMessage(options.scene, registry) << "\n";
@@ -255,7 +277,19 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!run.Until(MenuUp(), "the home screen over the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
-    if (content::IsOffMapRoom(options.scene) && !PlayRoom(run, options, options.scene, out, err)) return 1;
+    if (content::IsOffMapRoom(options.scene)) {
+        const auto start = [&options] { content::PlayRoomOffTheMap(options.scene.c_str()); };
+        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
+    } else if (!options.scene.empty() && options.scene != content::kMenuScene) {
+        // The map that counts is the one the game now runs on, which a cached fetch may have changed.
+        const std::optional<int32_t> level = content::MapLevelOfScene(options.scene);
+        if (!level) {
+            err << "roomsort: the level map of this data folder has no room '" << options.scene << "'\n";
+            return 1;
+        }
+        const auto start = [level] { content::PlayRoomOnTheMap(*level); };
+        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
+    }
     return 0;
 }
 

@@ -20,8 +20,8 @@ struct PlayOptions {
     std::string screenshots;
     /// Paces the frames to the wall clock instead of running as fast as possible.
     bool realtime = false;
-    /// What to play once the menu is up: empty or "Menu" stops there; "LevelTest" plays the
-    /// test room to its win through touches.
+    /// What to play once the menu is up: empty or "Menu" stops there; a room off the level map
+    /// ("LevelTest") or one of chapter 1's map ("Level501") is played to its win through touches.
     std::string scene;
     /// Also copies the game's log to stderr.
     bool verbose = false;
@@ -30,13 +30,15 @@ struct PlayOptions {
 /// The game's log in the data folder; past 1 MiB it moves to the same name + ".old".
 inline constexpr const char* kLogFileName = "roomsort.log";
 
-/// The scenes `--scene` takes: the menu, where every run arrives, and the rooms play can win.
+/// The scenes `--scene` takes: the menu, where every run arrives, and the rooms play can win
+/// (those off the level map and those of chapter 1's map that the build has).
 [[nodiscard]] bool PlayCanPlay(const std::string& scene);
 
 /// Milestones go to `out`, one line each; a failure is one line on `err`; the game's log goes to
 /// its file in the data folder. Returns 0 when the goal was reached, 1 when the game did not get
-/// there in time, 2 for a scene play cannot play or an unusable data folder. `beforeFirstScene`
-/// runs once the App exists and its content is registered (tests install their fakes there).
+/// there in time (or the room was lost), 2 for a scene play cannot play or an unusable data
+/// folder. `beforeFirstScene` runs once the App exists and its content is registered (tests
+/// install their fakes there).
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene = {});
 

@@ -27,5 +27,12 @@ inline constexpr int kZarimTestSceneIndex = 5;
 /// Every language's own name, for looking at the fonts (`roomsort shot`).
 inline constexpr const char* kLanguageNamesScene = "LanguageNames";
 inline constexpr int kLanguageNamesSceneIndex = 6;
+/// The Bexo framework's Santorini room: level 5 of chapter 1, identifier 506.
+inline constexpr int32_t kSantoriniLevelId = 506;
+inline constexpr const char* kSantoriniScene = "Level506";
+inline constexpr int kSantoriniSceneIndex = 7;
+/// The Bexo framework's pool-party room: level 6 of chapter 1, identifier 501.
+inline constexpr const char* kLevel501Scene = "Level501";
+inline constexpr int kLevel501SceneIndex = 8;
 
 }  // namespace game::content

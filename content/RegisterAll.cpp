@@ -11,6 +11,9 @@
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/HomeRoom.h"
 #include "content/rooms/LevelTestRoom.h"
+#include "content/rooms/bexo/BexoRoomAssets.h"
+#include "content/rooms/bexo/PoolPartyRoom.h"
+#include "content/rooms/bexo/SantoriniRoom.h"
 #include "content/rooms/zarim/LevelZarimTest.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
@@ -38,6 +41,7 @@ void RegisterAll(engine::App& app) {
     RegisterEffectPrefabs(catalog);
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
+    RegisterBexoRoomAssets(catalog);
 
     RegisterScenes(app.scenes());
 
@@ -64,6 +68,8 @@ void RegisterScenes(engine::SceneSystem& scenes) {
     scenes.Register(kTestRoomScene, kTestRoomSceneIndex, BuildTestRoomScene);
     scenes.Register(kZarimTestScene, kZarimTestSceneIndex, BuildZarimTestScene);
     scenes.Register(kLanguageNamesScene, kLanguageNamesSceneIndex, BuildLanguageNamesScene);
+    scenes.Register(kSantoriniScene, kSantoriniSceneIndex, BuildSantoriniScene);
+    scenes.Register(kLevel501Scene, kLevel501SceneIndex, BuildPoolPartyScene);
 }
 
 }  // namespace game::content

@@ -36,7 +36,7 @@ void Autoplayer::Frame() {
     }
     if (!current_) return;
     engine::InputDriver& input = engine::InputDriver::Current();
-    if (!input.Idle() || input.AnyFingerDown()) return;
+    if (!input.Idle() || (input.AnyFingerDown() && !current_->HoldsFinger())) return;
     if (!TakesTouches(room->gameState().state)) return;
     if (DialogCanvas::Instance && !DialogCanvas::Instance->isDialogClear()) return;
     PlayContext context{*room, input, choices_};

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the running room as a person would: each frame it finds the strategy for the room and,
-// when the finger is free and nothing covers the room, lets it queue the next touches. Popups
-// are not its business.
+// when the finger is free (or held on purpose by the strategy) and nothing covers the room, lets
+// it queue the next touches. Popups are not its business.
 
 #include <cstdint>
 #include <memory>

@@ -30,6 +30,9 @@ public:
     /// Called on frames where no scripted touch is pending and the room takes touches; queues
     /// the next touches, or nothing to wait a frame.
     virtual void Next(PlayContext& context) = 0;
+    /// Whether the strategy keeps a finger down on purpose between its decisions (a drag that
+    /// waits at the screen's edge while the room scrolls); it is asked again each frame meanwhile.
+    [[nodiscard]] virtual bool HoldsFinger() const { return false; }
 };
 
 }  // namespace game::autoplay

@@ -36,6 +36,13 @@ float WorldPerPixel() {
     return 2 * engine::Camera::main()->orthographicSize / static_cast<float>(engine::Screen::height());
 }
 
+std::array<engine::Vector3, 5> PressPoints(const engine::Bounds& bounds) {
+    const engine::Vector3 c = bounds.center;
+    const engine::Vector3 e = bounds.extents * 0.5f;
+    return {c, c + engine::Vector3{0, -e.y, 0}, c + engine::Vector3{-e.x, 0, 0}, c + engine::Vector3{e.x, 0, 0},
+            c + engine::Vector3{0, e.y, 0}};
+}
+
 namespace {
 
 // Everything under the screen point, topmost first; reused between calls (main thread only).

@@ -2,7 +2,10 @@
 // What a player sees: where world points show on the screen, whether they are in view, and what
 // a finger would touch at a screen point.
 
+#include <array>
 #include <cstdint>
+
+#include "engine/math/Bounds.h"
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -23,6 +26,9 @@ namespace game::autoplay {
 [[nodiscard]] bool InView(engine::Vector3 world, float margin);
 /// World units per screen pixel under the main camera.
 [[nodiscard]] float WorldPerPixel();
+
+/// Points of a collider's bounds to press: the middle first, then halfway to each side.
+[[nodiscard]] std::array<engine::Vector3, 5> PressPoints(const engine::Bounds& bounds);
 
 struct Touched {
     /// The object a press would reach: the interface first, then the collider drawn on top.

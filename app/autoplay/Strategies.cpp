@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/BexoStrategy.h"
 #include "app/autoplay/HomeRoomStrategy.h"
 #include "app/autoplay/TestRoomStrategy.h"
 #include "app/autoplay/ZarimStrategy.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<RoomStrategy>> MakeStrategies() {
     strategies.push_back(std::make_unique<TestRoomStrategy>());
     strategies.push_back(std::make_unique<ZarimStrategy>());
     strategies.push_back(std::make_unique<HomeRoomStrategy>());
+    strategies.push_back(std::make_unique<BexoStrategy>());
     return strategies;
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "app/autoplay/Gestures.h"
 #include "app/autoplay/Screen.h"
-#include "core/display/CanvasLevel.h"
 #include "engine/app/Screen.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
@@ -33,24 +33,11 @@ engine::Vector2 ViewSize() {
     return {2 * camera->orthographicSize * camera->aspect(), 2 * camera->orthographicSize};
 }
 
-engine::Vector2 ScreenOfViewport(float x, float y) {
-    return {x * static_cast<float>(engine::Screen::width()), y * static_cast<float>(engine::Screen::height())};
-}
-
 // The camera's reach along one axis, as its pan clamps it.
 float Reachable(float wanted, float zoneStart, float zoneSize, float view) {
     const float low = zoneStart + view / 2;
     const float high = zoneStart + zoneSize - view / 2;
     return wanted < low ? low : (wanted < high ? wanted : high);
-}
-
-// Points of the item's collider to press, its middle first.
-std::array<engine::Vector3, 5> PressPoints(const HRoomItemBase& item) {
-    const engine::Bounds bounds = item.coll2d->bounds();
-    const engine::Vector3 c = bounds.center;
-    const engine::Vector3 e = bounds.extents * 0.5f;
-    return {c, c + engine::Vector3{0, -e.y, 0}, c + engine::Vector3{-e.x, 0, 0}, c + engine::Vector3{e.x, 0, 0},
-            c + engine::Vector3{0, e.y, 0}};
 }
 
 }  // namespace
@@ -135,7 +122,7 @@ bool ZarimStrategy::Move(PlayContext& context, HRoomItemBase& item, bool mayRefo
     // The finger must reach the item, not the interface or another item over it.
     std::optional<engine::Vector2> press;
     engine::GameObject* over = nullptr;
-    for (const engine::Vector3& point : PressPoints(item)) {
+    for (const engine::Vector3& point : PressPoints(item.coll2d->bounds())) {
         const Touched touched = TouchedAt(ScreenOf(point));
         if (touched.object == item.gameObject()) {
             press = ScreenOf(point);
@@ -244,26 +231,14 @@ bool ZarimStrategy::TapBox(PlayContext& context, HOpenBoxBase& box) {
 }
 
 bool ZarimStrategy::TapHint(PlayContext& context) {
-    if (!CanvasLevel::ins) return false;
-    const BoosterMoveTargetButton& hint = CanvasLevel::ins->levelUI.boosterMoveTarget;
-    if (!hint.btn || !hint.btn->isActiveAndEnabled() || !hint.btn->IsInteractable() || !hint.isUnlock() ||
-        !hint.isBoosterAvailble() || !hint.isItemAvail())
-        return false;
-    // An overlay canvas's world units are screen pixels.
-    const engine::Vector3 at = hint.btn->transform()->position();
-    if (TouchedAt({at.x, at.y}).object != hint.btn->gameObject()) return false;
-    context.input.Tap({at.x, at.y});
+    if (!TapHintButton(context)) return false;
     // The flight takes 1.8 s.
     waitFrames_ = 120;
     return true;
 }
 
 void ZarimStrategy::Drag(PlayContext& context, engine::Vector2 from, engine::Vector2 to) {
-    std::vector<engine::Vector2> path;
-    path.reserve(kDragSteps + kHoldFrames + 1);
-    for (int i = 0; i <= kDragSteps; ++i) path.push_back(from + (to - from) * (static_cast<float>(i) / kDragSteps));
-    for (int i = 0; i < kHoldFrames; ++i) path.push_back(to);
-    context.input.Drag(path);
+    context.input.Drag(DragPath(from, to, kDragSteps, kHoldFrames));
 }
 
 }  // namespace game::autoplay

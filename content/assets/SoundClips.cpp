@@ -9,10 +9,6 @@
 namespace game::content {
 namespace {
 
-void Clip(engine::AssetCatalog& catalog, const std::string& key, float seconds) {
-    catalog.Register(key, [key, seconds] { return engine::AudioClip::Create(key, seconds); });
-}
-
 // Seconds; short cues for taps and flights, longer ones for the end of a level.
 float LengthOf(CommonSound sound) {
     switch (sound) {
@@ -30,13 +26,17 @@ float LengthOf(CommonSound sound) {
 
 }  // namespace
 
+void RegisterClip(engine::AssetCatalog& catalog, const std::string& key, float seconds) {
+    catalog.Register(key, [key, seconds] { return engine::AudioClip::Create(key, seconds); });
+}
+
 void RegisterSoundClips(engine::AssetCatalog& catalog) {
     for (CommonSound sound : AllValues(CommonSound::Click))
-        if (sound != CommonSound::GetStar) Clip(catalog, std::string("sfx-") + ToString(sound), LengthOf(sound));
-    for (int i = 1; i <= 4; ++i) Clip(catalog, "sfx-GetStar" + std::to_string(i), 0.4f);
-    for (int i = 1; i <= 2; ++i) Clip(catalog, "sfx_bgm_home_" + std::to_string(i), 95.f);
-    for (int i = 1; i <= 5; ++i) Clip(catalog, "sfx_bgm_play_" + std::to_string(i), 120.f);
-    Clip(catalog, std::string(kBoosterAppearClip), 0.8f);
+        if (sound != CommonSound::GetStar) RegisterClip(catalog, std::string("sfx-") + ToString(sound), LengthOf(sound));
+    for (int i = 1; i <= 4; ++i) RegisterClip(catalog, "sfx-GetStar" + std::to_string(i), 0.4f);
+    for (int i = 1; i <= 2; ++i) RegisterClip(catalog, "sfx_bgm_home_" + std::to_string(i), 95.f);
+    for (int i = 1; i <= 5; ++i) RegisterClip(catalog, "sfx_bgm_play_" + std::to_string(i), 120.f);
+    RegisterClip(catalog, std::string(kBoosterAppearClip), 0.8f);
 }
 
 }  // namespace game::content

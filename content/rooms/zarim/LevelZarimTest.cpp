@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/PlaceholderArt.h"
+#include "content/rooms/RoomPictures.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/SceneCamera.h"
 #include "engine/assets/AssetCatalog.h"
@@ -36,18 +37,6 @@ constexpr int kFurnitureOrder = -10;
 constexpr int kPlaceOrder = -5;
 constexpr int kItemOrder = 10;
 constexpr int kBoxOrder = 100;
-
-engine::AudioClip* Clip(const char* key) { return engine::AssetCatalog::Current().Get<engine::AudioClip>(key); }
-
-engine::SpriteRenderer* Picture(const std::string& name, const std::string& art, Vector3 at, int order,
-                                engine::Transform* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = Art(art);
-    renderer->sortingOrder = order;
-    return renderer;
-}
 
 HPlaceHolder* Place(const std::string& name, const std::string& art, Vector3 at, bool shown = true) {
     engine::SpriteRenderer* mark = Picture(name, art, at, kPlaceOrder);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/art/LabelledArt.h"
+#include "content/assets/SoundClips.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
 
 namespace game::content {
@@ -85,9 +85,7 @@ void RegisterZarimTestAssets(engine::AssetCatalog& catalog) {
     for (const auto& [key, seconds] : {std::pair{"sfx-zt-pick", 0.2f}, std::pair{"sfx-zt-place", 0.3f},
                                        std::pair{"sfx-zt-box-tap", 0.2f}, std::pair{"sfx-zt-box-drop", 0.5f},
                                        std::pair{"sfx-zt-box-leave", 0.5f}}) {
-        const std::string name = key;
-        const float length = seconds;
-        catalog.Register(name, [name, length] { return engine::AudioClip::Create(name, length); });
+        RegisterClip(catalog, key, seconds);
     }
 }
 
