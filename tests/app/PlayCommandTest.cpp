@@ -88,6 +88,29 @@ TEST(PlayCommand, EachRoomOffTheMapIsPlayedToItsWinThroughTouches) {
     }
 }
 
+TEST(PlayCommand, EachBexoRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
+    struct Case {
+        const char* scene;
+        int stars;
+    };
+    for (const Case row : {Case{"Level506", 4}, Case{"Level501", 3}}) {
+        SCOPED_TRACE(row.scene);
+        engine::testing::TempDir dir;
+        const PlayRun run = Play(InFolder(dir, row.scene));
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::string line = std::string("level ") + row.scene + ": won, stars " + std::to_string(row.stars) +
+                                 ", gold 0, time [0-9]+\\.[0-9] s\n";
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
+    }
+}
+
+TEST(PlayCommand, TheUnknownSceneLineNamesTheRoomsOfTheMap) {
+    engine::testing::TempDir dir;
+    const PlayRun run = Play(InFolder(dir, "Level999"));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("Level506, Level501"), std::string::npos) << run.err;
+}
+
 TEST(PlayCommand, ARoomThatIsNotWonIsALostLineAndExitCodeOne) {
     engine::testing::TempDir dir;
     std::ostringstream out, err;
