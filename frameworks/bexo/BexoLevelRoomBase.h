@@ -36,7 +36,6 @@ public:
     /// A star for every third placed object.
     static constexpr int32_t NUM_ITEMS_TO_COLLECT_STAR = 3;
 
-    bool isMouseDown = false;
     engine::Ref<BexoRoomMoveCam> cam;
     /// Every object of the room.
     std::vector<engine::Ref<BexoRoomItemBase>> items;
@@ -79,6 +78,9 @@ public:
     /// The last group is complete.
     bool isAllItemDone = false;
 
+    /// Plain values that nothing acts on.
+    [[nodiscard]] bool IsMouseDown() const { return isMouseDown_; }
+    void SetIsMouseDown(bool value) { isMouseDown_ = value; }
     [[nodiscard]] int32_t CurrentOrder() const { return currentOrder_; }
     void SetCurrentOrder(int32_t value) { currentOrder_ = value; }
     /// The object being dragged, or null; set and cleared by the objects.
@@ -139,6 +141,7 @@ protected:
 private:
     void ShowCompassIntroduction();
 
+    bool isMouseDown_ = false;
     int32_t currentOrder_ = 0;
     engine::Ref<BexoRoomItemBase> itemDragging_;
 
