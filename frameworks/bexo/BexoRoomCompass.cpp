@@ -5,12 +5,10 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TransformTweens.h"
 #include "foundation/audio/AudioManager.h"
+#include "frameworks/shared/MarkerScale.h"
 #include "frameworks/bexo/BexoRoomItemBase.h"
 
 namespace game {
@@ -35,19 +33,12 @@ void BexoRoomCompass::OnEnable() {
         engine::Log::Error("Item Target null");
         return;
     }
-    const bexo::ConfigCompassScale* scale = nullptr;
-    for (const bexo::ConfigCompassScale& entry : config)
-        if (entry.itemSize == itemTarget->Size()) {
-            scale = &entry;
-            break;
-        }
+    const bexo::ConfigCompassScale* scale = FirstScaleFor(config, itemTarget->Size());
     if (!scale) {
         engine::Log::Error("Config scale is null");
         return;
     }
-    TF()->SetLocalScale(engine::Vector3::one() * scale->sizeDisappearScale);
-    engine::tween::Scale(TF(), scale->sizeAppearScale, durationScale).SetEase(engine::Ease::OutBack);
-    TF()->SetLocalRotation(engine::Quaternion::identity());
+    SettleMarker(TF(), scale->sizeDisappearScale, scale->sizeAppearScale, durationScale);
 }
 
 void BexoRoomCompass::Update() { TF()->Rotate({0, 0, -speedRotate * engine::Time::deltaTime()}); }

@@ -5,12 +5,10 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TransformTweens.h"
 #include "foundation/audio/AudioManager.h"
+#include "frameworks/shared/MarkerScale.h"
 #include "frameworks/zarim/HRoomItemBase.h"
 
 namespace game {
@@ -31,19 +29,12 @@ void HCompassController::OnEnable() {
         engine::Log::Error("Item target is null");
         return;
     }
-    const ConfigCompassScale* scale = nullptr;
-    for (const ConfigCompassScale& entry : config)
-        if (entry.itemSize == itemTarget->Size()) {
-            scale = &entry;
-            break;
-        }
+    const ConfigCompassScale* scale = FirstScaleFor(config, itemTarget->Size());
     if (!scale) {
         engine::Log::Error("Config scale is null");
         return;
     }
-    Tf()->SetLocalScale(engine::Vector3::one() * scale->sizeDisappearScale);
-    engine::tween::Scale(Tf(), scale->sizeAppearScale, durationScale).SetEase(engine::Ease::OutBack);
-    Tf()->SetLocalRotation(engine::Quaternion::identity());
+    SettleMarker(Tf(), scale->sizeDisappearScale, scale->sizeAppearScale, durationScale);
 }
 
 void HCompassController::Update() { Tf()->Rotate({0, 0, -speedRotate * engine::Time::deltaTime()}); }
