@@ -37,8 +37,13 @@ void Autoplayer::Frame() {
     if (!current_) return;
     engine::InputDriver& input = engine::InputDriver::Current();
     if (!input.Idle() || (input.AnyFingerDown() && !current_->HoldsFinger())) return;
-    if (!TakesTouches(room->gameState().state)) return;
-    if (DialogCanvas::Instance && !DialogCanvas::Instance->isDialogClear()) return;
+    const bool covered = DialogCanvas::Instance && !DialogCanvas::Instance->isDialogClear();
+    if (covered || !TakesTouches(room->gameState().state)) {
+        // A finger held on purpose lets go, as a player's would, so that the popup can be
+        // answered; the strategy sees its drag ended when it is asked again.
+        if (input.AnyFingerDown()) input.Release();
+        return;
+    }
     PlayContext context{*room, input, choices_};
     current_->Next(context);
 }

@@ -104,13 +104,6 @@ TEST(PlayCommand, EachBexoRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
     }
 }
 
-TEST(PlayCommand, TheUnknownSceneLineNamesTheRoomsOfTheMap) {
-    engine::testing::TempDir dir;
-    const PlayRun run = Play(InFolder(dir, "Level999"));
-    EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.err.find("Level506, Level501"), std::string::npos) << run.err;
-}
-
 TEST(PlayCommand, ARoomThatIsNotWonIsALostLineAndExitCodeOne) {
     engine::testing::TempDir dir;
     std::ostringstream out, err;
@@ -181,8 +174,8 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
     } cases[] = {
         {"Nowhere",
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames)\n"},
-        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501)\n"},
+        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level506, Level501)\n"},
     };
     for (const auto& c : cases) {
         engine::testing::TempDir dir;

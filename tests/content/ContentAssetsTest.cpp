@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/ContentNames.h"
 #include "content/assets/FrostSkeleton.h"
@@ -58,16 +59,19 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
     map->Load();
     ASSERT_TRUE(map->levelConfs.has_value());
     const auto& entries = map->levelConfs->levelSeqCnf;
-    ASSERT_EQ(entries.size(), 5u);
+    // The home room is 495; levels 1 to 4 are 101 to 104; then the Bexo rooms Santorini (506) and
+    // the pool party (501).
+    const std::vector<int32_t> ids{content::kHomeRoomLevelId, 101, 102, 103, 104, content::kSantoriniLevelId, 501};
+    ASSERT_EQ(entries.size(), ids.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].chapterSeq, 1);
         EXPECT_EQ(entries[i].levelSeq, static_cast<int32_t>(i));
-        // The home room is 495; levels 1 to 4 are 101 to 104.
-        EXPECT_EQ(entries[i].levelID, i == 0 ? content::kHomeRoomLevelId : 100 + static_cast<int32_t>(i));
+        EXPECT_EQ(entries[i].levelID, ids[i]);
         EXPECT_GE(entries[i].timeLimit, 120);
     }
-    // Content builds the home room; the rooms of levels 1 to 4 come with the room frameworks.
-    EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[0].levelID)));
+    // Content builds the home room and the Bexo rooms; those of levels 1 to 4 are still to come.
+    for (const size_t i : {0, 5, 6}) EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[i].levelID)));
+    EXPECT_FALSE(game.world.app().scenes().IsRegistered("Level101"));
     EXPECT_STREQ(content::kHomeRoomScene, "Level495");
 }
 
