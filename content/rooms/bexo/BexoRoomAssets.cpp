@@ -69,6 +69,7 @@ const LabelledArtDef kArt[] = {
     {"spr-p5-party-table", "PARTY TABLE", {0.8f, 0.4f, 0.6f}, {260, 40}, false, 2, Color::white()},
     {"spr-p5-bar", "BAR", {0.45f, 0.3f, 0.2f}, {240, 140}, false, 3, Color::white(), 0.25f},
     {"spr-p5-dj", "DJ STAND", {0.25f, 0.25f, 0.3f}, {220, 140}, false, 2, Color::white(), 0.25f},
+    {"spr-p5-palm", "PALM", {0.2f, 0.6f, 0.3f}, {200, 200}, true, 3, Color::white()},
     {"spr-p5-lounger", "LOUNGER", {0.95f, 0.6f, 0.2f}, {220, 60}, false, 2},
     {"spr-p5-cloth", "CLOTH", {1, 0.75f, 0.85f}, {140, 60}, false, 2},
     {"spr-p5-cake", "CAKE", {0.95f, 0.95f, 0.8f}, {100, 80}, false, 2},

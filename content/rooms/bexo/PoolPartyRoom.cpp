@@ -24,7 +24,8 @@ void BuildPoolPartyScene() {
     Picture("Deck", "spr-p5-deck", {0, 0, 0}, kBackdropOrder)->transform()->SetLocalScale({26, 22, 1});
     Picture("Pool", "spr-p5-pool", {0.5f, -1.2f, 0}, kFurnitureOrder - 10);
     Picture("PartyTable", "spr-p5-party-table", {-8.5f, -0.5f, 0}, kFurnitureOrder);
-    Picture("Bar", "spr-p5-bar", {-5, 1, 0}, kFurnitureOrder);
+    Picture("Bar", "spr-p5-bar", {-2.2f, 2, 0}, kFurnitureOrder);
+    Picture("Palm", "spr-p5-palm", {2.6f, 3, 0}, kFurnitureOrder);
     Picture("DjStand", "spr-p5-dj", {9.5f, 1, 0}, kFurnitureOrder);
     Picture("Lounger", "spr-p5-lounger", {6.2f, 1, 0}, kFurnitureOrder);
     Picture("LoungerByTheHedge", "spr-p5-lounger", {10.5f, -1.8f, 0}, kFurnitureOrder);
@@ -32,7 +33,7 @@ void BuildPoolPartyScene() {
     RoomHolder* clothPlace = Holder("ClothPlace", "spr-p5-place-cloth", {-8.5f, 0, 0}, 2);
     // The cake goes on the table once the cloth is laid.
     RoomHolder* cakePlace = Holder("CakePlace", "spr-p5-place-cake", {-8.5f, 0.7f, 0}, 3, false);
-    RoomHolder* cocktailPlace = Holder("CocktailPlace", "spr-p5-place-cocktail", {-5, 2.15f, 0}, 4);
+    RoomHolder* cocktailPlace = Holder("CocktailPlace", "spr-p5-place-cocktail", {-2.2f, 3.15f, 0}, 4);
     RoomHolder* speakerPlace = Holder("SpeakerPlace", "spr-p5-place-speaker", {9.5f, 2.25f, 0}, 5);
     RoomHolder* ballPlace = Holder("BallPlace", "spr-p5-place-ball", {-1.8f, -0.8f, 0}, 6);
     RoomHolder* ringPlace = Holder("RingPlace", "spr-p5-place-ring", {1.2f, -1.8f, 0}, 7);
