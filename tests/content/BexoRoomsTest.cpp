@@ -142,6 +142,21 @@ TEST_F(BexoRoomsTest, AFingerOnTheFirstBoxWhenTheFirstHalfIsDoneOnlyDelaysTheSec
     EXPECT_TRUE(room->boxes[1]->gameObject()->activeSelf());
 }
 
+TEST_F(BexoRoomsTest, WhenTheCameraMayNotMoveAsTheFirstHalfEndsTheSecondHalfAppearsWhereTheCameraStands) {
+    auto* room = StartRoom<LevelSantorini>(content::kSantoriniScene);
+    ASSERT_NE(room, nullptr);
+    game.world.Tap({540, 1500});
+    const float x = engine::Camera::main()->transform()->position().x;
+    room->cam->BlockMoveCamera(true);
+    room->stepsSort[0].OnStepDone.Invoke();
+    game.world.StepSeconds(0.9);
+    EXPECT_FALSE(room->baseRoomPhase2->activeSelf());
+    game.world.StepSeconds(0.2);
+    EXPECT_TRUE(room->baseRoomPhase2->activeSelf());
+    EXPECT_TRUE(room->boxes[1]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Camera::main()->transform()->position().x, x);
+}
+
 TEST_F(BexoRoomsTest, APotsShadowFollowsTheShelfItStandsOnAndTheDogAndFlowersComeAliveWithTheirObjects) {
     auto* room = StartRoom<LevelSantorini>(content::kSantoriniScene);
     ASSERT_NE(room, nullptr);

@@ -47,6 +47,23 @@ TEST(BexoRoomMoveCam, AScriptedMoveWhileMovesAreBlockedNeverHappensNorCallsBack)
     }
 }
 
+TEST(BexoRoomMoveCam, AScriptedMoveEndsAPanInProgressSoTheFingerDoesNotDragTheCameraBack) {
+    BexoLevel w({.itemCount = 1});
+    w.StartPlaying();
+    engine::InputDriver& input = engine::InputDriver::Current();
+    input.Press({540, 1300});
+    input.Move({500, 1300});
+    w.world.RunInput();
+    ASSERT_TRUE(w.cam()._isDragMap);
+    ASSERT_TRUE(w.cam().MoveCameraToPos({5, 0}, 0.5f, true));
+    EXPECT_FALSE(w.cam()._isDragMap);
+    // The finger stays down after the move: the camera stays where the move took it.
+    w.world.StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(CameraX(), 5);
+    input.Release();
+    w.world.RunInput();
+}
+
 TEST(BexoRoomMoveCam, TheZoomAlreadyAskedForCallsBackAtOnceAndNoneOnlyStopsTheRunningZoom) {
     BexoLevel w({.itemCount = 1});
     w.StartPlaying();
