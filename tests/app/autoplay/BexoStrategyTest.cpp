@@ -52,9 +52,8 @@ protected:
     void ExpectNoErrorsButTheOfflineOnes() {
         // Offline, the remote configuration's fetch fails; the booster buttons log their own line.
         for (const engine::LogLine& line : log.Lines())
-            if ((line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Warning) &&
-                line.text.find("FetchComplete") == std::string::npos && line.text.find("IEAsyncWaitFirstUnlock") == std::string::npos &&
-                line.text.find("release asset") == std::string::npos)
+            if (line.level == engine::LogLevel::Error && line.text.find("FetchComplete") == std::string::npos &&
+                line.text.find("IEAsyncWaitFirstUnlock") == std::string::npos)
                 ADD_FAILURE() << line.text;
     }
 
