@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "../../tests/content/GameHarness.h"
+#include "DragFrames.h"
 #include "content/rooms/MapRooms.h"
-#include "engine/input/InputDriver.h"
 #include "engine/storage/Prefs.h"
 #include "frameworks/bexo/BexoLevelRoomBase.h"
 #include "platform/net/CurlHttp.h"
@@ -41,23 +41,7 @@ void FrameOfTheSantoriniRoomWhileAnObjectIsDragged(benchmark::State& state) {
         state.SkipWithError("no object came out of the box");
         return;
     }
-    engine::InputDriver& input = engine::InputDriver::Current();
-    const engine::Vector2 grab = GameHarness::ScreenOfWorld(loose->transform());
-    input.Press(grab);
-    game.world.Step();
-    if (!loose->isDragging) {
-        state.SkipWithError("the press did not pick the object");
-        return;
-    }
-    // Long enough that the clock never runs out while the benchmark repeats the frame.
-    room->gameState().levelTime = 1e9f;
-    bool right = true;
-    for (auto _ : state) {
-        input.Move({grab.x + (right ? 150.0f : -150.0f), grab.y});
-        right = !right;
-        game.world.Step();
-    }
-    if (!loose->isDragging) state.SkipWithError("the object was dropped");
+    game::bench::TimeFramesWhileDragging(state, game, *loose, GameHarness::ScreenOfWorld(loose->transform()));
 }
 BENCHMARK(FrameOfTheSantoriniRoomWhileAnObjectIsDragged)->Unit(benchmark::kMicrosecond);
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "../../tests/content/GameHarness.h"
+#include "DragFrames.h"
 #include "content/rooms/OffMapRooms.h"
-#include "engine/input/InputDriver.h"
 #include "frameworks/zarim/ZarimLevelBase.h"
 #include "platform/net/CurlHttp.h"
 
@@ -30,23 +30,7 @@ void FrameOfTheZarimRoomWhileAnItemIsDragged(benchmark::State& state) {
         state.SkipWithError("the room has no book");
         return;
     }
-    engine::InputDriver& input = engine::InputDriver::Current();
-    const engine::Vector2 grab = GameHarness::ScreenOfWorld(book->transform());
-    input.Press(grab);
-    game.world.Step();
-    if (!book->isDragging) {
-        state.SkipWithError("the press did not pick the book");
-        return;
-    }
-    // Long enough that the clock never runs out while the benchmark repeats the frame.
-    room->gameState().levelTime = 1e9f;
-    bool right = true;
-    for (auto _ : state) {
-        input.Move({grab.x + (right ? 150.0f : -150.0f), grab.y});
-        right = !right;
-        game.world.Step();
-    }
-    if (!book->isDragging) state.SkipWithError("the book was dropped");
+    game::bench::TimeFramesWhileDragging(state, game, *book, GameHarness::ScreenOfWorld(book->transform()));
 }
 BENCHMARK(FrameOfTheZarimRoomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
 
