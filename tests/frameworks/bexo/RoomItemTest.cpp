@@ -361,6 +361,8 @@ TEST(BexoCache, AWaitAskedForTwiceIsTheSameSharedObjectAndComponentsAreKeptByHan
     EXPECT_EQ(BexoCache::GetCol2D<BexoRoomItemBase>(w.item(1).col2D.get()), &w.item(1));
     EXPECT_EQ(BexoCache::characters<BexoRoomItemBase>.size(), 2u);
     EXPECT_EQ(BexoCache::GetCol2D<RoomHolder>(first), nullptr);
+    EXPECT_EQ(BexoCache::GetCol2D<BexoRoomItemBase>(nullptr), nullptr);
+    EXPECT_EQ(BexoCache::characters<BexoRoomItemBase>.size(), 2u);
 
     // A collider that takes the slot of a destroyed one is another key: the dead component is
     // never handed out for it.
