@@ -1,4 +1,4 @@
-// A frame of the Santorini room while the finger drags an object across it.
+// A frame of each Bexo room while the finger drags an object across it.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +6,7 @@
 
 #include "../../tests/content/GameHarness.h"
 #include "DragFrames.h"
+#include "content/ContentNames.h"
 #include "content/rooms/MapRooms.h"
 #include "engine/storage/Prefs.h"
 #include "frameworks/bexo/BexoLevelRoomBase.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-void FrameOfTheSantoriniRoomWhileAnObjectIsDragged(benchmark::State& state) {
+void FrameOfABexoRoomWhileAnObjectIsDragged(benchmark::State& state, const char* scene) {
     using game::GameState;
     using game::testing::GameHarness;
     GameHarness game;
@@ -25,7 +26,7 @@ void FrameOfTheSantoriniRoomWhileAnObjectIsDragged(benchmark::State& state) {
         state.SkipWithError("the menu did not come up");
         return;
     }
-    game::content::PlayRoomOnTheMap(*game::content::MapLevelOfScene(game::content::kSantoriniScene));
+    game::content::PlayRoomOnTheMap(*game::content::MapLevelOfScene(scene));
     if (!game.StepUntil([] { return game::BexoLevelRoomBase::Ins && GameHarness::RoomState() == GameState::ReadyPlay; })) {
         state.SkipWithError("the room did not become ready");
         return;
@@ -43,6 +44,9 @@ void FrameOfTheSantoriniRoomWhileAnObjectIsDragged(benchmark::State& state) {
     }
     game::bench::TimeFramesWhileDragging(state, game, *loose, GameHarness::ScreenOfWorld(loose->transform()));
 }
-BENCHMARK(FrameOfTheSantoriniRoomWhileAnObjectIsDragged)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOfABexoRoomWhileAnObjectIsDragged, Santorini, game::content::kSantoriniScene)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOfABexoRoomWhileAnObjectIsDragged, PoolParty, game::content::kLevel501Scene)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
