@@ -59,7 +59,7 @@ inline engine::Vector3 HolderOf(int i) { return LandingOf(i) + engine::Vector3{0
 inline constexpr engine::Vector3 kTestBoxAt{0, -5, 0};
 
 // One push per tap after the opening one; the end takes 0.4 s.
-inline constexpr std::string_view kTestBoxJson = R"json({
+inline constexpr std::string_view kBexoTestBoxJson = R"json({
   "name": "bexo-test-box",
   "bones": [{"name": "root"}],
   "animations": [
@@ -77,7 +77,7 @@ public:
     explicit BexoLevel(BexoRoomOptions room = {}, LevelOptions options = {}) : LevelWorld(std::move(options)) {
         // The room brings its own camera.
         engine::Camera::main()->gameObject()->tag = "Untagged";
-        engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-bexo-test-box", kTestBoxJson);
+        engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-bexo-test-box", kBexoTestBoxJson);
         world.app().scenes().Register("BexoRoom", 3, [room] { BuildRoom(room); });
     }
 
