@@ -2,11 +2,16 @@
 
 #include "content/ContentNames.h"
 #include "content/StartHooks.h"
+#include "content/art/MenuArt.h"
 #include "content/art/PlaceholderArt.h"
+#include "content/assets/ChestSkeleton.h"
 #include "content/assets/FrostSkeleton.h"
+#include "content/assets/ShopBenefits.h"
 #include "content/assets/SoundClips.h"
 #include "content/assets/TuningAssets.h"
 #include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/MenuEffectPrefabs.h"
+#include "content/prefabs/MenuPopupPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/HomeRoom.h"
@@ -34,10 +39,15 @@ void RegisterAll(engine::App& app) {
     RegisterSoundClips(catalog);
     RegisterFrostSkeleton(catalog);
     RegisterStarFlightPrefab(catalog);
+    RegisterMenuArt(catalog);
+    RegisterChestSkeleton(catalog);
+    RegisterShopBenefits(catalog);
     RegisterPopupPrefabs(catalog);
     RegisterEffectPrefabs(catalog);
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
+    RegisterMenuPopupPrefabs(catalog);
+    RegisterMenuEffectPrefabs(catalog);
 
     RegisterScenes(app.scenes());
 
