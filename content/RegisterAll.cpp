@@ -22,12 +22,9 @@
 #include "content/scenes/LanguageNamesScene.h"
 #include "content/scenes/LevelUiScene.h"
 #include "content/scenes/MenuScene.h"
-#include "core/level/LevelRoomBase.h"
-#include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/events/EventSystem.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace game::content {
@@ -54,16 +51,6 @@ void RegisterAll(engine::App& app) {
     // Every scene takes taps on its buttons and colliders.
     app.Service<engine::EventSystem>();
     InstallStartHooks();
-}
-
-bool StartUpDone() {
-    return engine::SceneManager::GetSceneByName(kMenuScene).isLoaded() && SceneLoader::ins &&
-           !SceneLoader::ins->gobLoading->activeSelf();
-}
-
-bool SceneSettled(const std::string& scene) {
-    if (scene == kMenuScene && !engine::SceneManager::GetSceneByName(kHomeRoomScene).isLoaded()) return false;
-    return !LevelRoomBase::instance || LevelRoomBase::instance->gameState().state != GameState::Loading;
 }
 
 void RegisterScenes(engine::SceneSystem& scenes) {

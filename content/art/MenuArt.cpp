@@ -68,7 +68,7 @@ constexpr CurrencyLook kCurrencies[] = {
     {CurrencyType::BoosterHint, Shape::Circle, {0.55f, 0.85f, 0.35f}},
     {CurrencyType::BoosterCompass, Shape::Circle, {0.95f, 0.6f, 0.3f}},
     {CurrencyType::Gold, Shape::Circle, {1.0f, 0.8f, 0.05f}},
-    {CurrencyType::Star, Shape::Rectangle, {1.0f, 0.9f, 0.3f}},
+    {CurrencyType::Star, Shape::Circle, {1.0f, 0.65f, 0.1f}},
     {CurrencyType::GifBoxFragment, Shape::Rectangle, {0.85f, 0.35f, 0.75f}},
     {CurrencyType::BoosterMagnet, Shape::Circle, {0.75f, 0.25f, 0.3f}},
 };

@@ -41,7 +41,9 @@ engine::GameObject* BuildCell(engine::Transform* parent) {
     cell->sprCloudDeactive = Art("spr-cloud-locked");
     engine::Image* icon = ImageNode("Thumbnail", root, {.position = {0, 15}, .size = {110, 110}}, "spr-white");
     icon->raycastTarget = false;
+    // Shown once its thumbnail has loaded, for a level the map has.
     cell->imgIcon = icon;
+    Hidden(icon->gameObject());
     cell->txtLevel = TextNode("Number", root, {.position = {0, -62}, .size = {kCellSize, 50}}, "", 44, kInk);
     engine::Image* soon = ImageNode("ComingSoon", root, {.position = {0, 10}, .size = {170, 70}}, "spr-coming-soon");
     soon->raycastTarget = false;
