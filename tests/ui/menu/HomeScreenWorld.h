@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/audio/CommonSound.h"
 #include "foundation/host/HEvent.h"
 #include "tests/ui/MenuWorld.h"
 #include "ui/menu/MenuCanvas.h"
@@ -66,6 +67,10 @@ public:
             });
         for (const char* clip : {"sfx_bgm_home_1", "sfx_bgm_home_2"})
             catalog.Register(clip, [clip] { return engine::AudioClip::Create(clip, 90); });
+        for (CommonSound sound : AllValues(CommonSound::Click)) {
+            const std::string clip = "sfx-" + std::string(ToString(sound));
+            catalog.Register(clip, [clip] { return engine::AudioClip::Create(clip, 0.5f); });
+        }
         engine::BuildScope build;
         engine::GameObject* audio = home_detail::Node("Audio");
         auto* manager = audio->AddComponent<AudioManager>();
