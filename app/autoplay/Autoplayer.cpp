@@ -18,6 +18,9 @@ Autoplayer::Autoplayer(uint32_t seed, std::vector<std::unique_ptr<RoomStrategy>>
     : strategies_(std::move(strategies)), choices_(seed) {}
 
 void Autoplayer::Frame() {
+    engine::InputDriver& input = engine::InputDriver::Current();
+    const bool fingerFree = input.Idle() && !input.AnyFingerDown();
+    if (fingerFree && (popups_.Next(input) || home_.Next(input))) return;
     LevelRoomBase* room = LevelRoomBase::instance.get();
     if (!room) {
         room_.Reset();
@@ -34,9 +37,7 @@ void Autoplayer::Frame() {
                 break;
             }
     }
-    if (!current_) return;
-    engine::InputDriver& input = engine::InputDriver::Current();
-    if (!input.Idle() || input.AnyFingerDown()) return;
+    if (!current_ || !fingerFree) return;
     if (!TakesTouches(room->gameState().state)) return;
     if (DialogCanvas::Instance && !DialogCanvas::Instance->isDialogClear()) return;
     PlayContext context{*room, input, choices_};
