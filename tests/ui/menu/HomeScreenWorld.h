@@ -17,6 +17,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/audio/CommonSound.h"
 #include "foundation/host/HEvent.h"
+#include "frameworks/corvad/CorvadLevelBase.h"
 #include "tests/ui/MenuWorld.h"
 #include "ui/menu/MenuCanvas.h"
 #include "ui/menu/MenuManager.h"
@@ -59,12 +60,14 @@ struct HomeOptions {
 class HomeScreenWorld : public MenuWorld {
 public:
     explicit HomeScreenWorld(LevelOptions options = {}) : MenuWorld(std::move(options)) {
-        world.app().scenes().Register("Level100", 20, [] { engine::GameObject::Create("HomeRoom")->AddComponent<TestRoom>(); });
+        world.app().scenes().Register("Level100", 20, [] { engine::GameObject::Create("HomeRoom")->AddComponent<CorvadLevelBase>(); });
         engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
         for (int id = 100; id <= 112; ++id)
             catalog.Register("thumb-level-" + std::to_string(id), [id] {
                 return engine::PlaceholderSprites::Rectangle("thumb-level-" + std::to_string(id), {});
             });
+        // The shelf room's landing effect.
+        catalog.RegisterPrefab("VFXStarTrueItem", [] { return engine::GameObject::Create("VFXStarTrueItem"); });
         for (const char* clip : {"sfx_bgm_home_1", "sfx_bgm_home_2"})
             catalog.Register(clip, [clip] { return engine::AudioClip::Create(clip, 90); });
         for (CommonSound sound : AllValues(CommonSound::Click)) {
