@@ -18,9 +18,9 @@ namespace {
 
 constexpr float kCellSize = 190;
 /// The path of cells winds down the list, two columns apart.
-constexpr float kColumnX = 200;
-constexpr float kFirstCellY = -130;
-constexpr float kCellStep = 112;
+constexpr float kColumnX = 190;
+constexpr float kFirstCellY = -120;
+constexpr float kCellStep = 160;
 const engine::Color kInk(0.2f, 0.15f, 0.3f);
 
 engine::GameObject* Hidden(engine::GameObject* object) {
@@ -57,7 +57,8 @@ engine::GameObject* BuildCell(engine::Transform* parent) {
 }  // namespace
 
 void BuildLevelList(MenuCanvas& menu, engine::RectTransform* canvas) {
-    engine::RectTransform* view = Node("LevelList", canvas, {.anchor = {0.5f, 0}, .position = {0, 1250}, .size = {1080, 980}});
+    // Over the top of the screen, clear of the home room's shelves below.
+    engine::RectTransform* view = Node("LevelList", canvas, {.anchor = {0.5f, 1}, .position = {0, -490}, .size = {1080, 660}});
     Stretch("Back", view)->gameObject()->AddComponent<engine::Image>()->sprite = Art("spr-list-back");
     engine::RectTransform* viewport = Stretch("Viewport", view);
     viewport->gameObject()->AddComponent<engine::RectMask2D>();

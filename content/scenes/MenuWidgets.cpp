@@ -56,7 +56,7 @@ void BuildTop(MenuCanvas& menu, engine::RectTransform* canvas) {
 
 void BuildChest(MenuCanvas& menu, engine::RectTransform* canvas) {
     UIChestStar& chest = menu.uiChestStar;
-    engine::RectTransform* root = Node("StarChest", canvas, {.anchor = {0, 0}, .position = {170, 640}, .size = {260, 300}});
+    engine::RectTransform* root = Node("StarChest", canvas, {.anchor = {0, 0}, .position = {170, 330}, .size = {260, 300}});
     chest.ChestParent = Hidden(root->gameObject());
     engine::Button* box = ButtonNode("Chest", root, {.position = {0, 40}, .size = {150, 120}}, "spr-chest");
     TextNode("Label", box->transform(), {.size = {150, 60}}, "CHEST", 34);
@@ -76,7 +76,7 @@ void BuildChest(MenuCanvas& menu, engine::RectTransform* canvas) {
 }
 
 void BuildButtons(MenuCanvas& menu, engine::RectTransform* canvas) {
-    engine::Button* shop = ButtonNode("Shop", canvas, {.anchor = {1, 0}, .position = {-150, 660}, .size = {150, 150}}, "spr-shop");
+    engine::Button* shop = ButtonNode("Shop", canvas, {.anchor = {1, 0}, .position = {-150, 440}, .size = {150, 150}}, "spr-shop");
     TextNode("Label", shop->transform(), {.size = {150, 60}}, "SHOP", 40);
     engine::Image* dot = Decor("FreeGold", shop->transform(), {.position = {60, 60}, .size = {50, 50}}, "spr-noti");
     TextNode("Label", dot->transform(), {.size = {50, 50}}, "!", 40);
@@ -85,7 +85,7 @@ void BuildButtons(MenuCanvas& menu, engine::RectTransform* canvas) {
     menu.uiButtonShop.gobIconShopParent = Hidden(shop->gameObject());
 
     engine::Button* noAds =
-        ButtonNode("RemoveAds", canvas, {.anchor = {1, 0}, .position = {-150, 480}, .size = {150, 150}}, "spr-remove-ads");
+        ButtonNode("RemoveAds", canvas, {.anchor = {1, 0}, .position = {-150, 260}, .size = {150, 150}}, "spr-remove-ads");
     TextNode("Label", noAds->transform(), {.size = {150, 60}}, "NO ADS", 34);
     menu.uiButtonRemoveAds.btnRemoveAds = noAds;
     menu.uiButtonRemoveAds.gobRemoveAds = Hidden(noAds->gameObject());
