@@ -13,6 +13,7 @@
 #include "content/prefabs/MenuEffectPrefabs.h"
 #include "content/prefabs/MenuPopupPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/ShopPrefab.h"
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/HomeRoom.h"
 #include "content/rooms/LevelTestRoom.h"
@@ -45,6 +46,7 @@ void RegisterAll(engine::App& app) {
     RegisterZarimTestAssets(catalog);
     RegisterMenuPopupPrefabs(catalog);
     RegisterMenuEffectPrefabs(catalog);
+    RegisterShopPrefab(catalog);
 
     RegisterScenes(app.scenes());
 

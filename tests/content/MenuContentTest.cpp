@@ -30,6 +30,8 @@
 #include "ui/popups/PopupSetting.h"
 #include "ui/popups/PopupTimeOut.h"
 #include "ui/popups/PopupWarning.h"
+#include "ui/shop/PackRemoveAdsUI.h"
+#include "ui/shop/PopupShop.h"
 #include "ui/shop/ShopBenefitsAsset.h"
 
 namespace game {
@@ -57,7 +59,7 @@ TEST(MenuContent, EveryKeyThePopupHostOpensMakesItsPopupWithAnAnimatedPanel) {
         {"PopupNewBooster", Is<PopupNewBooster>},        {"PopupRemoveAds", Is<PopupRemoveAds>},
         {"PopupRate", Is<PopupRate>},                    {"PopupSetting", Is<PopupSetting>},
         {"PopupOpenChest", Is<PopupChest>},              {"PopupNetwork", Is<PopupNetwork>},
-        {"PopupWarning", Is<PopupWarning>},
+        {"PopupWarning", Is<PopupWarning>},              {"PopupShop", Is<PopupShop>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -85,6 +87,32 @@ TEST(MenuContent, TheChestPopupSharesOneClaimButtonAndHasItsFourAnimations) {
     for (const auto& reward : {chest->chestRewardUI.gold, chest->chestRewardUI.boosterHint, chest->chestRewardUI.boosterFrozen,
                                chest->chestRewardUI.boosterCompass})
         EXPECT_TRUE(reward && !reward->activeSelf());
+}
+
+TEST(MenuContent, TheShopsCardsAreFilledFromTheBenefitsByTheirAuthoringTool) {
+    GameHarness game;
+    auto* shop = engine::Instantiate<PopupShop>(Catalog().GetPrefab("PopupShop"));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->gobTitle && shop->btnClose);
+    EXPECT_FALSE(shop->btnClose->gameObject()->activeSelf());
+    ASSERT_EQ(shop->packUIs.size(), 8u);
+    EXPECT_NE(dynamic_cast<PackRemoveAdsUI*>(shop->packUIs[0].get()), nullptr);
+    for (const auto& card : shop->packUIs) {
+        SCOPED_TRACE(card->gameObject()->name());
+        EXPECT_TRUE(card->btnBuy && card->txtCost);
+        EXPECT_FALSE(card->gameObject()->activeSelf());
+    }
+    // The starter pack: its title, its grants in the rows and its discount.
+    const PackUI& starter = *shop->packUIs[1];
+    EXPECT_EQ(starter.shopID, ShopID::starterpack);
+    const engine::Transform* card = starter.transform();
+    EXPECT_EQ(card->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text, "Starter Pack");
+    EXPECT_EQ(card->GetChild(2)->GetChild(0)->GetChild(1)->gameObject()->GetComponent<engine::Text>()->text, "500");
+    EXPECT_EQ(card->GetChild(2)->GetChild(1)->GetChild(1)->gameObject()->GetComponent<engine::Text>()->text, "x1");
+    EXPECT_EQ(card->GetChild(1)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text, "50%");
+    ASSERT_EQ(shop->packGolds.size(), 7u);
+    EXPECT_EQ(shop->packGolds[0]->shopID, ShopID::None);
+    for (const auto& gold : shop->packGolds) EXPECT_TRUE(gold->btnBuy && gold->txtCost && gold->txtTitle);
 }
 
 TEST(MenuContent, TheToastAndTheStarToTheChestAreThere) {
