@@ -26,6 +26,7 @@ engine::GameObject* BuildWarning() {
     popup->txtWarning = TextNode("Message", shell.panel, {.position = {0, 60}, .size = {700, 220}}, "", 44, kInk);
     popup->btnOK = LabelledButton("OK", shell.panel, {.position = {0, -130}, .size = {420, 120}}, "OK");
     popup->btnCancel = LabelledButton("Cancel", shell.panel, {.position = {0, -270}, .size = {420, 110}}, "CANCEL");
+    popup->btnCancel->GetComponent<engine::Image>()->color = engine::Color(0.6f, 0.6f, 0.65f);
     return shell.root->gameObject();
 }
 
@@ -37,7 +38,7 @@ engine::GameObject* Hidden(engine::GameObject* object) {
 // A reward of the chest: its big icon and what it gives, laid out by the popup from the chest.
 engine::GameObject* Reward(const std::string& name, engine::RectTransform* panel, const std::string& icon,
                            const std::string& label) {
-    engine::Image* image = ImageNode(name, panel, {.position = {0, 60}, .size = {160, 160}}, icon);
+    engine::Image* image = ImageNode(name, panel, {.position = {0, -40}, .size = {160, 160}}, icon);
     image->raycastTarget = false;
     image->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
     TextNode("Label", image->transform(), {.position = {0, -100}, .size = {260, 50}}, label, 36, kInk);
@@ -53,14 +54,15 @@ engine::GameObject* BuildChest() {
     engine::RectTransform* panel = shell.panel;
 
     progress.gobChestShadow =
-        Hidden(ImageNode("Shadow", panel, {.position = {0, 40}, .size = {300, 50}}, "spr-bar-back")->gameObject());
-    auto* chest = Node("Chest", panel, {.position = {0, 110}, .size = {300, 300}})->gameObject()->AddComponent<engine::SkeletonGraphic>();
+        Hidden(ImageNode("Shadow", panel, {.position = {0, -130}, .size = {300, 50}}, "spr-bar-back")->gameObject());
+    // The rewards rise from the chest to their slots above it.
+    auto* chest = Node("Chest", panel, {.position = {0, -50}, .size = {300, 300}})->gameObject()->AddComponent<engine::SkeletonGraphic>();
     chest->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(std::string(kChestSkeletonKey));
     chest->raycastTarget = false;
     progress.skeChest = chest;
-    progress.txtDesc = TextNode("Desc", panel, {.position = {0, -90}, .size = {700, 60}}, "COLLECT STARS TO OPEN THE CHEST", 34, kInk);
+    progress.txtDesc = TextNode("Desc", panel, {.position = {0, -200}, .size = {700, 60}}, "COLLECT STARS TO OPEN THE CHEST", 34, kInk);
 
-    engine::RectTransform* bar = Node("Progress", panel, {.position = {-30, -190}, .size = {520, 56}});
+    engine::RectTransform* bar = Node("Progress", panel, {.position = {-30, -280}, .size = {520, 56}});
     ImageNode("Back", bar, {.size = {520, 56}}, "spr-bar-back");
     engine::Image* fill = ImageNode("Fill", bar, {.size = {520, 56}}, "spr-bar-fill");
     fill->type = engine::Image::Type::Filled;
@@ -81,9 +83,9 @@ engine::GameObject* BuildChest() {
     auto* block = Stretch("BlockInteract", panel)->gameObject();
     block->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0);
     progress.gobBlockInterac = Hidden(block);
-    progress.btnContinue = LabelledButton("Continue", panel, {.position = {0, -360}, .size = {420, 120}}, "CONTINUE");
+    progress.btnContinue = LabelledButton("Continue", panel, {.position = {0, -400}, .size = {420, 110}}, "CONTINUE");
     Hidden(progress.btnContinue->gameObject());
-    engine::Button* claim = LabelledButton("Claim", panel, {.position = {0, -360}, .size = {420, 120}}, "CLAIM");
+    engine::Button* claim = LabelledButton("Claim", panel, {.position = {0, -400}, .size = {420, 110}}, "CLAIM");
     Hidden(claim->gameObject());
     progress.btnClaim = claim;
     reward.btnClaim = claim;

@@ -45,11 +45,11 @@ void BuyButton(engine::Transform* card, Place place) {
 // Children by position, as the card's own authoring tool reads them: header, sale badge, rows, buy.
 void BuildBundle(engine::Transform* content, ShopID id, float y) {
     engine::RectTransform* card = CardRoot(std::string(ToString(id)), content, {0, y}, {820, 200}, "spr-card");
-    engine::RectTransform* header = Node("Header", card, {.position = {-180, 60}, .size = {420, 60}});
+    engine::RectTransform* header = Node("Header", card, {.position = {-90, 60}, .size = {420, 60}});
     TextNode("Title", header, {.size = {420, 60}}, "", 40, kInk);
-    engine::Image* sale = ImageNode("Sale", card, {.position = {-360, 60}, .size = {100, 100}}, "spr-sale");
+    engine::Image* sale = ImageNode("Sale", card, {.position = {-355, 55}, .size = {90, 90}}, "spr-sale");
     sale->raycastTarget = false;
-    TextNode("Percent", sale->transform(), {.size = {100, 100}}, "", 32);
+    TextNode("Percent", sale->transform(), {.size = {90, 90}}, "", 30);
     engine::RectTransform* rows = Node("Rows", card, {.position = {-110, -35}, .size = {560, 80}});
     const char* icons[] = {"IconGold", "IconBoosterCompass", "IconBoosterFrozenTime", "IconBoosterHint"};
     for (int i = 0; i < 4; ++i) {
@@ -66,8 +66,8 @@ void BuildBundle(engine::Transform* content, ShopID id, float y) {
 
 PackRemoveAdsUI* BuildRemoveAds(engine::Transform* content, float y) {
     engine::RectTransform* card = CardRoot("removeads", content, {0, y}, {820, 200}, "spr-card");
-    TextNode("Title", card, {.position = {-150, 50}, .size = {420, 60}}, "REMOVE ADS", 44, kInk);
-    TextNode("Desc", card, {.position = {-150, -30}, .size = {420, 60}}, "NO MORE ADS + 800 GOLD", 30, kInk);
+    TextNode("Title", card, {.position = {-60, 50}, .size = {440, 60}}, "REMOVE ADS", 44, kInk);
+    TextNode("Desc", card, {.position = {-60, -30}, .size = {440, 60}}, "NO MORE ADS + 800 GOLD", 30, kInk);
     ImageNode("Icon", card, {.position = {-340, 0}, .size = {110, 110}}, "spr-remove-ads")->raycastTarget = false;
     BuyButton(card, {.position = {290, -10}, .size = {200, 100}});
     auto* pack = card->gameObject()->AddComponent<PackRemoveAdsUI>();
@@ -107,7 +107,8 @@ engine::GameObject* BuildShop() {
     close->gameObject()->SetActive(false);
     shop->btnClose = close;
 
-    engine::RectTransform* view = Node("Cards", shell.panel, {.position = {0, -90}, .size = {860, 980}});
+    // Below the title's ribbon.
+    engine::RectTransform* view = Node("Cards", shell.panel, {.position = {0, -150}, .size = {860, 880}});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     engine::RectTransform* content = Node("Content", view, {.anchor = {0.5f, 1}, .size = {0, 0}});
     content->SetAnchorMin({0, 1});
