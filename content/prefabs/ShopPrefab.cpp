@@ -8,9 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/shop/PackGold.h"
 #include "ui/shop/PackRemoveAdsUI.h"
@@ -109,15 +107,7 @@ engine::GameObject* BuildShop() {
 
     // Below the title's ribbon.
     engine::RectTransform* view = Node("Cards", shell.panel, {.position = {0, -150}, .size = {860, 880}});
-    view->gameObject()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* content = Node("Content", view, {.anchor = {0.5f, 1}, .size = {0, 0}});
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetAnchoredPosition({0, 0});
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content = content;
-    scroll->horizontal = false;
+    engine::RectTransform* content = VerticalScroll(view, view, 0);
 
     float y = -110;
     shop->packUIs.emplace_back(BuildRemoveAds(content, y));

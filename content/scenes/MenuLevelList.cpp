@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -61,17 +60,8 @@ void BuildLevelList(MenuCanvas& menu, engine::RectTransform* canvas) {
     engine::RectTransform* view = Node("LevelList", canvas, {.anchor = {0.5f, 1}, .position = {0, -490}, .size = {1080, 660}});
     Stretch("Back", view)->gameObject()->AddComponent<engine::Image>()->sprite = Art("spr-list-back");
     engine::RectTransform* viewport = Stretch("Viewport", view);
-    viewport->gameObject()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* content = Node("Content", viewport, {.anchor = {0.5f, 1}, .size = {0, 2300}});
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetAnchoredPosition({0, 0});
-
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content = content;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
+    engine::RectTransform* content = VerticalScroll(view, viewport, 2300);
+    auto* scroll = view->gameObject()->GetComponent<engine::ScrollRect>();
 
     auto* list = view->gameObject()->AddComponent<ScrollLevel>();
     list->scrollRect = scroll;

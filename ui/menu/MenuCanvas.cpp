@@ -15,7 +15,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 void MenuCanvas::Awake() {
     ins = this;
-    uiGold.owner = this;
     uiButtonShop.owner = this;
 }
 

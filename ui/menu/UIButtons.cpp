@@ -10,6 +10,12 @@
 
 namespace game {
 
+engine::Task<> OpenShopFrom(engine::Ref<engine::Button> button, bool open) {
+    if (button) button->SetInteractable(false);
+    if (open && DialogCanvas::Instance) co_await DialogCanvas::Instance->ShowPopupShop();
+    if (button) button->SetInteractable(true);
+}
+
 void UIButtonRemoveAds::Active() {
     if (GameData::GetTotalLevelCampaignCompleted() <= 1 || AdsManager::isRemoveAds()) return;
     if (gobRemoveAds) gobRemoveAds->SetActive(true);
@@ -41,15 +47,7 @@ engine::Task<> UIButtonShop::ActiveAsync() {
 }
 
 void UIButtonShop::OnTap() {
-    if (!btnShop || !btnShop->interactable()) return;
-    OpenShop().Forget();
-}
-
-engine::Task<> UIButtonShop::OpenShop() {
-    const engine::Ref<engine::Button> button = btnShop;
-    button->SetInteractable(false);
-    if (DialogCanvas::Instance) co_await DialogCanvas::Instance->ShowPopupShop();
-    if (button) button->SetInteractable(true);
+    if (btnShop && btnShop->interactable()) OpenShopFrom(btnShop, true).Forget();
 }
 
 }  // namespace game

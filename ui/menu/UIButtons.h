@@ -13,6 +13,10 @@
 
 namespace game {
 
+/// Opens the shop (when `open`) with the button off until the shop is shown, so that a second
+/// tap opens nothing more.
+engine::Task<> OpenShopFrom(engine::Ref<engine::Button> button, bool open);
+
 struct UIButtonRemoveAds {
     engine::Ref<engine::GameObject> gobRemoveAds;
     engine::Ref<engine::Button> btnRemoveAds;
@@ -43,7 +47,6 @@ struct UIButtonShop {
 
 private:
     void OnTap();
-    engine::Task<> OpenShop();
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "core/data/GameData.h"
 #include "engine/core/Log.h"
 #include "foundation/host/HEvent.h"
-#include "ui/popups/DialogCanvas.h"
+#include "ui/menu/UIButtons.h"
 
 namespace game {
 
@@ -51,19 +51,7 @@ void UIGold::EvtChangeCurrency(const std::vector<std::any>& args) {
 }
 
 void UIGold::OnTap() {
-    // The button stays off while the shop opens, so a second tap opens nothing more.
-    if (!btnGold || !btnGold->interactable()) return;
-    OpenShop().Forget();
-}
-
-engine::Task<> UIGold::OpenShop() {
-    const engine::Ref<engine::Button> button = btnGold;
-    button->SetInteractable(false);
-    if (GameData::GetTotalLevelCampaignCompleted() > 1 && DialogCanvas::Instance) {
-        if (owner) co_await engine::BindTo(owner.get());
-        co_await DialogCanvas::Instance->ShowPopupShop();
-    }
-    if (button) button->SetInteractable(true);
+    if (btnGold && btnGold->interactable()) OpenShopFrom(btnGold, GameData::GetTotalLevelCampaignCompleted() > 1).Forget();
 }
 
 void UIStar::Active() {

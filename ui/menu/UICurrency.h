@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "core/vocabulary/GameEnums.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -21,8 +19,6 @@ struct UIGold {
     CurrencyType currencyFollow = CurrencyType::None;
     /// The button on gobUIGold, taken on activation.
     engine::Ref<engine::Button> btnGold;
-    /// The component whose life bounds the tap's wait for the shop.
-    engine::Ref<engine::Behaviour> owner;
 
     /// Writes the count, shows the counter, follows the currency and takes taps.
     void Active();
@@ -33,7 +29,6 @@ struct UIGold {
 
 private:
     void OnTap();
-    engine::Task<> OpenShop();
 };
 
 struct UIStar {
