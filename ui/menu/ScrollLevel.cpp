@@ -79,13 +79,14 @@ void ScrollLevel::EnsureCells(int32_t count) {
             return;
         }
         const size_t n = levelButtons.size();
-        auto at = [this](size_t index) { return Rect(levelButtons[index])->anchoredPosition(); };
+        const engine::RectTransform* before = n >= 2 ? Rect(levelButtons[n - 2]) : nullptr;
+        const engine::RectTransform* third = n >= 3 ? Rect(levelButtons[n - 3]) : nullptr;
         // Two cells on by the step of the last two, so alternating layouts alternate on.
-        engine::Vector2 position = at(n - 1) + engine::Vector2{0, -last->sizeDelta().y};
-        if (n >= 3)
-            position = at(n - 2) + (at(n - 1) - at(n - 3));
-        else if (n == 2)
-            position = at(1) + (at(1) - at(0));
+        engine::Vector2 position = last->anchoredPosition() + engine::Vector2{0, -last->sizeDelta().y};
+        if (before && third)
+            position = before->anchoredPosition() + (last->anchoredPosition() - third->anchoredPosition());
+        else if (before)
+            position = last->anchoredPosition() + (last->anchoredPosition() - before->anchoredPosition());
         engine::GameObject* made = engine::Instantiate(cellPrefab, last->parent());
         LevelButton* cell = made ? made->GetComponent<LevelButton>() : nullptr;
         auto* rect = cell ? dynamic_cast<engine::RectTransform*>(cell->transform()) : nullptr;

@@ -16,13 +16,14 @@ float FadeSeconds() { return Static::gameStatic ? Static::gameStatic->fDelayTime
 }  // namespace
 
 void ForceAnchorByAds::Show() {
+    const float fade = FadeSeconds();
     if (cgDialog) {
         cgDialog->interactable = true;
         cgDialog->blocksRaycasts = true;
+        if (!rectPanel) engine::tween::Fade(cgDialog.get(), 1, fade).SetUpdate(true);
     }
     if (!rectPanel) return;
     rectPanel->SetAnchoredPosition(AdsManager::isRemoveAds() ? postRemoveAds : postNormal);
-    const float fade = FadeSeconds();
     // The punch's elasticity is the fade time, as the panels were tuned.
     engine::Sequence show = engine::tween::NewSequence();
     show.Append(engine::tween::PunchScale(rectPanel.get(), {0.1f, 0.1f, 0.1f}, 0.3f, 2, fade).SetEase(engine::Ease::InBack));

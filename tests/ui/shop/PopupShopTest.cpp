@@ -7,6 +7,7 @@
 #include "core/data/GameData.h"
 #include "core/statics/Static.h"
 #include "engine/storage/Prefs.h"
+#include "foundation/host/HEvent.h"
 #include "foundation/net/HttpDate.h"
 #include "foundation/text/HExtension.h"
 #include "platform/core/Services.h"
@@ -249,6 +250,28 @@ TEST(ShopFreeGold, ItIsFreeOnTheFirstRunAndPaysEightyGoldOncePerLocalDay) {
     for (engine::Text* text : engine::GameObject::FindObjectsOfType<engine::Text>(true))
         toast = toast || text->text == "Come back tomorrow for another free reward!";
     EXPECT_TRUE(toast);
+}
+
+// The shop has closed when the answers come: its cards are gone, the goods are the player's.
+TEST(Shop, AnswersAndTicksThatComeAfterTheShopClosedTouchNothingOfIt) {
+    ShopWorld w;
+    w.StoreUp();
+    free_gold::StoreClaim(DateTime::Now());  // the free card counts down
+    PopupShop* shop = w.Open();
+    ASSERT_NE(shop, nullptr);
+    w.world.StepSeconds(2.5);
+    ASSERT_GT(shop->packGolds[0]->secondTotal, 0);
+    const size_t ticks = HEvent::actionPerSecond.Count();
+    shop->packUIs[0]->btnBuy->onClick.Invoke();
+    const int32_t gold = Gold();
+    w.host().CloseAllPopup();
+    w.world.StepSeconds(1);
+    ASSERT_EQ(engine::GameObject::Find("PopupShop"), nullptr);
+    EXPECT_EQ(HEvent::actionPerSecond.Count(), ticks - 1) << "the countdown went with its card";
+    w.Deliver(ShopID::removeads, "t2");
+    EXPECT_TRUE(AdsManager::isRemoveAds());
+    EXPECT_EQ(Gold(), gold + IAPManager::goldRemoveAds);
+    w.world.StepSeconds(2);
 }
 
 TEST(ShopFreeGold, OfflineTheDeviceClockSaysWhenItIsDue) {
