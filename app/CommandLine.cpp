@@ -86,7 +86,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             }
         }
         return RunShot(shotScene, shotOut, [](engine::App& app) { content::RegisterAll(app); }, content::kFirstScene,
-                       {.started = content::StartUpDone,
+                       {.prepare = [&shotScene] { content::PrepareShot(shotScene); },
+                        .started = content::StartUpDone,
                         .settled = [&shotScene] { return content::SceneSettled(shotScene); }},
                        shotVerbose);
     }

@@ -133,6 +133,7 @@ int RunShot(const std::string& sceneName, const std::string& outPath,
         engine::SceneManager::LoadScene(firstScene);
         app.Step(kFrame);
         app.Step(kFrame);
+        if (waits.prepare) waits.prepare();
         stepUntil(waits.started);
     }
     if (!engine::SceneManager::GetSceneByName(sceneName).isLoaded()) {

@@ -17,14 +17,19 @@ namespace game {
 /// over a half-transparent yellow 2 x 2 square behind it.
 void RegisterShotTestScene(engine::App& app);
 
-/// What a shot waits for, each at most kSettleSeconds of game time; empty waits are skipped.
+/// What a shot prepares and waits for; empty parts are skipped, each wait takes at most
+/// kSettleSeconds of game time.
 struct ShotWaits {
+    /// Run once the first scene has taken its first frame: sets up the player the shot shows.
+    std::function<void()> prepare;
     /// The first scene has done its start-up (it has brought in the scene it leads to).
     std::function<bool()> started;
-    /// The shot scene stands as a player first sees it (the rooms it adds are in place); the
-    /// shot is taken half a second after.
+    /// The shot scene stands as a player first sees it; the shot is taken half a second after.
     std::function<bool()> settled;
 };
+
+/// Game seconds each wait of a shot may take before the scene is shot as it stands.
+inline constexpr double kSettleSeconds = 20;
 
 /// Makes an App over a temporary data folder, registers "ShotTest" and what `registerScenes`
 /// adds, loads the scene, runs a frame, captures it and writes the PNG. When `firstScene` is
@@ -36,8 +41,5 @@ struct ShotWaits {
 int RunShot(const std::string& sceneName, const std::string& outPath,
             const std::function<void(engine::App&)>& registerScenes = {}, const std::string& firstScene = {},
             const ShotWaits& waits = {}, bool verbose = false);
-
-/// Game seconds each wait of a shot may take before the scene is shot as it stands.
-inline constexpr double kSettleSeconds = 10;
 
 }  // namespace game

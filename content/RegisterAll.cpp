@@ -2,12 +2,18 @@
 
 #include "content/ContentNames.h"
 #include "content/StartHooks.h"
+#include "content/art/MenuArt.h"
 #include "content/art/PlaceholderArt.h"
+#include "content/assets/ChestSkeleton.h"
 #include "content/assets/FrostSkeleton.h"
+#include "content/assets/ShopBenefits.h"
 #include "content/assets/SoundClips.h"
 #include "content/assets/TuningAssets.h"
 #include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/MenuEffectPrefabs.h"
+#include "content/prefabs/MenuPopupPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/ShopPrefab.h"
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/HomeRoom.h"
 #include "content/rooms/LevelTestRoom.h"
@@ -20,12 +26,9 @@
 #include "content/scenes/LanguageNamesScene.h"
 #include "content/scenes/LevelUiScene.h"
 #include "content/scenes/MenuScene.h"
-#include "core/level/LevelRoomBase.h"
-#include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/events/EventSystem.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace game::content {
@@ -37,27 +40,23 @@ void RegisterAll(engine::App& app) {
     RegisterSoundClips(catalog);
     RegisterFrostSkeleton(catalog);
     RegisterStarFlightPrefab(catalog);
+    RegisterMenuArt(catalog);
+    RegisterChestSkeleton(catalog);
+    RegisterShopBenefits(catalog);
     RegisterPopupPrefabs(catalog);
     RegisterEffectPrefabs(catalog);
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
     RegisterBexoRoomAssets(catalog);
+    RegisterMenuPopupPrefabs(catalog);
+    RegisterMenuEffectPrefabs(catalog);
+    RegisterShopPrefab(catalog);
 
     RegisterScenes(app.scenes());
 
     // Every scene takes taps on its buttons and colliders.
     app.Service<engine::EventSystem>();
     InstallStartHooks();
-}
-
-bool StartUpDone() {
-    return engine::SceneManager::GetSceneByName(kMenuScene).isLoaded() && SceneLoader::ins &&
-           !SceneLoader::ins->gobLoading->activeSelf();
-}
-
-bool SceneSettled(const std::string& scene) {
-    if (scene == kMenuScene && !engine::SceneManager::GetSceneByName(kHomeRoomScene).isLoaded()) return false;
-    return !LevelRoomBase::instance || LevelRoomBase::instance->gameState().state != GameState::Loading;
 }
 
 void RegisterScenes(engine::SceneSystem& scenes) {

@@ -18,6 +18,9 @@ Autoplayer::Autoplayer(uint32_t seed, std::vector<std::unique_ptr<RoomStrategy>>
     : strategies_(std::move(strategies)), choices_(seed) {}
 
 void Autoplayer::Frame() {
+    engine::InputDriver& input = engine::InputDriver::Current();
+    const bool fingerFree = input.Idle() && !input.AnyFingerDown();
+    if (fingerFree && (popups_.Next(input) || home_.Next(input))) return;
     LevelRoomBase* room = LevelRoomBase::instance.get();
     if (!room) {
         room_.Reset();
@@ -35,7 +38,6 @@ void Autoplayer::Frame() {
             }
     }
     if (!current_) return;
-    engine::InputDriver& input = engine::InputDriver::Current();
     if (!input.Idle() || (input.AnyFingerDown() && !current_->HoldsFinger())) return;
     const bool covered = DialogCanvas::Instance && !DialogCanvas::Instance->isDialogClear();
     if (covered || !TakesTouches(room->gameState().state)) {

@@ -1,13 +1,16 @@
 #pragma once
-// Plays the running room as a person would: each frame it finds the strategy for the room and,
-// when the finger is free (or held on purpose by the strategy) and nothing covers the room, lets
-// it queue the next touches. Popups are not its business.
+// Plays the game as a person would: each frame, when the finger is free, it answers the popup on
+// top, or plays the home screen (the star chest, the next level's cell), or finds the strategy
+// for the running room and, when nothing covers the room, lets it queue the next touches (a
+// finger the strategy holds on purpose lets go when a popup covers the room).
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "app/autoplay/Choices.h"
+#include "app/autoplay/HomeScreenPlayer.h"
+#include "app/autoplay/PopupPlayer.h"
 #include "app/autoplay/RoomStrategy.h"
 #include "engine/object/Ref.h"
 
@@ -26,6 +29,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<RoomStrategy>> strategies_;
+    PopupPlayer popups_;
+    HomeScreenPlayer home_;
     Choices choices_;
     engine::Ref<LevelRoomBase> room_;
     RoomStrategy* current_ = nullptr;

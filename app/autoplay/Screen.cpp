@@ -7,6 +7,8 @@
 #include "engine/events/RaycastResult.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 
 namespace game::autoplay {
 
@@ -63,6 +65,24 @@ Touched TouchedAt(engine::Vector2 screen) {
     const std::vector<engine::RaycastResult>& hits = HitsAt(screen);
     if (hits.empty()) return {};
     return {hits.front().gameObject, hits.front().module == engine::RaycastModule::UI};
+}
+
+engine::Vector2 ScreenOfInterface(const engine::Transform* element) { return InterfaceToScreen(element, element->position()); }
+
+engine::Vector2 InterfaceToScreen(const engine::Transform* element, engine::Vector3 world) {
+    const auto* canvas = element->gameObject()->GetComponentInParent<engine::Canvas>(true);
+    const engine::Camera* eye = canvas ? canvas->eventCamera() : nullptr;
+    if (!eye) return {world.x, world.y};  // an overlay canvas stands in screen pixels
+    const engine::Vector3 p = eye->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+bool CanPress(const engine::Button* button) {
+    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+    const engine::GameObject* reached = TouchedAt(ScreenOfInterface(button->transform())).object;
+    for (const engine::Transform* t = reached ? reached->transform() : nullptr; t; t = t->parent())
+        if (t == button->transform()) return true;
+    return false;
 }
 
 bool IsFloor(engine::Vector2 screen, int32_t takenLayers) {

@@ -11,8 +11,10 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace game::autoplay {
 
@@ -35,6 +37,15 @@ struct Touched {
     engine::GameObject* object = nullptr;
     bool interface = false;
 };
+/// Screen pixels of a world point on an interface element's canvas, whatever the canvas draws
+/// through.
+[[nodiscard]] engine::Vector2 InterfaceToScreen(const engine::Transform* element, engine::Vector3 world);
+/// Screen pixels of an interface element's pivot.
+[[nodiscard]] engine::Vector2 ScreenOfInterface(const engine::Transform* element);
+/// Whether a finger on the button would press it: shown, taking presses, and what a press at
+/// its centre reaches.
+[[nodiscard]] bool CanPress(const engine::Button* button);
+
 /// What a press at the screen point would reach.
 [[nodiscard]] Touched TouchedAt(engine::Vector2 screen);
 /// Whether a press there lands on no interface element and on no collider of `takenLayers`

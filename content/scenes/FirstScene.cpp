@@ -28,6 +28,8 @@
 #include "services/purchases/IAPManager.h"
 #include "services/update/InAppUpdateManager.h"
 #include "ui/popups/DialogCanvas.h"
+#include "ui/popups/DialogCanvasTop.h"
+#include "ui/popups/ToastManager.h"
 
 namespace game::content {
 namespace {
@@ -115,6 +117,13 @@ void BuildSceneLoader() {
     screen->gameObject()->SetActive(false);
 }
 
+engine::Text* TopBarCount(const std::string& name, engine::Transform* bar, float x, const std::string& icon) {
+    engine::Image* pill = ImageNode(name, bar, {.position = {x, 0}, .size = {300, 90}}, "spr-widget-pill");
+    pill->raycastTarget = false;
+    ImageNode("Icon", pill->transform(), {.position = {-110, 0}, .size = {80, 80}}, icon)->raycastTarget = false;
+    return TextNode("Count", pill->transform(), {.position = {30, 0}, .size = {200, 80}}, "0", 48);
+}
+
 // The popup host: the dimmer and the popups share one parent, the dimmer kept behind the top one.
 void BuildDialogCanvas() {
     engine::Canvas* canvas = ScreenCanvas("DialogCanvas", 50);
@@ -126,9 +135,28 @@ void BuildDialogCanvas() {
     dim->rectTransform()->SetSizeDelta({0, 0});
     dim->color.a = 0;
     dim->gameObject()->SetActive(false);
+    // The gold and star bar over the popups that show it; clear until then.
+    engine::RectTransform* bar = Node("TopBar", canvas->transform(), {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {700, 100}});
+    auto* barGroup = bar->gameObject()->AddComponent<engine::CanvasGroup>();
+    barGroup->alpha = 0;
+    barGroup->blocksRaycasts = false;
+    auto* top = canvas->gameObject()->AddComponent<DialogCanvasTop>();
+    top->cvgroup = barGroup;
+    top->txtGold = TopBarCount("Gold", bar, -170, "IconGold");
+    top->txtStar = TopBarCount("Stars", bar, 170, "IconStar");
+
     auto* host = canvas->gameObject()->AddComponent<DialogCanvas>();
     host->imgBG = dim;
     host->trDialogParent = parent;
+    host->dialogCanvasTop = top;
+}
+
+// Toasts rise over everything, the popups included.
+void BuildToasts() {
+    engine::Canvas* canvas = ScreenCanvas("Toasts", 80);
+    canvas->gameObject()->AddComponent<KeepAcrossScenes>();
+    engine::RectTransform* parent = Node("ToastParent", canvas->transform(), {.anchor = {0.5f, 0.5f}, .size = {1080, 400}});
+    canvas->gameObject()->AddComponent<ToastManager>()->toastParent = parent;
 }
 
 }  // namespace
@@ -138,6 +166,7 @@ void BuildFirstScene() {
     BuildManagers();
     BuildSceneLoader();
     BuildDialogCanvas();
+    BuildToasts();
 }
 
 }  // namespace game::content

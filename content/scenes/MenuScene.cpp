@@ -1,12 +1,13 @@
 #include "content/scenes/MenuScene.h"
-#include "content/scenes/SceneCamera.h"
 
+#include "content/scenes/MenuParts.h"
+#include "content/scenes/SceneCamera.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/menu/MenuCanvas.h"
 #include "ui/menu/MenuManager.h"
 
 namespace game::content {
@@ -18,10 +19,14 @@ void BuildMenuScene() {
     camera->gameObject()->SetActive(false);
 
     engine::Canvas* canvas = ScreenCanvas("MenuCanvas", 5);
-    TextNode("Title", canvas->transform(), {.anchor = {0.5f, 0.93f}, .size = {900, 160}}, "ROOMSORT", 120);
+    auto* menuCanvas = canvas->gameObject()->AddComponent<MenuCanvas>();
+    menuCanvas->roomCamera = camera;
+    auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
+    BuildLevelList(*menuCanvas, rect);
+    BuildMenuWidgets(*menuCanvas, rect);
 
     auto* menu = engine::GameObject::Create("MenuManager")->AddComponent<MenuManager>();
-    menu->menuCanvas = canvas;
+    menu->menuCanvas = menuCanvas;
     menu->camera = camera;
 }
 

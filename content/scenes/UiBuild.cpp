@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace game::content {
@@ -71,6 +73,20 @@ engine::Text* TextNode(const std::string& name, engine::Transform* parent, const
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return label;
+}
+
+engine::RectTransform* VerticalScroll(engine::RectTransform* view, engine::RectTransform* viewport, float height) {
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::RectTransform* content = Node("Content", viewport, {.anchor = {0.5f, 1}, .size = {0, height}});
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+    return content;
 }
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const Place& place,

@@ -37,6 +37,9 @@ engine::Button* ButtonNode(const std::string& name, engine::Transform* parent, c
 /// Centred text.
 engine::Text* TextNode(const std::string& name, engine::Transform* parent, const Place& place, const std::string& text,
                        int fontSize, engine::Color color = engine::Color::white());
+/// A scroll view moving up and down on `view`, clipped to `viewport`: its content, hung from the
+/// viewport's top across its width, `height` tall.
+engine::RectTransform* VerticalScroll(engine::RectTransform* view, engine::RectTransform* viewport, float height);
 /// A button with a centred label, as the popups' placeholders show them.
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const Place& place,
                                const std::string& label);

@@ -206,6 +206,8 @@ TEST(HomeRoom, OncePassedTheRoomIsTheBackdropAndTheMenuCameraRisesAfterItsEffect
 TEST(HomeRoom, TheBackdropNeverTimesTheHomeScreenOut) {
     HomeRoom home;
     for (Level495Item* object : HomeRoom::Objects()) HomeRoom::PlaceOnItsSlot(*object);
+    // Without ads no remove-ads offer covers the home screen of a later session.
+    GameData::BuyRemoveAds();
     home.Revisit();
     ASSERT_TRUE(home.game.StepUntil([] { return GameHarness::RoomState() == GameState::ReadyPlay; }, 3));
     engine::InputDriver::Current().Tap({540, 300});

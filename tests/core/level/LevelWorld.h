@@ -26,7 +26,7 @@ public:
     }
 
     /// Parts of the error lines the game writes on purpose.
-    std::vector<std::string> allowedErrors{" PauseClick : ", "IEAsyncWaitFirstUnlock"};
+    std::vector<std::string> allowedErrors{" PauseClick : ", "IEAsyncWaitFirstUnlock", "ShowPopupNewBooster "};
 };
 
 }  // namespace game::testing

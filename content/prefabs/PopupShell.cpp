@@ -1,0 +1,33 @@
+#include "content/prefabs/PopupShell.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/popups/PopupBase.h"
+
+namespace game::content {
+
+namespace {
+constexpr float kFirstRowY = -120;
+constexpr float kRowStep = -150;
+}  // namespace
+
+Place Row(int index) { return {.position = {0, kFirstRowY + kRowStep * static_cast<float>(index)}, .size = {420, 120}}; }
+
+Shell PopupShell(const std::string& key, const std::string& title, engine::Vector2 size) {
+    engine::RectTransform* root = Stretch(key, nullptr);
+    engine::RectTransform* panel = ImageNode("Panel", root, {.size = size}, "spr-popup-panel")->rectTransform();
+    panel->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    TextNode("Title", panel, {.position = {0, size.y / 2 - 120}, .size = {size.x - 80, 120}}, title, 64,
+             engine::Color(0.35f, 0.2f, 0.1f));
+    return {root, panel};
+}
+
+void AnchorPanel(PopupBase& popup, const Shell& shell) {
+    popup.forceAnchor.cgDialog = shell.panel->gameObject()->GetComponent<engine::CanvasGroup>();
+    popup.forceAnchor.rectPanel = shell.panel;
+}
+
+}  // namespace game::content
