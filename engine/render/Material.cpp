@@ -12,6 +12,17 @@ Material::Material(std::string shaderName, std::string name)
 Material::Material(const Material& source)
     : Object(source.name()), ShaderValues(source), shaderName_(source.shaderName_) {}
 
+void Material::CopyPropertiesFromMaterial(const Material& source) {
+    if (&source == this) return;
+    shaderName_ = source.shaderName_;
+    values_ = source.values_;
+}
+
+void Material::ClearProperties() {
+    shaderName_ = kDefaultShader;
+    values_.Clear();
+}
+
 Material* Material::Instantiate(const Material& source) {
     return RuntimeAssets::Current().Adopt(std::make_unique<Material>(source));
 }

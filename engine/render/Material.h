@@ -25,6 +25,11 @@ public:
     /// A copy of `source`, owned by the App's run-time assets (see RuntimeAssets).
     static Material* Instantiate(const Material& source);
 
+    /// Takes the source's shader and values in place of its own; the name stays.
+    void CopyPropertiesFromMaterial(const Material& source);
+    /// Back to the default shader without values.
+    void ClearProperties();
+
     [[nodiscard]] const std::string& shaderName() const { return shaderName_; }
     void SetShaderName(std::string shaderName) { shaderName_ = std::move(shaderName); }
 

@@ -5,7 +5,9 @@
 
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Raster.h"
+#include "engine/render/Shader.h"
 #include "engine/text/GlyphBlit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +28,23 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 
 Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The stencil test a graphic's material asks for, when it differs from the masks' own test
+// (equal to the depth, which the renderer applies anyway).
+std::optional<StencilState> MaterialStencil(const Material* material, uint8_t depth,
+                                            StencilBuffer* stencil) {
+    static const int compareId = Shader::PropertyToID("_StencilComp");
+    static const int referenceId = Shader::PropertyToID("_Stencil");
+    if (!material || !material->HasProperty(compareId)) return std::nullopt;
+    const int compare = material->GetInt(compareId);
+    if (compare < static_cast<int>(StencilCompare::Never) ||
+        compare > static_cast<int>(StencilCompare::Always))
+        return std::nullopt;
+    const auto reference = static_cast<uint8_t>(std::clamp(material->GetInt(referenceId), 0, 255));
+    if (compare == static_cast<int>(StencilCompare::Equal) && reference == depth)
+        return std::nullopt;
+    return StencilState{stencil, static_cast<StencilCompare>(compare), reference, StencilOp::Keep};
 }
 
 }  // namespace
@@ -119,6 +138,12 @@ void UIRenderer::DrawList(const Graphic& graphic, const NodeState& state, Color 
                           std::optional<StencilOp> stencilOp) {
     toWorld_ = graphic.transform()->localToWorldMatrix();
     const float groupAlpha = state.groups.alpha;
+    // Drawing keeps the graphic's material cache current, so the renderer may rebuild it.
+    const std::optional<StencilState> materialStencil =
+        stencilOp ? std::nullopt
+                  : MaterialStencil(const_cast<Graphic&>(graphic).MaterialForRendering(
+                                        state.stencilDepth),
+                                    state.stencilDepth, stencil_);
     const auto stencilFor = [&](uint8_t depth, StencilOp op) {
         // Depth 0 with nothing to write needs no test at all: the whole stencil is 0 there.
         if (depth == 0 && op == StencilOp::Keep) return StencilState{};
@@ -152,6 +177,15 @@ void UIRenderer::DrawList(const Graphic& graphic, const NodeState& state, Color 
         Color color = Multiply(quad.color, tint);
         color.a *= groupAlpha;
         if (color.a <= 0.0f) continue;
+        if (materialStencil) {
+            // The material's own test replaces the masks' and the quad's shape limits.
+            const RasterState drawState{state.clip, *materialStencil, 0.0f, true};
+            if (quad.texture)
+                DrawTexturedQuad(*target_, pixels, *quad.texture, quad.uv, color, drawState);
+            else
+                FillQuad(*target_, pixels, color, drawState);
+            continue;
+        }
         uint8_t depth = state.stencilDepth;
         if (quad.clipCount > 0) {
             // Limit the quad to its shapes: raise the stencil inside them, draw there, lower it.

@@ -23,6 +23,8 @@ public:
     virtual void PlayTransient(float intensity, float sharpness) = 0;
     /// Intensity and sharpness in [0, 1] (clamped); duration in seconds.
     virtual void PlayContinuous(float intensity, float sharpness, float durationSeconds) = 0;
+    /// Cuts a continuous vibration short; nothing when none runs.
+    virtual void StopContinuous() = 0;
     /// While off, nothing plays. On at start.
     [[nodiscard]] virtual bool hapticsEnabled() const = 0;
     virtual void SetHapticsEnabled(bool enabled) = 0;
@@ -30,7 +32,7 @@ public:
 
 /// One haptic request as the recorders keep it.
 struct HapticCall {
-    enum class Kind : uint8_t { Preset, Transient, Continuous };
+    enum class Kind : uint8_t { Preset, Transient, Continuous, StopContinuous };
     Kind kind = Kind::Preset;
     HapticType type = HapticType::None;
     float intensity = 0;

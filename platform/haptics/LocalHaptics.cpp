@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app/Time.h"
+
 namespace platform {
 namespace {
 float Unit(float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; }  // NaN counts as 0
@@ -27,6 +29,13 @@ void LocalHaptics::PlayTransient(float intensity, float sharpness) {
 void LocalHaptics::PlayContinuous(float intensity, float sharpness, float durationSeconds) {
     if (!enabled_ || !(durationSeconds > 0)) return;
     Record({HapticCall::Kind::Continuous, HapticType::None, Unit(intensity), Unit(sharpness), durationSeconds});
+    continuousEnd_ = engine::Time::unscaledTimeAsDouble() + durationSeconds;
+}
+
+void LocalHaptics::StopContinuous() {
+    if (engine::Time::unscaledTimeAsDouble() >= continuousEnd_) return;
+    continuousEnd_ = 0;
+    Record({HapticCall::Kind::StopContinuous});
 }
 
 }  // namespace platform

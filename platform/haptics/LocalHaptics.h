@@ -13,6 +13,8 @@ public:
     void Play(HapticType type) override;
     void PlayTransient(float intensity, float sharpness) override;
     void PlayContinuous(float intensity, float sharpness, float durationSeconds) override;
+    /// Recorded only while a continuous vibration played is still running.
+    void StopContinuous() override;
     [[nodiscard]] bool hapticsEnabled() const override { return enabled_; }
     void SetHapticsEnabled(bool enabled) override { enabled_ = enabled; }
 
@@ -24,6 +26,8 @@ public:
 private:
     void Record(HapticCall call);
     bool enabled_ = true;
+    /// Unscaled seconds at which the last continuous vibration ends.
+    double continuousEnd_ = 0;
     std::vector<HapticCall> played_;
 };
 

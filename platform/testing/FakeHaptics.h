@@ -15,6 +15,7 @@ public:
     void PlayContinuous(float intensity, float sharpness, float durationSeconds) override {
         calls.push_back({HapticCall::Kind::Continuous, HapticType::None, intensity, sharpness, durationSeconds});
     }
+    void StopContinuous() override { calls.push_back({HapticCall::Kind::StopContinuous}); }
     [[nodiscard]] bool hapticsEnabled() const override { return enabled; }
     void SetHapticsEnabled(bool on) override { enabled = on; }
 

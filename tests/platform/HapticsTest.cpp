@@ -44,6 +44,25 @@ TEST(LocalHapticsTest, TheGlobalSwitchSilencesEveryKind) {
     EXPECT_EQ(haptics.played().size(), 1u);
 }
 
+TEST(LocalHapticsTest, StoppingCutsOnlyAVibrationThatStillRuns) {
+    engine::testing::World world;
+    auto& haptics = dynamic_cast<LocalHaptics&>(Services::haptics());
+    haptics.StopContinuous();
+    haptics.PlayContinuous(0.5f, 0.5f, 1);
+    world.StepSeconds(0.5);
+    haptics.StopContinuous();
+    haptics.StopContinuous();
+    haptics.PlayContinuous(0.5f, 0.5f, 0.25f);
+    world.StepSeconds(0.5);
+    haptics.StopContinuous();
+    const std::vector<HapticCall> expected{
+        {Kind::Continuous, HapticType::None, 0.5f, 0.5f, 1},
+        {Kind::StopContinuous},
+        {Kind::Continuous, HapticType::None, 0.5f, 0.5f, 0.25f},
+    };
+    EXPECT_EQ(haptics.played(), expected);
+}
+
 TEST(LocalHapticsTest, TheRecordKeepsTheNewestCallsWithoutGrowingForEver) {
     LocalHaptics haptics;
     for (int i = 0; i < 5000; ++i) haptics.PlayTransient(static_cast<float>(i % 100) / 100.f, 0.5f);

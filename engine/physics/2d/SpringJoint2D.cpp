@@ -6,18 +6,6 @@
 
 namespace engine {
 
-Vector2 SpringJoint2D::WorldAnchor() const {
-    const Vector3 p = transform()->TransformPoint({anchor.x, anchor.y, 0});
-    return {p.x, p.y};
-}
-
-Vector2 SpringJoint2D::WorldConnectedAnchor() const {
-    Rigidbody2D* other = connectedBody();
-    if (!other) return connectedAnchor;
-    const Vector3 p = other->transform()->TransformPoint({connectedAnchor.x, connectedAnchor.y, 0});
-    return {p.x, p.y};
-}
-
 void SpringJoint2D::OnConnectedBodyChanged() {
     if (autoConfigureDistance_) distance = Vector2::Distance(WorldAnchor(), WorldConnectedAnchor());
 }

@@ -2,17 +2,12 @@
 // Holds two anchor points at a distance with a spring (a Box2D distance joint). Without a
 // connected body the second anchor is a fixed world point.
 
-#include "engine/math/Vector2.h"
-#include "engine/physics/2d/Joint2D.h"
+#include "engine/physics/2d/AnchoredJoint2D.h"
 
 namespace engine {
 
-class SpringJoint2D final : public Joint2D {
+class SpringJoint2D final : public AnchoredJoint2D {
 public:
-    /// In this transform's local space.
-    Vector2 anchor;
-    /// In the connected body's transform's local space; a world point without a connected body.
-    Vector2 connectedAnchor;
     /// Rest length, world units.
     float distance = 1;
     /// Hertz of the spring; 0 holds the distance rigidly.
@@ -32,8 +27,6 @@ protected:
     void OnConnectedBodyChanged() override;
 
 private:
-    [[nodiscard]] Vector2 WorldAnchor() const;
-    [[nodiscard]] Vector2 WorldConnectedAnchor() const;
     bool autoConfigureDistance_ = true;
     Vector2 builtAnchor_;
     Vector2 builtConnectedAnchor_;

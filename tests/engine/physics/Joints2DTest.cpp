@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/2d/AnchoredJoint2D.h"
 #include "engine/physics/2d/SpringJoint2D.h"
 #include "engine/physics/2d/TargetJoint2D.h"
 #include "engine/testing/World.h"
@@ -64,6 +65,21 @@ TEST(Joints2D, SpringJointKeepsTheDistanceItWasConnectedAt) {
     world.StepSeconds(5);
     EXPECT_NEAR(load->position().x, 3, 0.1f) << "it swung under the moved hook and settled";
     EXPECT_NEAR(Vector2::Distance(load->position(), anchor->position()), 2, 0.02f);
+}
+
+TEST(Joints2D, AnchoredJointsGiveTheirAnchorsInWorldSpace) {
+    World world;
+    Rigidbody2D* hook = MakeDynamicBox2D("hook", {1, 5, 0});
+    hook->transform()->SetEulerAngles({0, 0, 90});
+    Rigidbody2D* load = MakeDynamicBox2D("load", {0, 3, 0});
+    AnchoredJoint2D* joint = hook->gameObject()->AddComponent<SpringJoint2D>();
+    joint->anchor = {1, 0};
+    joint->connectedAnchor = {0.5f, 0.25f};
+    EXPECT_NEAR(joint->WorldAnchor().x, 1, 1e-5f) << "turned a quarter: local x points up";
+    EXPECT_NEAR(joint->WorldAnchor().y, 6, 1e-5f);
+    EXPECT_EQ(joint->WorldConnectedAnchor(), Vector2(0.5f, 0.25f)) << "a world point alone";
+    joint->SetConnectedBody(load);
+    EXPECT_EQ(joint->WorldConnectedAnchor(), Vector2(0.5f, 3.25f));
 }
 
 TEST(Joints2D, SpringWithoutConnectedBodyHangsFromAWorldPoint) {

@@ -63,6 +63,26 @@ TEST(Material, CopiesAreIndependent) {
     EXPECT_EQ(RuntimeAssets::Current().LiveCount(), 0u);
 }
 
+TEST(Material, CopyingPropertiesReplacesShaderAndValuesButKeepsTheName) {
+    World world;
+    Material source("UI/Stencil", "source");
+    source.SetInt("_StencilComp", 6);
+    source.SetColor("_Tint", Color::red());
+    Material target(Material::kDefaultShader, "target");
+    target.SetFloat("_Old", 2);
+    target.CopyPropertiesFromMaterial(source);
+    EXPECT_EQ(target.name(), "target");
+    EXPECT_EQ(target.shaderName(), "UI/Stencil");
+    EXPECT_EQ(target.GetInt("_StencilComp"), 6);
+    EXPECT_EQ(target.GetColor("_Tint"), Color::red());
+    EXPECT_FALSE(target.HasProperty("_Old"));
+    source.SetInt("_StencilComp", 3);
+    EXPECT_EQ(target.GetInt("_StencilComp"), 6) << "a copy, not a view";
+    target.ClearProperties();
+    EXPECT_EQ(target.shaderName(), Material::kDefaultShader);
+    EXPECT_FALSE(target.HasProperty("_StencilComp"));
+}
+
 TEST(Material, RendererMaterialIsAPrivateCopyOfTheSharedOne) {
     World world;
     Material shared("Sprites/Default", "shared");

@@ -6,7 +6,9 @@
 
 #include "UITestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/PlaceholderSprites.h"
+#include "engine/render/Raster.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RuntimeAssets.h"
 #include "engine/testing/World.h"
@@ -116,6 +118,53 @@ TEST(UIRenderer, MaskShowsItsSubtreeOnlyWhereItsSpriteIsOpaque) {
     MakeImage("Over", maskImage->transform(), Centred({400, 400}, {300, 0}), Color::red());
     EXPECT_EQ(PixelAt({540 + 195, 960 + 120}), kBlack) << "past the mask's edge";
     EXPECT_EQ(UIRaycast({540 + 300, 960}).size(), 0u) << "ray casts stop at the mask's rectangle";
+}
+
+/// Draws only where the masks above it are not drawn: the test a material can ask for.
+class OutsideMaskImage : public Image {
+public:
+    int rebuilds = 0;
+    Material* GetModifiedMaterial(Material* baseMaterial) override {
+        ++rebuilds;
+        Material* masked = Image::GetModifiedMaterial(baseMaterial);
+        if (!own) own = std::make_unique<Material>();
+        if (masked) own->CopyPropertiesFromMaterial(*masked);
+        own->SetInt("_StencilComp", static_cast<int>(StencilCompare::NotEqual));
+        return own.get();
+    }
+    std::unique_ptr<Material> own;
+};
+
+TEST(UIRenderer, UnderAMaskTheMaterialCarriesTheMaskTestAndAMaterialMayReplaceIt) {
+    World world;
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* maskImage = MakeImage("Mask", canvas->transform(), Centred({200, 200}));
+    maskImage->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    Image* inside = MakeImage("Inside", maskImage->transform(), Centred({100, 100}), Color::red());
+    GameObject* go = GameObject::Create<RectTransform>("Outside", maskImage->transform());
+    auto* outside = go->AddComponent<OutsideMaskImage>();
+    outside->rectTransform()->SetSizeDelta({600, 600});
+    outside->color = Color::green();
+    outside->transform()->SetAsFirstSibling();
+
+    EXPECT_EQ(PixelAt({540, 960}), kRed) << "the plain child draws inside the mask";
+    EXPECT_EQ(PixelAt({540 + 75, 960}), kBlack) << "the other leaves the mask's inside alone";
+    EXPECT_EQ(PixelAt({540 + 150, 960}), kGreen) << "and draws outside it";
+    EXPECT_EQ(PixelAt({540 + 250, 960}), kGreen);
+    EXPECT_EQ(PixelAt({540 + 350, 960}), kBlack) << "past its own rectangle";
+
+    Material* chain = inside->MaterialForRendering(1);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->GetInt("_Stencil"), 1);
+    EXPECT_EQ(chain->GetInt("_StencilComp"), static_cast<int>(StencilCompare::Equal));
+    EXPECT_EQ(inside->MaterialForRendering(0), nullptr) << "outside masks: the plain look";
+
+    const int built = outside->rebuilds;
+    (void)PixelAt({0, 0});
+    EXPECT_EQ(outside->rebuilds, built) << "a settled graphic does not rebuild its material";
+    outside->SetMaterialDirty();
+    (void)PixelAt({0, 0});
+    EXPECT_EQ(outside->rebuilds, built + 1);
 }
 
 TEST(UIRenderer, SlicedImagesKeepTheirBordersAndPreserveAspectFits) {
