@@ -25,16 +25,8 @@ void DraggableRigidbody2D::OnMouseDown() {
     _offset = _rb->position() - p;
     _cachedGravityScale = _rb->gravityScale();
     if (!_rb->isKinematic() && _rb->simulated()) {
-        if (!_targetJoint) {
-            _targetJoint = gameObject()->AddComponent<engine::TargetJoint2D>();
-            _targetJoint->SetAutoConfigureTarget(false);
-        }
-        _targetJoint->target = p;
-        _targetJoint->anchor = engine::Vector2(transform()->InverseTransformPoint(p));
-        _targetJoint->maxForce = maxForce;
-        _targetJoint->dampingRatio = dampingRatio;
-        _targetJoint->frequency = frequency;
-        _targetJoint->SetEnabled(true);
+        Rigidbody2DDrag::PrepareTargetJoint(_targetJoint, *gameObject(), p, maxForce, dampingRatio,
+                                            frequency);
         _rb->SetFreezeRotation(isFreezeRotationOnDrag);
         if (isUseCenterOfMassAsDragPoint)
             _rb->SetCenterOfMass(engine::Vector2(transform()->InverseTransformPoint(p)));
@@ -49,12 +41,10 @@ void DraggableRigidbody2D::OnMouseDrag() {
 
 void DraggableRigidbody2D::Release() {
     if (!_isDragging) return;
-    _rb->SetGravityScale(_cachedGravityScale);
-    if (_targetJoint) _targetJoint->SetEnabled(false);
     _isDragging = false;
-    _rb->SetFreezeRotation(_isFreezeRotationOrigin);
-    _rb->SetVelocity(Rigidbody2DDrag::ReleaseVelocity(_rb->velocity(), velocityMulOnEndRelease,
-                                                      clampVelocityOnEndRelease));
+    Rigidbody2DDrag::RestoreOnRelease(*_rb, _cachedGravityScale, _targetJoint.get(),
+                                      _isFreezeRotationOrigin, velocityMulOnEndRelease,
+                                      clampVelocityOnEndRelease);
     OnEndDrag.Invoke();
 }
 

@@ -59,12 +59,10 @@ void DraggableRigidbody2DJoint::OnMouseDrag() {
 
 void DraggableRigidbody2DJoint::Release() {
     if (!_isDragging) return;
-    _rb->SetGravityScale(_cachedGravityScale);
-    if (_joint) _joint->SetEnabled(false);
     _isDragging = false;
-    _rb->SetFreezeRotation(_originalFreezeRotation);
-    _rb->SetVelocity(Rigidbody2DDrag::ReleaseVelocity(_rb->velocity(), velocityMulOnEndRelease,
-                                                      clampVelocityOnEndRelease));
+    Rigidbody2DDrag::RestoreOnRelease(*_rb, _cachedGravityScale, _joint.get(),
+                                      _originalFreezeRotation, velocityMulOnEndRelease,
+                                      clampVelocityOnEndRelease);
     UpdateJointOnEndDrag();
     OnEndDrag.Invoke(this);
 }

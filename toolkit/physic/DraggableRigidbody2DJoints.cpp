@@ -1,6 +1,7 @@
 #include "toolkit/physic/DraggableRigidbody2DJoints.h"
 
 #include "engine/object/Transform.h"
+#include "toolkit/physic/Rigidbody2DDrag.h"
 
 namespace game {
 
@@ -36,18 +37,8 @@ void DraggableRigidbody2DSpringJoint::OnDestroy() {
 }
 
 engine::Joint2D* DraggableRigidbody2DTargetJoint::SetUpJoint() {
-    if (!joint) {
-        joint = gameObject()->AddComponent<engine::TargetJoint2D>();
-        joint->SetAutoConfigureTarget(false);
-    }
-    const engine::Vector2 p = GetMouseWorldPos();
-    joint->target = p;
-    joint->anchor = engine::Vector2(transform()->InverseTransformPoint(p));
-    joint->maxForce = maxForce;
-    joint->dampingRatio = dampingRatio;
-    joint->frequency = frequency;
-    joint->SetEnabled(true);
-    return joint.get();
+    return Rigidbody2DDrag::PrepareTargetJoint(joint, *gameObject(), GetMouseWorldPos(), maxForce,
+                                               dampingRatio, frequency);
 }
 
 void DraggableRigidbody2DTargetJoint::OnUpdateDraggingDynamic() { joint->target = GetMouseWorldPos(); }

@@ -4,6 +4,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/Transform.h"
 #include "engine/routine/Waits.h"
 
 namespace game::Rigidbody2DDrag {
@@ -16,6 +17,30 @@ float ShorterTurn(float from, float to) {
 engine::Vector2 ReleaseVelocity(engine::Vector2 velocity, float multiplier, float maxSpeed) {
     velocity *= multiplier;
     return maxSpeed > 0 ? engine::Vector2::ClampMagnitude(velocity, maxSpeed) : velocity;
+}
+
+engine::TargetJoint2D* PrepareTargetJoint(engine::Ref<engine::TargetJoint2D>& joint,
+                                          engine::GameObject& owner, engine::Vector2 pick,
+                                          float maxForce, float dampingRatio, float frequency) {
+    if (!joint) {
+        joint = owner.AddComponent<engine::TargetJoint2D>();
+        joint->SetAutoConfigureTarget(false);
+    }
+    joint->target = pick;
+    joint->anchor = engine::Vector2(owner.transform()->InverseTransformPoint(pick));
+    joint->maxForce = maxForce;
+    joint->dampingRatio = dampingRatio;
+    joint->frequency = frequency;
+    joint->SetEnabled(true);
+    return joint.get();
+}
+
+void RestoreOnRelease(engine::Rigidbody2D& body, float gravityScale, engine::Joint2D* joint,
+                      bool freezeRotation, float velocityMultiplier, float maxSpeed) {
+    body.SetGravityScale(gravityScale);
+    if (joint) joint->SetEnabled(false);
+    body.SetFreezeRotation(freezeRotation);
+    body.SetVelocity(ReleaseVelocity(body.velocity(), velocityMultiplier, maxSpeed));
 }
 
 engine::Routine IERotateToSpecificAngle(engine::Ref<engine::Rigidbody2D> body, float angle,
