@@ -141,9 +141,9 @@ void UIRenderer::DrawList(const Graphic& graphic, const NodeState& state, Color 
     // Drawing keeps the graphic's material cache current, so the renderer may rebuild it.
     const std::optional<StencilState> materialStencil =
         stencilOp ? std::nullopt
-                  : MaterialStencil(const_cast<Graphic&>(graphic).MaterialForRendering(
-                                        state.stencilDepth),
-                                    state.stencilDepth, stencil_);
+                  : MaterialStencil(
+                        const_cast<Graphic&>(graphic).MaterialForRendering(state.stencilDepth),
+                        state.stencilDepth, stencil_);
     const auto stencilFor = [&](uint8_t depth, StencilOp op) {
         // Depth 0 with nothing to write needs no test at all: the whole stencil is 0 there.
         if (depth == 0 && op == StencilOp::Keep) return StencilState{};

@@ -14,8 +14,7 @@ void LoopAnimSpriteRendererFade::OnEnable() {
 
 void LoopAnimSpriteRendererFade::Update() {
     engine::Color color = _color;
-    color.a = alphaCurve.Evaluate(
-        LoopAnimClock::FractionalPhase(engine::Time::time(), timeOffset, cycleDuration));
+    color.a = alphaCurve.Evaluate(LoopAnimClock::FractionalPhase(engine::Time::time(), timeOffset, cycleDuration));
     _renderer->color = color;
 }
 
@@ -26,8 +25,8 @@ void LoopAnimUIFade::Awake() {
 
 void LoopAnimUIFade::Update() {
     engine::Color color = _color;
-    color.a = alphaCurve.Evaluate(
-        LoopAnimClock::FractionalPhase(LoopAnimClock::Now(!isUseUnscaledTime), 0, cycleDuration));
+    color.a =
+        alphaCurve.Evaluate(LoopAnimClock::FractionalPhase(LoopAnimClock::Now(!isUseUnscaledTime), 0, cycleDuration));
     _graphic->color = color;
 }
 

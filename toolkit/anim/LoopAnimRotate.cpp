@@ -13,8 +13,7 @@ void LoopAnimRotate::OnEnable() {
 }
 
 void LoopAnimRotate::Update() {
-    const float phase =
-        LoopAnimClock::WrappedPhase(LoopAnimClock::Now(isUseScaleTime), timeOffset, cycleDuration);
+    const float phase = LoopAnimClock::WrappedPhase(LoopAnimClock::Now(isUseScaleTime), timeOffset, cycleDuration);
     _targetEuler.z = _originEulerZ + curveRotate.Evaluate(phase) * multiplier;
     _transform->SetLocalEulerAngles(_targetEuler);
 }
@@ -36,10 +35,9 @@ void LoopAnimRotateSeparatedAxis::OnEnable() {
 void LoopAnimRotateSeparatedAxis::Update() {
     using LoopAnimClock::WrappedPhase;
     const float t = LoopAnimClock::Now(isUseScaleTime);
-    _targetEuler = {
-        _originEuler.x + curveX.Evaluate(WrappedPhase(t, timeOffset.x, cycleDuration.x)),
-        _originEuler.y + curveY.Evaluate(WrappedPhase(t, timeOffset.y, cycleDuration.y)),
-        _originEuler.z + curveZ.Evaluate(WrappedPhase(t, timeOffset.z, cycleDuration.z))};
+    _targetEuler = {_originEuler.x + curveX.Evaluate(WrappedPhase(t, timeOffset.x, cycleDuration.x)),
+                    _originEuler.y + curveY.Evaluate(WrappedPhase(t, timeOffset.y, cycleDuration.y)),
+                    _originEuler.z + curveZ.Evaluate(WrappedPhase(t, timeOffset.z, cycleDuration.z))};
     _transform->SetLocalEulerAngles(_targetEuler);
 }
 

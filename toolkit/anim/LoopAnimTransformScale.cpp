@@ -11,8 +11,8 @@ void LoopAnimTransformScale::OnEnable() {
 }
 
 void LoopAnimTransformScale::Update() {
-    const float c = scaleCurve.Evaluate(LoopAnimClock::FractionalPhase(
-        LoopAnimClock::Now(isUseScaleTime), timeOffset, cycleDuration));
+    const float c = scaleCurve.Evaluate(
+        LoopAnimClock::FractionalPhase(LoopAnimClock::Now(isUseScaleTime), timeOffset, cycleDuration));
     _transform->SetLocalScale({c, c, c});
 }
 
@@ -30,10 +30,9 @@ void LoopAnimTransformScaleSeparatedAxis::OnEnable() {
 void LoopAnimTransformScaleSeparatedAxis::Update() {
     using LoopAnimClock::WrappedPhase;
     const float t = LoopAnimClock::Now(isUseScaleTime);
-    _targetScale = {
-        _originScale.x * curveX.Evaluate(WrappedPhase(t, timeOffset.x, cycleDuration.x)),
-        _originScale.y * curveY.Evaluate(WrappedPhase(t, timeOffset.y, cycleDuration.y)),
-        _originScale.z * curveZ.Evaluate(WrappedPhase(t, timeOffset.z, cycleDuration.z))};
+    _targetScale = {_originScale.x * curveX.Evaluate(WrappedPhase(t, timeOffset.x, cycleDuration.x)),
+                    _originScale.y * curveY.Evaluate(WrappedPhase(t, timeOffset.y, cycleDuration.y)),
+                    _originScale.z * curveZ.Evaluate(WrappedPhase(t, timeOffset.z, cycleDuration.z))};
     _transform->SetLocalScale(_targetScale);
 }
 

@@ -46,10 +46,8 @@ void PlayFxRepeatly::Trigger() {
     if (audioSource) AudioSourceExtension::PlaySfx(audioSource, clip.get(), volume, 0.2f);
     platform::Services::haptics().Play(haptic);
     ParticleSystemExtension::PlayIfExisted(vfx);
-    if (numLoop >= 0 && _countLoop >= numLoop)
-        SetEnabled(false);
-    else
-        _nextTimePlay = CurrentTime() + engine::Random::Range(intervalRange.x, intervalRange.y);
+    if (numLoop >= 0 && _countLoop >= numLoop) SetEnabled(false);
+    else _nextTimePlay = CurrentTime() + engine::Random::Range(intervalRange.x, intervalRange.y);
 }
 
 void PlayFxRepeatly::OnDisable() { ParticleSystemExtension::StopIfExisted(vfxLoop); }

@@ -22,15 +22,12 @@ engine::Vector2 ViewportPointToAngle(const engine::Camera& camera, engine::Vecto
     return {x * kDegToRad, y * kDegToRad};
 }
 
-engine::Vector3 ViewportToWorldPlanePoint(const engine::Camera& camera, float zDepth,
-                                          engine::Vector2 viewportPoint) {
+engine::Vector3 ViewportToWorldPlanePoint(const engine::Camera& camera, float zDepth, engine::Vector2 viewportPoint) {
     const engine::Vector2 angles = ViewportPointToAngle(camera, viewportPoint);
-    return camera.transform()->TransformPoint(
-        {std::tan(angles.x) * zDepth, std::tan(angles.y) * zDepth, zDepth});
+    return camera.transform()->TransformPoint({std::tan(angles.x) * zDepth, std::tan(angles.y) * zDepth, zDepth});
 }
 
-engine::Vector3 ScreenToWorldPlanePoint(const engine::Camera& camera, float zDepth,
-                                        engine::Vector3 screenPoint) {
+engine::Vector3 ScreenToWorldPlanePoint(const engine::Camera& camera, float zDepth, engine::Vector3 screenPoint) {
     const engine::Vector3 viewport = engine::Camera::main()->ScreenToViewportPoint(screenPoint);
     return ViewportToWorldPlanePoint(camera, zDepth, {viewport.x, viewport.y});
 }

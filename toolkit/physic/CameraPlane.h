@@ -15,8 +15,7 @@ namespace game::CameraPlane {
 [[nodiscard]] engine::Vector3 ViewportToWorldPlanePoint(const engine::Camera& camera, float zDepth,
                                                         engine::Vector2 viewportPoint);
 /// Radians off the camera's axis, horizontally and vertically, of a viewport point.
-[[nodiscard]] engine::Vector2 ViewportPointToAngle(const engine::Camera& camera,
-                                                   engine::Vector2 viewportPoint);
+[[nodiscard]] engine::Vector2 ViewportPointToAngle(const engine::Camera& camera, engine::Vector2 viewportPoint);
 /// atan(tan(angle) · proportion), degrees in and out.
 [[nodiscard]] float AngleProportion(float angle, float proportion);
 /// The point's depth in the camera's own space.

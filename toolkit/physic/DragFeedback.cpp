@@ -14,8 +14,7 @@ void DragFeedbackBase::PlayStartDrag() {
 
 void DragFeedbackBase::PlayEndDrag(const engine::Rigidbody2D* body) {
     if (audioSource && body)
-        audioSource->PlayOneShot(sfxEndDrag.get(),
-                                 sfxEndDragVolumeBySpeed.Evaluate(body->velocity().magnitude()));
+        audioSource->PlayOneShot(sfxEndDrag.get(), sfxEndDragVolumeBySpeed.Evaluate(body->velocity().magnitude()));
     platform::Services::haptics().Play(hapticEndDrag);
 }
 
@@ -59,8 +58,7 @@ void DraggableRigidbody2DJointFeedback::Start() {
     using Listener = engine::Action<DraggableRigidbody2DJoint*>;
     draggableObject->OnStartDrag.AddListener(
         Listener::Bind(this, &DraggableRigidbody2DJointFeedback::OnJointStartDrag));
-    draggableObject->OnEndDrag.AddListener(
-        Listener::Bind(this, &DraggableRigidbody2DJointFeedback::OnJointEndDrag));
+    draggableObject->OnEndDrag.AddListener(Listener::Bind(this, &DraggableRigidbody2DJointFeedback::OnJointEndDrag));
 }
 
 void DraggableRigidbody2DJointFeedback::OnDestroy() {
@@ -68,8 +66,7 @@ void DraggableRigidbody2DJointFeedback::OnDestroy() {
     using Listener = engine::Action<DraggableRigidbody2DJoint*>;
     draggableObject->OnStartDrag.RemoveListener(
         Listener::Bind(this, &DraggableRigidbody2DJointFeedback::OnJointStartDrag));
-    draggableObject->OnEndDrag.RemoveListener(
-        Listener::Bind(this, &DraggableRigidbody2DJointFeedback::OnJointEndDrag));
+    draggableObject->OnEndDrag.RemoveListener(Listener::Bind(this, &DraggableRigidbody2DJointFeedback::OnJointEndDrag));
 }
 
 }  // namespace game

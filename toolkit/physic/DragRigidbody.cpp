@@ -27,16 +27,14 @@ void DragRigidbody::HandleInputBegin(engine::Vector3 screenPosition) {
 
 void DragRigidbody::HandleInput(engine::Vector3 screenPosition) {
     if (!jointTrans) return;
-    jointTrans->SetPosition(
-        CameraPlane::ScreenToWorldPlanePoint(*engine::Camera::main(), dragDepth, screenPosition));
+    jointTrans->SetPosition(CameraPlane::ScreenToWorldPlanePoint(*engine::Camera::main(), dragDepth, screenPosition));
 }
 
 void DragRigidbody::HandleInputEnd(engine::Vector3) {
     if (jointTrans) engine::Object::Destroy(jointTrans->gameObject());
 }
 
-engine::Transform* DragRigidbody::AttachJoint(engine::Rigidbody* body,
-                                              engine::Vector3 attachmentPosition) {
+engine::Transform* DragRigidbody::AttachJoint(engine::Rigidbody* body, engine::Vector3 attachmentPosition) {
     engine::GameObject* point = engine::GameObject::Create("Attachment Point");
     point->transform()->SetPosition(attachmentPosition);
     point->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);

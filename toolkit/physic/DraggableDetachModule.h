@@ -20,8 +20,7 @@ namespace game {
 class DraggableDetachModule : public engine::Behaviour {
 public:
     float distanceDragCauseDetach = 3;
-    engine::AnimationCurve distanceReduceRateByDragDistanceRatio =
-        engine::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::AnimationCurve distanceReduceRateByDragDistanceRatio = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float _realDistanceDragCauseDetach = 0;
     engine::AnimationCurve dragMoveBeforeDetach = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float positionLerpSpeed = 0.5f;

@@ -10,10 +10,8 @@ using Listener = IDraggableLayerBehaviour::Listener;
 void DraggableObjectLayerBehaviour::Start() {
     _draggable = gameObject()->GetComponent<DraggableObject>();
     if (!_draggable) return;
-    _draggable->OnStartDrag.AddListener(
-        engine::Action<>::Bind(this, &DraggableObjectLayerBehaviour::RaiseDragStart));
-    _draggable->OnEndDrag.AddListener(
-        engine::Action<>::Bind(this, &DraggableObjectLayerBehaviour::RaiseEndStart));
+    _draggable->OnStartDrag.AddListener(engine::Action<>::Bind(this, &DraggableObjectLayerBehaviour::RaiseDragStart));
+    _draggable->OnEndDrag.AddListener(engine::Action<>::Bind(this, &DraggableObjectLayerBehaviour::RaiseEndStart));
 }
 
 // The drag component may outlive this one; it must not call back into it then.
@@ -21,15 +19,12 @@ void DraggableObjectLayerBehaviour::OnDestroy() {
     if (!_draggable) return;
     _draggable->OnStartDrag.RemoveListener(
         engine::Action<>::Bind(this, &DraggableObjectLayerBehaviour::RaiseDragStart));
-    _draggable->OnEndDrag.RemoveListener(
-        engine::Action<>::Bind(this, &DraggableObjectLayerBehaviour::RaiseEndStart));
+    _draggable->OnEndDrag.RemoveListener(engine::Action<>::Bind(this, &DraggableObjectLayerBehaviour::RaiseEndStart));
 }
 
 void DraggableObjectLayerBehaviour::SetSortOrder(int32_t value) {
-    if (sortingGroup)
-        sortingGroup->sortingOrder = value;
-    else if (spriteRenderer)
-        spriteRenderer->sortingOrder = value;
+    if (sortingGroup) sortingGroup->sortingOrder = value;
+    else if (spriteRenderer) spriteRenderer->sortingOrder = value;
 }
 
 void DraggableObjectLayerBehaviour::SetZPosition(float value) {
@@ -45,10 +40,8 @@ void DraggableGroupLayerControl::Start() {
         for (engine::Component* component : member->components()) {
             auto* behaviour = dynamic_cast<IDraggableLayerBehaviour*>(component);
             if (!behaviour) continue;
-            behaviour->AddOnDragStartListener(
-                Listener::Bind(this, &DraggableGroupLayerControl::OnDragStart));
-            behaviour->AddOnEndStartListener(
-                Listener::Bind(this, &DraggableGroupLayerControl::OnEndDrag));
+            behaviour->AddOnDragStartListener(Listener::Bind(this, &DraggableGroupLayerControl::OnDragStart));
+            behaviour->AddOnEndStartListener(Listener::Bind(this, &DraggableGroupLayerControl::OnEndDrag));
             _members.push_back({component, behaviour});
             break;
         }
@@ -61,10 +54,8 @@ void DraggableGroupLayerControl::Start() {
 void DraggableGroupLayerControl::OnDestroy() {
     for (const Member& member : _members) {
         if (!member.owner) continue;
-        member.behaviour->RemoveOnDragStartListener(
-            Listener::Bind(this, &DraggableGroupLayerControl::OnDragStart));
-        member.behaviour->RemoveOnEndStartListener(
-            Listener::Bind(this, &DraggableGroupLayerControl::OnEndDrag));
+        member.behaviour->RemoveOnDragStartListener(Listener::Bind(this, &DraggableGroupLayerControl::OnDragStart));
+        member.behaviour->RemoveOnEndStartListener(Listener::Bind(this, &DraggableGroupLayerControl::OnEndDrag));
     }
     _members.clear();
 }

@@ -13,14 +13,10 @@ engine::Vector3 DraggableModuleClamp::ClampToArea(engine::Vector3 position, engi
         lower = camera->ViewportToWorldPoint(lower);
         upper = camera->ViewportToWorldPoint(upper);
     }
-    if (position.x < lower.x)
-        position.x = lower.x;
-    else if (position.x > upper.x)
-        position.x = upper.x;
-    if (position.y < lower.y)
-        position.y = lower.y;
-    else if (position.y > upper.y)
-        position.y = upper.y;
+    if (position.x < lower.x) position.x = lower.x;
+    else if (position.x > upper.x) position.x = upper.x;
+    if (position.y < lower.y) position.y = lower.y;
+    else if (position.y > upper.y) position.y = upper.y;
     return position;
 }
 

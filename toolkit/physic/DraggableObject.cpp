@@ -7,9 +7,7 @@
 
 namespace game {
 
-engine::Vector3 DraggableObject::GetMouseWorldPos() const {
-    return PointerWorld::AtDepth(mZCoord);
-}
+engine::Vector3 DraggableObject::GetMouseWorldPos() const { return PointerWorld::AtDepth(mZCoord); }
 
 void DraggableObject::OnMouseDown() {
     if (isPreventDrag.Value() || _isDragging) return;
@@ -23,8 +21,7 @@ void DraggableObject::OnMouseDrag() {
     if (!_isDragging || engine::Time::timeScale() <= 0) return;
     engine::Vector3 position = GetMouseWorldPos() + mOffset;
     if (isClampPosition)
-        position = DraggableModuleClamp::ClampToArea(position, areaClampPosition,
-                                                     isClampRelativeToViewport);
+        position = DraggableModuleClamp::ClampToArea(position, areaClampPosition, isClampRelativeToViewport);
     transform()->SetPosition(position);
     OnDrag.Invoke();
 }

@@ -7,17 +7,13 @@
 namespace game {
 
 DraggableObjectAdvanced::DraggableObjectAdvanced()
-    : _blockDragModifiers(
-          std::make_unique<BoolModifierWithRegisteredSource>([this] { OnChangedCanDrag(); })) {}
+    : _blockDragModifiers(std::make_unique<BoolModifierWithRegisteredSource>([this] { OnChangedCanDrag(); })) {}
 
-void DraggableObjectAdvanced::SetBlockDragModifiers(
-    std::unique_ptr<BoolModifierWithRegisteredSource> modifiers) {
+void DraggableObjectAdvanced::SetBlockDragModifiers(std::unique_ptr<BoolModifierWithRegisteredSource> modifiers) {
     if (modifiers) _blockDragModifiers = std::move(modifiers);
 }
 
-engine::Vector3 DraggableObjectAdvanced::GetMouseWorldPos() const {
-    return PointerWorld::AtDepth(mZCoord);
-}
+engine::Vector3 DraggableObjectAdvanced::GetMouseWorldPos() const { return PointerWorld::AtDepth(mZCoord); }
 
 void DraggableObjectAdvanced::OnMouseDown() {
     if (!IsAllowDrag() || _isDragging) return;

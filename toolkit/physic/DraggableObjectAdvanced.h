@@ -28,8 +28,7 @@ public:
     engine::Ref<DraggableModuleClamp> clampModule;
     bool isNeedDetach = false;
     float distanceDragCauseDetach = 3;
-    engine::AnimationCurve distanceReduceRateByDragDistanceRatio =
-        engine::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::AnimationCurve distanceReduceRateByDragDistanceRatio = engine::AnimationCurve::Linear(0, 0, 1, 1);
 
     /// Blocks picking while any source is registered; made with this component.
     [[nodiscard]] BoolModifierWithRegisteredSource& BlockDragModifiers() { return *_blockDragModifiers; }

@@ -27,8 +27,7 @@ void DraggableObjectEffect::OnDestroy() {
     _draggableObject->OnEndDrag.RemoveListener(engine::Action<>::Bind(this, &DraggableObjectEffect::OnRelease));
 }
 
-void DraggableObjectEffect::SetTargets(engine::Vector3 offset, float rotation, engine::Color color,
-                                       float scale) {
+void DraggableObjectEffect::SetTargets(engine::Vector3 offset, float rotation, engine::Color color, float scale) {
     _desiredOffsetPosition = offset;
     _desiredRotation = engine::Quaternion::Euler(0, 0, rotation);
     _desiredColor = color;
@@ -49,8 +48,8 @@ void DraggableObjectEffect::Update() {
     if (engine::Time::time() >= _timeStartLerp + durationLerp) return;
     const float t = std::clamp(lerpSpeed * engine::Time::deltaTime() * 50, 0.0f, 1.0f);
     engine::Transform* sprite = spriteRenderer->transform();
-    sprite->SetPosition(engine::Vector3::Lerp(
-        sprite->position(), _draggableObject->transform()->position() + _desiredOffsetPosition, t));
+    sprite->SetPosition(engine::Vector3::Lerp(sprite->position(),
+                                              _draggableObject->transform()->position() + _desiredOffsetPosition, t));
     spriteRenderer->color = engine::Color::Lerp(spriteRenderer->color, _desiredColor, t);
     sprite->SetLocalScale(engine::Vector3::Lerp(sprite->localScale(), _desiredScale, t));
     sprite->SetLocalRotation(engine::Quaternion::Lerp(sprite->localRotation(), _desiredRotation, t));

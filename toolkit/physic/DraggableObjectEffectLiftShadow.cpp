@@ -16,26 +16,21 @@ engine::Quaternion AboutZ(float degrees) { return engine::Quaternion::Euler(0, 0
 void DraggableObjectEffectLiftShadow::Start() {
     _listened = gameObject()->GetComponent<DraggableObject>();
     if (_listened) {
-        _listened->OnStartDrag.AddListener(
-            engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnStartDrag));
-        _listened->OnEndDrag.AddListener(
-            engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnEndDrag));
+        _listened->OnStartDrag.AddListener(engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnStartDrag));
+        _listened->OnEndDrag.AddListener(engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnEndDrag));
     }
     _originPos = _liftTransform ? _liftTransform->localPosition() : engine::Vector3();
     // Read and later written as the local angle, so a turned parent does not add to it.
     _originAngle = _rotateTransform ? _rotateTransform->localEulerAngles().z : 0;
     _originScale = _scaleTransform ? _scaleTransform->localScale() : engine::Vector3(1, 1, 1);
-    _originShadowScale =
-        _shadowTransform ? _shadowTransform->localScale() : engine::Vector3(1, 1, 1);
+    _originShadowScale = _shadowTransform ? _shadowTransform->localScale() : engine::Vector3(1, 1, 1);
     _originShadowAlpha = _shadowRenderer ? _shadowRenderer->color.a : 1;
 }
 
 void DraggableObjectEffectLiftShadow::OnDestroy() {
     if (!_listened) return;
-    _listened->OnStartDrag.RemoveListener(
-        engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnStartDrag));
-    _listened->OnEndDrag.RemoveListener(
-        engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnEndDrag));
+    _listened->OnStartDrag.RemoveListener(engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnStartDrag));
+    _listened->OnEndDrag.RemoveListener(engine::Action<>::Bind(this, &DraggableObjectEffectLiftShadow::OnEndDrag));
 }
 
 void DraggableObjectEffectLiftShadow::OnStartDrag() {
@@ -48,8 +43,7 @@ void DraggableObjectEffectLiftShadow::OnStartDrag() {
 void DraggableObjectEffectLiftShadow::OnEndDrag() {
     StopCoroutine(_corTween);
     _corTween = StartCoroutine(IETweenNormal());
-    AudioSourceExtension::PlaySfx(_generalConfig.audioSource, _generalConfig.sfxRelease.get(), 1,
-                                  0.2f);
+    AudioSourceExtension::PlaySfx(_generalConfig.audioSource, _generalConfig.sfxRelease.get(), 1, 0.2f);
     platform::Services::haptics().Play(_generalConfig.hapticRelease);
 }
 
@@ -57,10 +51,8 @@ void DraggableObjectEffectLiftShadow::OnDisable() {
     StopCoroutine(_corTween);
     _corTween = {};
     if (!started()) return;  // no rest pose read yet
-    if (_draggable && _draggable->IsDragging())
-        SetDragImmediate();
-    else
-        SetNormalImmediate();
+    if (_draggable && _draggable->IsDragging()) SetDragImmediate();
+    else SetNormalImmediate();
 }
 
 float DraggableObjectEffectLiftShadow::DrawTilt() const {
@@ -72,8 +64,7 @@ float DraggableObjectEffectLiftShadow::DrawTilt() const {
 
 DraggableObjectEffectLiftShadow::Pose DraggableObjectEffectLiftShadow::DragPose(float tilt) const {
     return {_originPos + engine::Vector3(0, _generalConfig.liftHeightOnDrag, 0), _originAngle + tilt,
-            _originScale * _generalConfig.scaleMulOnDrag,
-            _originShadowScale * _generalConfig.shadowScaleMulOnDrag,
+            _originScale * _generalConfig.scaleMulOnDrag, _originShadowScale * _generalConfig.shadowScaleMulOnDrag,
             _originShadowAlpha * _generalConfig.shadowAlphaMulOnDrag};
 }
 
@@ -124,17 +115,16 @@ engine::Routine DraggableObjectEffectLiftShadow::Tween(Pose target, bool toDrag)
             _liftTransform->SetLocalPosition(
                 engine::Vector3::LerpUnclamped(_liftTransform->localPosition(), target.lift, t));
         if (_rotateTransform)
-            _rotateTransform->SetLocalRotation(engine::Quaternion::SlerpUnclamped(
-                _rotateTransform->localRotation(), AboutZ(target.angle), t));
+            _rotateTransform->SetLocalRotation(
+                engine::Quaternion::SlerpUnclamped(_rotateTransform->localRotation(), AboutZ(target.angle), t));
         if (_scaleTransform)
             _scaleTransform->SetLocalScale(
                 engine::Vector3::LerpUnclamped(_scaleTransform->localScale(), target.scale, t));
         if (_shadowTransform)
-            _shadowTransform->SetLocalScale(engine::Vector3::LerpUnclamped(
-                _shadowTransform->localScale(), target.shadowScale, t));
+            _shadowTransform->SetLocalScale(
+                engine::Vector3::LerpUnclamped(_shadowTransform->localScale(), target.shadowScale, t));
         if (_shadowRenderer)
-            _shadowRenderer->color =
-                engine::Color::LerpUnclamped(_shadowRenderer->color, shadowTarget, t);
+            _shadowRenderer->color = engine::Color::LerpUnclamped(_shadowRenderer->color, shadowTarget, t);
         (toDrag ? onTweenDrag : onTweenNormal).Invoke();
         co_await engine::NextFrame();
     }

@@ -25,11 +25,9 @@ void DraggableRigidbody2D::OnMouseDown() {
     _offset = _rb->position() - p;
     _cachedGravityScale = _rb->gravityScale();
     if (!_rb->isKinematic() && _rb->simulated()) {
-        Rigidbody2DDrag::PrepareTargetJoint(_targetJoint, *gameObject(), p, maxForce, dampingRatio,
-                                            frequency);
+        Rigidbody2DDrag::PrepareTargetJoint(_targetJoint, *gameObject(), p, maxForce, dampingRatio, frequency);
         _rb->SetFreezeRotation(isFreezeRotationOnDrag);
-        if (isUseCenterOfMassAsDragPoint)
-            _rb->SetCenterOfMass(engine::Vector2(transform()->InverseTransformPoint(p)));
+        if (isUseCenterOfMassAsDragPoint) _rb->SetCenterOfMass(engine::Vector2(transform()->InverseTransformPoint(p)));
         StartCoroutine(DragObject());
     }
     if (isRotateToSpecificAngleOnDrag) StartCoroutine(IERotateToSpecificAngle());
@@ -42,9 +40,8 @@ void DraggableRigidbody2D::OnMouseDrag() {
 void DraggableRigidbody2D::Release() {
     if (!_isDragging) return;
     _isDragging = false;
-    Rigidbody2DDrag::RestoreOnRelease(*_rb, _cachedGravityScale, _targetJoint.get(),
-                                      _isFreezeRotationOrigin, velocityMulOnEndRelease,
-                                      clampVelocityOnEndRelease);
+    Rigidbody2DDrag::RestoreOnRelease(*_rb, _cachedGravityScale, _targetJoint.get(), _isFreezeRotationOrigin,
+                                      velocityMulOnEndRelease, clampVelocityOnEndRelease);
     OnEndDrag.Invoke();
 }
 
@@ -66,8 +63,7 @@ engine::Routine DraggableRigidbody2D::DragObject() {
 }
 
 engine::Routine DraggableRigidbody2D::IERotateToSpecificAngle() {
-    return Rigidbody2DDrag::IERotateToSpecificAngle(_rb, specificAngle,
-                                                    durationRotateToSpecificAngle, angularLerpEase,
+    return Rigidbody2DDrag::IERotateToSpecificAngle(_rb, specificAngle, durationRotateToSpecificAngle, angularLerpEase,
                                                     [this] { return _isDragging; });
 }
 

@@ -18,9 +18,7 @@ void DraggableRigidbody2DJoint::Awake() {
     _originalFreezeRotation = _rb->freezeRotation();
 }
 
-engine::Vector2 DraggableRigidbody2DJoint::GetMouseWorldPos() const {
-    return PointerWorld::Position2D();
-}
+engine::Vector2 DraggableRigidbody2DJoint::GetMouseWorldPos() const { return PointerWorld::Position2D(); }
 
 void DraggableRigidbody2DJoint::OnMouseDown() {
     if (isPreventDrag.Value() || _isDragging) return;
@@ -38,8 +36,7 @@ void DraggableRigidbody2DJoint::OnMouseDown() {
     if (!_rb->isKinematic()) {
         _joint = SetUpJoint();
         _rb->SetFreezeRotation(isFreezeRotationOnDrag);
-        if (isUseCenterOfMassAsDragPoint)
-            _rb->SetCenterOfMass(engine::Vector2(transform()->InverseTransformPoint(p)));
+        if (isUseCenterOfMassAsDragPoint) _rb->SetCenterOfMass(engine::Vector2(transform()->InverseTransformPoint(p)));
         StartCoroutine(DragObject());
     }
     if (isRotateToSpecificAngleOnDrag) StartCoroutine(IERotateToSpecificAngle());
@@ -53,16 +50,14 @@ void DraggableRigidbody2DJoint::OnMouseDrag() {
         Release();
         return;
     }
-    if (maxDragDistance > 0 && engine::Vector2::Distance(_posStartDrag, q) > maxDragDistance)
-        Release();
+    if (maxDragDistance > 0 && engine::Vector2::Distance(_posStartDrag, q) > maxDragDistance) Release();
 }
 
 void DraggableRigidbody2DJoint::Release() {
     if (!_isDragging) return;
     _isDragging = false;
-    Rigidbody2DDrag::RestoreOnRelease(*_rb, _cachedGravityScale, _joint.get(),
-                                      _originalFreezeRotation, velocityMulOnEndRelease,
-                                      clampVelocityOnEndRelease);
+    Rigidbody2DDrag::RestoreOnRelease(*_rb, _cachedGravityScale, _joint.get(), _originalFreezeRotation,
+                                      velocityMulOnEndRelease, clampVelocityOnEndRelease);
     UpdateJointOnEndDrag();
     OnEndDrag.Invoke(this);
 }
@@ -86,8 +81,7 @@ engine::Routine DraggableRigidbody2DJoint::DragObject() {
 }
 
 engine::Routine DraggableRigidbody2DJoint::IERotateToSpecificAngle() {
-    return Rigidbody2DDrag::IERotateToSpecificAngle(_rb, specificAngle,
-                                                    durationRotateToSpecificAngle, angularLerpEase,
+    return Rigidbody2DDrag::IERotateToSpecificAngle(_rb, specificAngle, durationRotateToSpecificAngle, angularLerpEase,
                                                     [this] { return _isDragging; });
 }
 

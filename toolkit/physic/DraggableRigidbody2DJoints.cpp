@@ -26,9 +26,7 @@ engine::Joint2D* DraggableRigidbody2DSpringJoint::SetUpJoint() {
     return joint.get();
 }
 
-void DraggableRigidbody2DSpringJoint::OnUpdateDraggingDynamic() {
-    jointBody->MovePosition(GetMouseWorldPos());
-}
+void DraggableRigidbody2DSpringJoint::OnUpdateDraggingDynamic() { jointBody->MovePosition(GetMouseWorldPos()); }
 
 void DraggableRigidbody2DSpringJoint::UpdateJointOnEndDrag() { joint->SetConnectedBody(nullptr); }
 
@@ -37,8 +35,8 @@ void DraggableRigidbody2DSpringJoint::OnDestroy() {
 }
 
 engine::Joint2D* DraggableRigidbody2DTargetJoint::SetUpJoint() {
-    return Rigidbody2DDrag::PrepareTargetJoint(joint, *gameObject(), GetMouseWorldPos(), maxForce,
-                                               dampingRatio, frequency);
+    return Rigidbody2DDrag::PrepareTargetJoint(joint, *gameObject(), GetMouseWorldPos(), maxForce, dampingRatio,
+                                               frequency);
 }
 
 void DraggableRigidbody2DTargetJoint::OnUpdateDraggingDynamic() { joint->target = GetMouseWorldPos(); }

@@ -19,9 +19,8 @@ engine::Vector2 ReleaseVelocity(engine::Vector2 velocity, float multiplier, floa
     return maxSpeed > 0 ? engine::Vector2::ClampMagnitude(velocity, maxSpeed) : velocity;
 }
 
-engine::TargetJoint2D* PrepareTargetJoint(engine::Ref<engine::TargetJoint2D>& joint,
-                                          engine::GameObject& owner, engine::Vector2 pick,
-                                          float maxForce, float dampingRatio, float frequency) {
+engine::TargetJoint2D* PrepareTargetJoint(engine::Ref<engine::TargetJoint2D>& joint, engine::GameObject& owner,
+                                          engine::Vector2 pick, float maxForce, float dampingRatio, float frequency) {
     if (!joint) {
         joint = owner.AddComponent<engine::TargetJoint2D>();
         joint->SetAutoConfigureTarget(false);
@@ -35,17 +34,16 @@ engine::TargetJoint2D* PrepareTargetJoint(engine::Ref<engine::TargetJoint2D>& jo
     return joint.get();
 }
 
-void RestoreOnRelease(engine::Rigidbody2D& body, float gravityScale, engine::Joint2D* joint,
-                      bool freezeRotation, float velocityMultiplier, float maxSpeed) {
+void RestoreOnRelease(engine::Rigidbody2D& body, float gravityScale, engine::Joint2D* joint, bool freezeRotation,
+                      float velocityMultiplier, float maxSpeed) {
     body.SetGravityScale(gravityScale);
     if (joint) joint->SetEnabled(false);
     body.SetFreezeRotation(freezeRotation);
     body.SetVelocity(ReleaseVelocity(body.velocity(), velocityMultiplier, maxSpeed));
 }
 
-engine::Routine IERotateToSpecificAngle(engine::Ref<engine::Rigidbody2D> body, float angle,
-                                        float duration, engine::AnimationCurve ease,
-                                        std::function<bool()> isDragging) {
+engine::Routine IERotateToSpecificAngle(engine::Ref<engine::Rigidbody2D> body, float angle, float duration,
+                                        engine::AnimationCurve ease, std::function<bool()> isDragging) {
     const float start = engine::Time::fixedTime();
     const float from = body->rotation();
     const float turn = ShorterTurn(from, angle);

@@ -18,26 +18,23 @@ namespace game::Rigidbody2DDrag {
 [[nodiscard]] float ShorterTurn(float from, float to);
 
 /// The release velocity: times `multiplier`, then limited to `maxSpeed` when that is above 0.
-[[nodiscard]] engine::Vector2 ReleaseVelocity(engine::Vector2 velocity, float multiplier,
-                                              float maxSpeed);
+[[nodiscard]] engine::Vector2 ReleaseVelocity(engine::Vector2 velocity, float multiplier, float maxSpeed);
 
 /// The target joint of `owner` (added on first use, its target then left where it is set), set
 /// up and switched on to pull the owner's point at `pick` (world) toward `pick`.
-engine::TargetJoint2D* PrepareTargetJoint(engine::Ref<engine::TargetJoint2D>& joint,
-                                          engine::GameObject& owner, engine::Vector2 pick,
-                                          float maxForce, float dampingRatio, float frequency);
+engine::TargetJoint2D* PrepareTargetJoint(engine::Ref<engine::TargetJoint2D>& joint, engine::GameObject& owner,
+                                          engine::Vector2 pick, float maxForce, float dampingRatio, float frequency);
 
 /// What every release does to the body: the gravity scale and rotation lock back, the joint (if
 /// any) off, the velocity through ReleaseVelocity.
-void RestoreOnRelease(engine::Rigidbody2D& body, float gravityScale, engine::Joint2D* joint,
-                      bool freezeRotation, float velocityMultiplier, float maxSpeed);
+void RestoreOnRelease(engine::Rigidbody2D& body, float gravityScale, engine::Joint2D* joint, bool freezeRotation,
+                      float velocityMultiplier, float maxSpeed);
 
 /// On each physics step from the next one: turns the body by a physics rotation move from its
 /// angle at the start toward `angle` the shorter way, eased by `ease` over `duration` seconds
 /// of physics time. Ends, without snapping, when the time is up or `isDragging` turns false.
-[[nodiscard]] engine::Routine IERotateToSpecificAngle(engine::Ref<engine::Rigidbody2D> body,
-                                                      float angle, float duration,
-                                                      engine::AnimationCurve ease,
+[[nodiscard]] engine::Routine IERotateToSpecificAngle(engine::Ref<engine::Rigidbody2D> body, float angle,
+                                                      float duration, engine::AnimationCurve ease,
                                                       std::function<bool()> isDragging);
 
 }  // namespace game::Rigidbody2DDrag

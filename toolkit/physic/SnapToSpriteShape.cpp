@@ -19,12 +19,11 @@ void SnapToSpriteShape::Snap() {
 
     int start = 0, end = 0;
     engine::Vector2 normal;
-    const engine::Vector2 nearest =
-        SpriteShapeUtilities::GetNearestPointInShape(*shape, center, start, end, normal);
+    const engine::Vector2 nearest = SpriteShapeUtilities::GetNearestPointInShape(*shape, center, start, end, normal);
     if (flipNormal) normal = -normal;
     const engine::Vector2 at = nearest + normal * shape->colliderOffset;
-    snapTransform->SetPositionAndRotation(
-        {at.x, at.y, 0}, engine::Quaternion::LookRotation(engine::Vector3::forward(), normal));
+    snapTransform->SetPositionAndRotation({at.x, at.y, 0},
+                                          engine::Quaternion::LookRotation(engine::Vector3::forward(), normal));
 }
 
 }  // namespace game

@@ -5,25 +5,22 @@
 
 namespace game::SpriteShapeUtilities {
 
-engine::Vector2 GetNearestPointInShape(const engine::SpriteShapeController& shapeController,
-                                       engine::Vector2 point) {
+engine::Vector2 GetNearestPointInShape(const engine::SpriteShapeController& shapeController, engine::Vector2 point) {
     int start = 0, end = 0;
     engine::Vector2 normal;
     return GetNearestPointInShape(shapeController, point, start, end, normal);
 }
 
-engine::Vector2 GetNearestPointInShape(const engine::SpriteShapeController& shapeController,
-                                       engine::Vector2 point, int& nearestSegmentStartIndex,
-                                       int& nearestSegmentEndIndex, engine::Vector2& normal) {
+engine::Vector2 GetNearestPointInShape(const engine::SpriteShapeController& shapeController, engine::Vector2 point,
+                                       int& nearestSegmentStartIndex, int& nearestSegmentEndIndex,
+                                       engine::Vector2& normal) {
     normal = {0, 1};
     nearestSegmentStartIndex = nearestSegmentEndIndex = -1;
     const engine::Spline& spline = shapeController.spline();
     const engine::Transform* shape = shapeController.transform();
     const int count = spline.GetPointCount();
     if (count == 0) return point;
-    const auto worldPoint = [&](int i) {
-        return engine::Vector2(shape->TransformPoint(spline.GetPosition(i)));
-    };
+    const auto worldPoint = [&](int i) { return engine::Vector2(shape->TransformPoint(spline.GetPosition(i))); };
     if (count == 1) {
         nearestSegmentStartIndex = nearestSegmentEndIndex = 0;
         return worldPoint(0);
@@ -40,8 +37,7 @@ engine::Vector2 GetNearestPointInShape(const engine::SpriteShapeController& shap
         const engine::Vector2 direction = length > 0.00001f ? ab / length : engine::Vector2();
         float distanceToLine = 0, t = 0;
         engine::Vector2 projected;
-        GeometryUtilities::ProjectFromPointToLine(point, a, direction, distanceToLine, t,
-                                                  projected);
+        GeometryUtilities::ProjectFromPointToLine(point, a, direction, distanceToLine, t, projected);
         engine::Vector2 candidate = projected;
         float distance = distanceToLine;
         if (t < 0) {

@@ -14,8 +14,8 @@ namespace game::SpriteShapeUtilities {
                                                      engine::Vector2 point);
 /// The same, with the indices of the nearest segment's ends (-1 without points, both 0 with one)
 /// and its left-hand normal ((0, 1) without a segment). Of equally near segments the first wins.
-engine::Vector2 GetNearestPointInShape(const engine::SpriteShapeController& shapeController,
-                                       engine::Vector2 point, int& nearestSegmentStartIndex,
-                                       int& nearestSegmentEndIndex, engine::Vector2& normal);
+engine::Vector2 GetNearestPointInShape(const engine::SpriteShapeController& shapeController, engine::Vector2 point,
+                                       int& nearestSegmentStartIndex, int& nearestSegmentEndIndex,
+                                       engine::Vector2& normal);
 
 }  // namespace game::SpriteShapeUtilities

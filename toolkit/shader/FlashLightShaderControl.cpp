@@ -15,14 +15,11 @@ void FlashLightShaderControl::UpdateShaderProp() {
     const engine::Vector3 p = trackingLightSource->position();
     lightSourcePos.x = p.x;
     lightSourcePos.y = p.y;
-    const float theta =
-        trackingLightSource->eulerAngles().z * (std::numbers::pi_v<float> / 180.0f);
-    lightSourceScaleXYRotateCacheSinCosZW = {lightScale.x, lightScale.y, std::sin(-theta),
-                                             std::cos(-theta)};
+    const float theta = trackingLightSource->eulerAngles().z * (std::numbers::pi_v<float> / 180.0f);
+    lightSourceScaleXYRotateCacheSinCosZW = {lightScale.x, lightScale.y, std::sin(-theta), std::cos(-theta)};
     engine::Shader::SetGlobalVector(ShaderGlobalPropertyID_FlashLightPos, lightSourcePos);
-    engine::Shader::SetGlobalVector(
-        ShaderGlobalPropertyID_FlashLightSourceScaleXYRotateCacheSinCosZW,
-        lightSourceScaleXYRotateCacheSinCosZW);
+    engine::Shader::SetGlobalVector(ShaderGlobalPropertyID_FlashLightSourceScaleXYRotateCacheSinCosZW,
+                                    lightSourceScaleXYRotateCacheSinCosZW);
 }
 
 }  // namespace game

@@ -48,17 +48,13 @@ public:
 class ShaderPropertyColor : public ShaderProperty<engine::Color> {
 public:
     using ShaderProperty::Apply;
-    void Apply(int32_t id, const engine::Color& v) override {
-        engine::Shader::SetGlobalColor(id, v);
-    }
+    void Apply(int32_t id, const engine::Color& v) override { engine::Shader::SetGlobalColor(id, v); }
 };
 
 class ShaderPropertyVector4 : public ShaderProperty<engine::Vector4> {
 public:
     using ShaderProperty::Apply;
-    void Apply(int32_t id, const engine::Vector4& v) override {
-        engine::Shader::SetGlobalVector(id, v);
-    }
+    void Apply(int32_t id, const engine::Vector4& v) override { engine::Shader::SetGlobalVector(id, v); }
 };
 
 /// The texture is not owned.

@@ -93,8 +93,7 @@ protected:
                 continue;
             }
             state.SetAnimation(track, animation, false);
-            if (!(mayFreeze && config && Freezes(*config)))
-                state.AddEmptyAnimation(track, defaultMixDuration, 0);
+            if (!(mayFreeze && config && Freezes(*config))) state.AddEmptyAnimation(track, defaultMixDuration, 0);
         }
         if (playMode != PlayAnimGroupMode::REPLACE) return;
         for (size_t track = 0; track < marked.size(); ++track)
@@ -124,13 +123,10 @@ protected:
 
 private:
     static bool Freezes(const Config& config) {
-        if constexpr (requires { config.isFreezeAfterEnd; })
-            return config.isFreezeAfterEnd;
-        else
-            return false;
+        if constexpr (requires { config.isFreezeAfterEnd; }) return config.isFreezeAfterEnd;
+        else return false;
     }
-    static bool Same(const engine::skeleton::Animation& playing,
-                     const engine::skeleton::Animation* animation) {
+    static bool Same(const engine::skeleton::Animation& playing, const engine::skeleton::Animation* animation) {
         return &playing == animation;
     }
     static bool Same(const engine::skeleton::Animation& playing, const std::string& name) {

@@ -15,16 +15,15 @@ void SkeletalAnimManager::Awake() {
     SetupAnimDict();
 }
 
-void SkeletalAnimManager::PlayAnimGroup(const AnimAssetGroupConfig& animGroupConfig,
-                                        PlayAnimGroupMode playMode, float speed) {
+void SkeletalAnimManager::PlayAnimGroup(const AnimAssetGroupConfig& animGroupConfig, PlayAnimGroupMode playMode,
+                                        float speed) {
     engine::skeleton::AnimationState* state = StateOf(skeletonAnimation);
     if (animGroupConfig.animations.empty() || !state) return;
     PlayGroup(*state, animGroupConfig.animations, playMode, true);
     skeletonAnimation->timeScale = animGroupConfig.timeScale * speed;
 }
 
-void SkeletalAnimManager::PlayAnimGroup(const AnimGroupConfig& animGroupConfig,
-                                        PlayAnimGroupMode playMode) {
+void SkeletalAnimManager::PlayAnimGroup(const AnimGroupConfig& animGroupConfig, PlayAnimGroupMode playMode) {
     engine::skeleton::AnimationState* state = StateOf(skeletonAnimation);
     if (animGroupConfig.animations.empty() || !state) return;
     PlayGroup(*state, animGroupConfig.animations, playMode, false);

@@ -18,8 +18,7 @@ struct AnimAssetConfig {
     bool isFreezeAfterEnd = false;
 };
 
-class SkeletalAnimManager : public engine::Behaviour,
-                            public detail::SkeletalTrackGroups<AnimAssetConfig> {
+class SkeletalAnimManager : public engine::Behaviour, public detail::SkeletalTrackGroups<AnimAssetConfig> {
 public:
     using TrackAssetGroup = game::TrackAssetGroup<AnimAssetConfig>;
 
@@ -29,8 +28,7 @@ public:
 
     /// Plays a group of references; the skeleton component's time scale becomes the group's
     /// timeScale × speed. An empty group changes nothing.
-    void PlayAnimGroup(const AnimAssetGroupConfig& animGroupConfig, PlayAnimGroupMode playMode,
-                       float speed);
+    void PlayAnimGroup(const AnimAssetGroupConfig& animGroupConfig, PlayAnimGroupMode playMode, float speed);
     void PlayAnimGroup(const AnimAssetGroupConfig& animGroupConfig, float speed = 1) {
         PlayAnimGroup(animGroupConfig, PlayAnimGroupMode::REPLACE, speed);
     }

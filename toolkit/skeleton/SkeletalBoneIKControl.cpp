@@ -30,8 +30,7 @@ void SkeletalBoneIKControl::UpdateIK(engine::SkeletonAnimation* animated) {
     p.z = 0;
     const engine::Vector3 local = animated->transform()->InverseTransformPoint(p);
     const engine::Vector2 inSkeleton{local.x, local.y};
-    const engine::Vector2 inParent =
-        bone->parent() ? bone->parent()->WorldToLocal(inSkeleton) : inSkeleton;
+    const engine::Vector2 inParent = bone->parent() ? bone->parent()->WorldToLocal(inSkeleton) : inSkeleton;
     bone->x = inParent.x;
     bone->y = inParent.y;
     if (isBoneRotateControlByTarget) bone->rotation = target->localEulerAngles().z;

@@ -19,16 +19,14 @@ void UISkeletalAnimManager::SetupAnimDict() {
     BuildMaps();
 }
 
-void UISkeletalAnimManager::PlayAnimGroup(const AnimAssetGroupConfig& animGroupConfig,
-                                          PlayAnimGroupMode playMode) {
+void UISkeletalAnimManager::PlayAnimGroup(const AnimAssetGroupConfig& animGroupConfig, PlayAnimGroupMode playMode) {
     engine::skeleton::AnimationState* state = StateOf(skeletonGraphic);
     if (animGroupConfig.animations.empty() || !state) return;
     PlayGroup(*state, animGroupConfig.animations, playMode, false);
     skeletonGraphic->timeScale = animGroupConfig.timeScale;
 }
 
-void UISkeletalAnimManager::PlayAnimGroup(const AnimGroupConfig& animGroupConfig,
-                                          PlayAnimGroupMode playMode) {
+void UISkeletalAnimManager::PlayAnimGroup(const AnimGroupConfig& animGroupConfig, PlayAnimGroupMode playMode) {
     engine::skeleton::AnimationState* state = StateOf(skeletonGraphic);
     if (animGroupConfig.animations.empty() || !state) return;
     PlayGroup(*state, animGroupConfig.animations, playMode, false);

@@ -16,8 +16,7 @@ struct UIAnimAssetConfig {
     bool isLoop = false;
 };
 
-class UISkeletalAnimManager : public engine::Behaviour,
-                              public detail::SkeletalTrackGroups<UIAnimAssetConfig> {
+class UISkeletalAnimManager : public engine::Behaviour, public detail::SkeletalTrackGroups<UIAnimAssetConfig> {
 public:
     using AnimAssetConfig = UIAnimAssetConfig;
     using TrackAssetGroup = game::TrackAssetGroup<UIAnimAssetConfig>;

@@ -29,10 +29,10 @@ void AdjustVolumeByTouchSpeed::Update() {
     } else if (engine::Input::GetMouseButton(0)) {
         const engine::Vector2 screen = engine::Vector2(engine::Input::mousePosition());
         const engine::Camera* camera = engine::Camera::main();
-        const engine::Vector3 point = useViewportSpace ? camera->ScreenToViewportPoint(screen)
-                                                       : camera->ScreenToWorldPoint(screen);
-        if (point.x >= affectArea.xMin() && point.x < affectArea.xMax() &&
-            point.y >= affectArea.yMin() && point.y < affectArea.yMax()) {
+        const engine::Vector3 point =
+            useViewportSpace ? camera->ScreenToViewportPoint(screen) : camera->ScreenToWorldPoint(screen);
+        if (point.x >= affectArea.xMin() && point.x < affectArea.xMax() && point.y >= affectArea.yMin() &&
+            point.y < affectArea.yMax()) {
             // Both axes over the screen's width, so a vertical stroke counts as a horizontal one.
             const float width = static_cast<float>(engine::Screen::width());
             const float dt = engine::Time::deltaTime();

@@ -7,8 +7,7 @@
 namespace game {
 
 void CameraControlRotateAroundObject::Start() {
-    cameraRot = engine::Quaternion::LookRotation(mainCamera->transform()->forward(),
-                                                 engine::Vector3::up());
+    cameraRot = engine::Quaternion::LookRotation(mainCamera->transform()->forward(), engine::Vector3::up());
     const engine::Vector3 e = cameraRot.eulerAngles();
     // Euler angles come in 0..360: a camera pitched slightly up reads near 360, which the limits
     // would turn into the steepest look down.
@@ -43,15 +42,15 @@ void CameraControlRotateAroundObject::Update() {
 }
 
 void CameraControlRotateAroundObject::Zoom(const engine::Touch& first, const engine::Touch& second) {
-    const float before = engine::Vector2::Distance(first.position - first.deltaPosition,
-                                                   second.position - second.deltaPosition);
+    const float before =
+        engine::Vector2::Distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
     const float now = engine::Vector2::Distance(first.position, second.position);
     const float z = before - now;  // positive when the fingers close
     if (mainCamera->orthographic)
         mainCamera->orthographicSize = std::max(mainCamera->orthographicSize + z * orthoZoomSpeed, 0.1f);
     else
-        mainCamera->fieldOfView = std::clamp(mainCamera->fieldOfView + z * perspectiveZoomSpeed,
-                                             clampFOVZoom.x, clampFOVZoom.y);
+        mainCamera->fieldOfView =
+            std::clamp(mainCamera->fieldOfView + z * perspectiveZoomSpeed, clampFOVZoom.x, clampFOVZoom.y);
 }
 
 void CameraControlRotateAroundObject::LateUpdate() {

@@ -19,8 +19,8 @@ void CameraMatchWorldBound::AdjustCamera() {
     if (camera->orthographic) {
         const float s = fitsWidth ? w / a * 0.5f : h * 0.5f;
         camera->orthographicSize = s * scaleMul;
-        camera->transform()->SetPosition({quad.x + anchor.x * (w * 0.5f - a * s),
-                                          quad.y + anchor.y * (h * 0.5f - s), quad.z - 10});
+        camera->transform()->SetPosition(
+            {quad.x + anchor.x * (w * 0.5f - a * s), quad.y + anchor.y * (h * 0.5f - s), quad.z - 10});
         return;
     }
     engine::Vector3 position = camera->transform()->position();

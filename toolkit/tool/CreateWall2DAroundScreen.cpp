@@ -10,8 +10,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<const char*, 4> kWallNames{"Wall-TOP", "Wall-BOTTOM", "Wall-LEFT",
-                                                "Wall-RIGHT"};
+constexpr std::array<const char*, 4> kWallNames{"Wall-TOP", "Wall-BOTTOM", "Wall-LEFT", "Wall-RIGHT"};
 
 struct ScreenCorners {
     engine::Vector3 topLeft, topRight, bottomLeft, bottomRight;
@@ -42,8 +41,7 @@ void CreateWall2DAroundScreen::SetUpWall() {
 void CreateWall2DAroundScreen::CreateWall() {
     for (size_t k = 0; k < _wallColliders.size(); ++k) {
         engine::Ref<engine::BoxCollider2D>& wall = _wallColliders[k];
-        const bool enabled =
-            EnumMaskUtility::IsEnumPositive(wallDirectionEnableMask, static_cast<int32_t>(k));
+        const bool enabled = EnumMaskUtility::IsEnumPositive(wallDirectionEnableMask, static_cast<int32_t>(k));
         if (enabled && !wall) {
             engine::GameObject* go = engine::GameObject::Create(kWallNames[k], transform());
             wall = go->AddComponent<engine::BoxCollider2D>();
@@ -66,8 +64,8 @@ void CreateWall2DAroundScreen::UpdateWall() {
     };
     place(_wallColliders[0].get(), (c.topLeft.x + c.topRight.x) / 2, c.topRight.y + t / 2 + g,
           {c.topRight.x - c.topLeft.x + 2 * e, t});
-    place(_wallColliders[1].get(), (c.bottomLeft.x + c.bottomRight.x) / 2,
-          c.bottomLeft.y - t / 2 - g, {c.bottomRight.x - c.bottomLeft.x + 2 * e, t});
+    place(_wallColliders[1].get(), (c.bottomLeft.x + c.bottomRight.x) / 2, c.bottomLeft.y - t / 2 - g,
+          {c.bottomRight.x - c.bottomLeft.x + 2 * e, t});
     place(_wallColliders[2].get(), c.bottomLeft.x - t / 2 - g, (c.bottomLeft.y + c.topLeft.y) / 2,
           {t, c.topLeft.y - c.bottomLeft.y + 2 * e});
     place(_wallColliders[3].get(), c.topRight.x + t / 2 + g, (c.bottomRight.y + c.topRight.y) / 2,

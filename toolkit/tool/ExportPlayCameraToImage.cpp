@@ -23,14 +23,12 @@ int32_t NextFreeNumber(const std::filesystem::path& folder, const std::string& p
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-            !name.ends_with(".png"))
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 || !name.ends_with(".png"))
             continue;
         const std::string_view digits(name.data() + prefix.size(), name.size() - prefix.size() - 4);
         int32_t number = 0;
         const auto [end, result] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (result == std::errc() && end == digits.data() + digits.size() && number >= 0 &&
-            number < INT32_MAX)
+        if (result == std::errc() && end == digits.data() + digits.size() && number >= 0 && number < INT32_MAX)
             next = std::max(next, number + 1);
     }
     return next;
@@ -64,8 +62,7 @@ std::filesystem::path ExportPlayCameraToImage::Capture() {
     fileCounter = std::max(fileCounter, NextFreeNumber(folder, filePrefix));
     const std::filesystem::path path = folder / (filePrefix + std::to_string(fileCounter) + ".png");
     std::string why;
-    if (png.empty() ||
-        !engine::WriteFileAtomic(path, {reinterpret_cast<const char*>(png.data()), png.size()}, &why)) {
+    if (png.empty() || !engine::WriteFileAtomic(path, {reinterpret_cast<const char*>(png.data()), png.size()}, &why)) {
         engine::Log::Error("Could not save image to " + path.string() + (why.empty() ? "" : ": " + why));
         return {};
     }

@@ -23,13 +23,10 @@ public:
     ComponentOverrideWithRegisteredSource<engine::Transform> targets;
 
     /// Registers or replaces the source's target; the highest priority is followed.
-    void AddTarget(const engine::Object* registeredSource, engine::Transform* target,
-                   int32_t priority) {
+    void AddTarget(const engine::Object* registeredSource, engine::Transform* target, int32_t priority) {
         targets.AddModifier(registeredSource, target, static_cast<float>(priority));
     }
-    void RemoveTarget(const engine::Object* registeredSource) {
-        targets.RemoveModifier(registeredSource);
-    }
+    void RemoveTarget(const engine::Object* registeredSource) { targets.RemoveModifier(registeredSource); }
 
     /// Stands still while no target is registered or the winner has been destroyed.
     void LateUpdate() override;

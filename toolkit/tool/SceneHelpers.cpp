@@ -15,9 +15,8 @@ void DemoParticleGroup::UpdateLayout() {
     const engine::Vector3 origin = group->position();
     for (int i = 0; i < count; ++i) {
         const int row = i / columns, column = i % columns;
-        group->GetChild(i)->SetPosition(
-            origin + engine::Vector3(static_cast<float>(column) * _spacing.x,
-                                     -static_cast<float>(row) * _spacing.y, 0));
+        group->GetChild(i)->SetPosition(origin + engine::Vector3(static_cast<float>(column) * _spacing.x,
+                                                                 -static_cast<float>(row) * _spacing.y, 0));
     }
 }
 

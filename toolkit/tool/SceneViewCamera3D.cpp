@@ -16,8 +16,8 @@ void SceneViewCamera3D::OnEnable() {
     if (isEnabled && cursorToggleAllowed) SetCursorFree(false);
 }
 
-void SceneViewCamera3D::CheckMove(engine::KeyCode keyCode, engine::Vector3& deltaPosition,
-                                  engine::Vector3 direction, bool forceForward, bool forceBackward) {
+void SceneViewCamera3D::CheckMove(engine::KeyCode keyCode, engine::Vector3& deltaPosition, engine::Vector3 direction,
+                                  bool forceForward, bool forceBackward) {
     if (!engine::Input::GetKey(keyCode) && !forceForward && !forceBackward) return;
     moving = true;
     deltaPosition += direction;

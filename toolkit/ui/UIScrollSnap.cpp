@@ -18,8 +18,7 @@ engine::ScrollRect* UIScrollSnap::ScrollRect() {
 engine::RectTransform* UIScrollSnap::Content() { return ScrollRect()->content.get(); }
 engine::RectTransform* UIScrollSnap::Viewport() { return ScrollRect()->viewRect(); }
 int32_t UIScrollSnap::NumberOfPanels() const {
-    const engine::ScrollRect* scroll =
-        scrollRect ? scrollRect.get() : gameObject()->GetComponent<engine::ScrollRect>();
+    const engine::ScrollRect* scroll = scrollRect ? scrollRect.get() : gameObject()->GetComponent<engine::ScrollRect>();
     return scroll && scroll->content ? scroll->content->childCount() : 0;
 }
 
@@ -175,10 +174,8 @@ void UIScrollSnap::OnInfiniteScrolling(bool forceUpdate) {
         if (!_panels[i]) continue;
         const engine::Vector2 d = GetDisplacementFromCenter(static_cast<int32_t>(i));
         const float along = Horizontal() ? d.x : d.y;
-        if (along > half)
-            _panels[i]->SetAnchoredPosition(_panels[i]->anchoredPosition() - wrap);
-        else if (along < -half)
-            _panels[i]->SetAnchoredPosition(_panels[i]->anchoredPosition() + wrap);
+        if (along > half) _panels[i]->SetAnchoredPosition(_panels[i]->anchoredPosition() - wrap);
+        else if (along < -half) _panels[i]->SetAnchoredPosition(_panels[i]->anchoredPosition() + wrap);
     }
 }
 
@@ -207,10 +204,8 @@ void UIScrollSnap::OnDrag(engine::PointerEventData&) {
 
 void UIScrollSnap::OnEndDrag(engine::PointerEventData&) {
     isDragging = false;
-    if (Horizontal())
-        releaseDirection = velocity.x > 0 ? Direction::Right : Direction::Left;
-    else
-        releaseDirection = velocity.y > 0 ? Direction::Up : Direction::Down;
+    if (Horizontal()) releaseDirection = velocity.x > 0 ? Direction::Right : Direction::Left;
+    else releaseDirection = velocity.y > 0 ? Direction::Up : Direction::Down;
     releaseSpeed = velocity.magnitude();
 }
 
@@ -293,8 +288,7 @@ void UIScrollSnap::GoToPreviousPanel() {
 void UIScrollSnap::SnapToPanel() {
     if (!IsPanelIndex(_centeredPanel) || !_panels[static_cast<size_t>(_centeredPanel)]) return;
     engine::RectTransform* content = Content();
-    const engine::Vector2 target =
-        CenterOffset() - _panels[static_cast<size_t>(_centeredPanel)]->anchoredPosition();
+    const engine::Vector2 target = CenterOffset() - _panels[static_cast<size_t>(_centeredPanel)]->anchoredPosition();
     if (_panelToGoImmediate < 0) {
         const float t = std::clamp(snapSpeed * FrameTime(), 0.0f, 1.0f);
         content->SetAnchoredPosition(engine::Vector2::Lerp(content->anchoredPosition(), target, t));

@@ -137,9 +137,7 @@ public:
         return copy ? copy->GetComponent<T>() : nullptr;
     }
     engine::GameObject* AddToFront(const engine::Prefab& panelTemplate) { return Add(panelTemplate, 0); }
-    engine::GameObject* AddToBack(const engine::Prefab& panelTemplate) {
-        return Add(panelTemplate, NumberOfPanels());
-    }
+    engine::GameObject* AddToBack(const engine::Prefab& panelTemplate) { return Add(panelTemplate, NumberOfPanels()); }
     /// Destroys the panel at once; a bad index or no automatic layout is logged.
     void Remove(int32_t index);
     void RemoveFromFront() { Remove(0); }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Physics2DTestSupport.h"
 #include "engine/physics/2d/AnchoredJoint2D.h"
 #include "engine/physics/2d/SpringJoint2D.h"
 #include "engine/physics/2d/TargetJoint2D.h"
 #include "engine/testing/World.h"
-#include "Physics2DTestSupport.h"
 
 namespace engine::test {
 namespace {

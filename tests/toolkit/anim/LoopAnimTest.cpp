@@ -58,8 +58,7 @@ TEST(LoopAnimRotate, WritesTheAngleFromTheRealClockAbsolutelyAndRestoresItWhenDi
     for (int frame = 0; frame < 3; ++frame) {
         world.Step();
         const float phase = std::fmod(Time::unscaledTime() + 0.25f, 1.0f);
-        ExpectNear(go->transform()->localEulerAngles(), {10, 20, 30 + 100 * phase},
-                   "frame " + std::to_string(frame));
+        ExpectNear(go->transform()->localEulerAngles(), {10, 20, 30 + 100 * phase}, "frame " + std::to_string(frame));
         go->transform()->SetLocalEulerAngles({10, 20, 200});  // a frame's value never feeds the next
     }
     rotate->SetEnabled(false);
@@ -92,8 +91,7 @@ TEST(LoopAnimRotateSeparatedAxis, EachAxisFollowsItsOwnCycleAndRandomOffsetsAreD
     world.StepSeconds(1);
     const float t = Time::time();
     ExpectNear(go->transform()->localEulerAngles(),
-               {std::fmod(360 + 90 * std::fmod(t - 2.5f, 1.0f), 360.0f), 90 * std::fmod(t, 2.0f) / 2,
-                90 * t / 4},
+               {std::fmod(360 + 90 * std::fmod(t - 2.5f, 1.0f), 360.0f), 90 * std::fmod(t, 2.0f) / 2, 90 * t / 4},
                "the x phase is negative");
 
     rotate->isRandomOffset = true;
@@ -139,8 +137,7 @@ TEST(LoopAnimTransformFloating, FloatsAboutItsAnchorWithTheDefaultCurvesAndTakes
     });
     world.StepSeconds(0.5);
     const float phaseY = LoopAnimClock::FractionalPhase(Time::unscaledTime(), 1, 4);
-    ExpectNear(go->transform()->localPosition(),
-               {1, 2 + 2 * AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(phaseY), 3},
+    ExpectNear(go->transform()->localPosition(), {1, 2 + 2 * AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(phaseY), 3},
                "x stays on the flat default, y eases");
 
     go->transform()->SetLocalPosition({5, 5, 5});
@@ -182,8 +179,8 @@ TEST(LoopAnimVibratePosition, CirclesOnTheGameClockWithOffsetsDrawnAtEnable) {
     Time::SetTimeScale(0);
     world.StepFrames(5);  // the game clock stands, so does the bug
     const float t = Time::time();
-    ExpectNear(go->transform()->localPosition(),
-               {1 + 0.5f * std::cos(t * 3 + 1), 1 + 0.5f * std::sin(t * 3 + 2), 7}, "on the circle");
+    ExpectNear(go->transform()->localPosition(), {1 + 0.5f * std::cos(t * 3 + 1), 1 + 0.5f * std::sin(t * 3 + 2), 7},
+               "on the circle");
 }
 
 TEST(LoopAnimSpriteRendererFade, FadesOnTheGameClockKeepingTheColourAndLeavesTheLastAlpha) {
@@ -214,8 +211,8 @@ TEST(LoopAnimUIFade, RunsOnTheGameClockByDefaultWithTheColourReadWhenCreated) {
     GameObject* go = GameObject::Create<engine::RectTransform>("hint");
     auto* image = go->AddComponent<engine::Image>();
     image->color = {1, 0, 0, 1};
-    auto* fade = AddConfigured<LoopAnimUIFade>(
-        go, [](LoopAnimUIFade& f) { f.alphaCurve = AnimationCurve::Linear(0, 0, 1, 1); });
+    auto* fade =
+        AddConfigured<LoopAnimUIFade>(go, [](LoopAnimUIFade& f) { f.alphaCurve = AnimationCurve::Linear(0, 0, 1, 1); });
     image->color = {0, 1, 0, 1};  // read once, when created
     Time::SetTimeScale(0);
     world.StepFrames(4);
@@ -258,7 +255,6 @@ TEST_P(LoopAnimPoseTest, DisablingRestoresThePoseAndReEnablingTakesTheMovedOneAs
     ExpectNear(c.pose(go), moved, "the moved pose is the new rest");
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, LoopAnimPoseTest,
     ::testing::Values(
@@ -290,8 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                          });
                  },
                  [](GameObject* go) { return go->transform()->localScale(); }},
-        PoseCase{"Floating",
-                 [](GameObject* go) { return go->AddComponent<LoopAnimTransformFloating>(); },
+        PoseCase{"Floating", [](GameObject* go) { return go->AddComponent<LoopAnimTransformFloating>(); },
                  [](GameObject* go) { return go->transform()->localPosition(); }},
         PoseCase{"UIFloating",
                  [](GameObject* go) {
@@ -302,8 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameObject* go) {
                      return Vector3(static_cast<engine::RectTransform*>(go->transform())->anchoredPosition());
                  }},
-        PoseCase{"VibratePosition",
-                 [](GameObject* go) { return go->AddComponent<LoopAnimVibratePosition>(); },
+        PoseCase{"VibratePosition", [](GameObject* go) { return go->AddComponent<LoopAnimVibratePosition>(); },
                  [](GameObject* go) { return go->transform()->localPosition(); }}),
     [](const ::testing::TestParamInfo<PoseCase>& info) { return std::string(info.param.name); });
 

@@ -19,9 +19,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Time;
+using game::testing::AddConfigured;
 using platform::HapticCall;
 using platform::HapticType;
-using game::testing::AddConfigured;
 
 struct FeedbackFixture : ::testing::Test {
     engine::testing::World world;

@@ -47,8 +47,8 @@ struct DragFeedbackFixture : ::testing::Test {
         s->playOnAwake = false;
         return s;
     }();
-    DraggableObjectFeedback* feedback = game::testing::AddConfigured<DraggableObjectFeedback>(
-        go, [this](DraggableObjectFeedback& f) {
+    DraggableObjectFeedback* feedback =
+        game::testing::AddConfigured<DraggableObjectFeedback>(go, [this](DraggableObjectFeedback& f) {
             f.box = drag;
             f.audioSource = source;
             f.sfxStartDrag = pick.get();

@@ -225,9 +225,8 @@ TEST_P(ShorterTurnTest, TurnsAtMostHalfAWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, ShorterTurnTest,
-                         ::testing::Values(TurnCase{170, -170, 20}, TurnCase{-170, 170, -20},
-                                           TurnCase{0, 90, 90}, TurnCase{0, 270, -90},
-                                           TurnCase{10, 10, 0}, TurnCase{0, 180, 180}));
+                         ::testing::Values(TurnCase{170, -170, 20}, TurnCase{-170, 170, -20}, TurnCase{0, 90, 90},
+                                           TurnCase{0, 270, -90}, TurnCase{10, 10, 0}, TurnCase{0, 180, 180}));
 
 TEST_F(PhysicsDragFixture, TheSimpleBodyDragAlwaysSetsItsDragsAndOnlyJoinsSimulatedDynamicBodies) {
     auto* drag = MakeBox<DraggableRigidbody2D>({0, 0, 0});

@@ -17,8 +17,7 @@ using engine::SpriteShapeController;
 using engine::Vector2;
 using engine::Vector3;
 
-SpriteShapeController* MakeShape(const std::vector<Vector3>& points, Vector3 position = {},
-                                 float colliderOffset = 0) {
+SpriteShapeController* MakeShape(const std::vector<Vector3>& points, Vector3 position = {}, float colliderOffset = 0) {
     engine::BuildScope build;
     GameObject* go = GameObject::Create("ground");
     go->transform()->SetPosition(position);
@@ -53,13 +52,12 @@ TEST_P(NearestPointTest, FindsTheNearestPointOfTheStraightSegments) {
     EXPECT_NEAR(normal.y, c.normal.y, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Toolkit, NearestPointTest,
-    ::testing::Values(NearestCase{{3, -1}, {2, 0}, 1, 2, {0, 1}},         // past the end of a segment
-                      NearestCase{{0.5f, 1}, {0.5f, 0}, 0, 1, {0, 1}},    // above the first one
-                      NearestCase{{-1, -1}, {0, 0}, 0, 1, {0, 1}},        // before the start
-                      NearestCase{{3, 1}, {2, 1}, 2, 3, {-1, 0}},         // the rising segment
-                      NearestCase{{1, 1}, {1, 0}, 0, 1, {0, 1}}));        // a tie: the first segment
+INSTANTIATE_TEST_SUITE_P(Toolkit, NearestPointTest,
+                         ::testing::Values(NearestCase{{3, -1}, {2, 0}, 1, 2, {0, 1}},  // past the end of a segment
+                                           NearestCase{{0.5f, 1}, {0.5f, 0}, 0, 1, {0, 1}},  // above the first one
+                                           NearestCase{{-1, -1}, {0, 0}, 0, 1, {0, 1}},      // before the start
+                                           NearestCase{{3, 1}, {2, 1}, 2, 3, {-1, 0}},       // the rising segment
+                                           NearestCase{{1, 1}, {1, 0}, 0, 1, {0, 1}}));      // a tie: the first segment
 
 TEST(SpriteShapeUtilities, ShapesWithoutSegmentsAndTheShapesTransform) {
     engine::testing::World world;

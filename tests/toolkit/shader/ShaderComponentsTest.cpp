@@ -64,8 +64,8 @@ TEST(FlashLightShaderControl, SendsThePositionScaleAndTurnEveryFrame) {
     engine::testing::World world;
     GameObject* light = GameObject::Create("torch");
     light->transform()->SetPosition({3, -2, 5});
-    auto* control = AddConfigured<FlashLightShaderControl>(
-        GameObject::Create("flashlight"), [light](FlashLightShaderControl& f) {
+    auto* control =
+        AddConfigured<FlashLightShaderControl>(GameObject::Create("flashlight"), [light](FlashLightShaderControl& f) {
             f.trackingLightSource = light->transform();
             f.lightScale = {2, 0.5f};
         });
@@ -91,18 +91,18 @@ TEST(RenderersColorTransitionControl, OneProgressColoursSpritesImagesAndCamerasA
     auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
     engine::Gradient dusk;
     dusk.SetKeys({{Color::white(), 0}, {Color::blue(), 1}}, {{1, 0}, {1, 1}});
-    auto* control = AddConfigured<RenderersColorTransitionControl>(
-        GameObject::Create("dusk"), [&](RenderersColorTransitionControl& c) {
-            c._progress = 0.5f;
-            c._spriteRendererConfig.resize(1);
-            c._spriteRendererConfig[0].renderers = {sprite};
-            c._spriteRendererConfig[0].gradient = dusk;
-            c._imageUIConfig.resize(1);
-            c._imageUIConfig[0].renderers = {image};
-            c._imageUIConfig[0].gradient = dusk;
-            c._cameraConfig.renderers = {camera};
-            c._cameraConfig.gradient = dusk;
-        });
+    auto* control = AddConfigured<RenderersColorTransitionControl>(GameObject::Create("dusk"),
+                                                                   [&](RenderersColorTransitionControl& c) {
+                                                                       c._progress = 0.5f;
+                                                                       c._spriteRendererConfig.resize(1);
+                                                                       c._spriteRendererConfig[0].renderers = {sprite};
+                                                                       c._spriteRendererConfig[0].gradient = dusk;
+                                                                       c._imageUIConfig.resize(1);
+                                                                       c._imageUIConfig[0].renderers = {image};
+                                                                       c._imageUIConfig[0].gradient = dusk;
+                                                                       c._cameraConfig.renderers = {camera};
+                                                                       c._cameraConfig.gradient = dusk;
+                                                                   });
     const Color half{0.5f, 0.5f, 1, 1};
     EXPECT_EQ(sprite->color, half) << "coloured when enabled";
     EXPECT_EQ(image->color, half);

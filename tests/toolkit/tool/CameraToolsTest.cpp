@@ -54,12 +54,11 @@ TEST_P(CameraMatchTest, AnOrthographicCameraFitsOrFillsTheQuad) {
     EXPECT_EQ(camera->transform()->position(), Vector3(3, 4, -8)) << "centred, 10 in front";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Toolkit, CameraMatchTest,
-    ::testing::Values(MatchCase{CameraMatchWorldBound::ScaleMode::Fit, {20, 10}, 20},
-                      MatchCase{CameraMatchWorldBound::ScaleMode::Fill, {20, 10}, 5},
-                      MatchCase{CameraMatchWorldBound::ScaleMode::Fit, {2, 10}, 5},
-                      MatchCase{CameraMatchWorldBound::ScaleMode::Fill, {2, 10}, 2}));
+INSTANTIATE_TEST_SUITE_P(Toolkit, CameraMatchTest,
+                         ::testing::Values(MatchCase{CameraMatchWorldBound::ScaleMode::Fit, {20, 10}, 20},
+                                           MatchCase{CameraMatchWorldBound::ScaleMode::Fill, {20, 10}, 5},
+                                           MatchCase{CameraMatchWorldBound::ScaleMode::Fit, {2, 10}, 5},
+                                           MatchCase{CameraMatchWorldBound::ScaleMode::Fill, {2, 10}, 2}));
 
 TEST(CameraMatchWorldBound, TheAnchorKeepsTheViewToAnEdgeAndAPerspectiveCameraMovesInDepth) {
     engine::testing::World world;
@@ -93,11 +92,12 @@ struct OrbitFixture : ::testing::Test {
 
     void Make(CameraControlRotateAroundObject::RotateMethod method, float startPitch) {
         camera->transform()->SetEulerAngles({startPitch, 20, 0});
-        orbit = AddConfigured<CameraControlRotateAroundObject>(camera->gameObject(), [&](CameraControlRotateAroundObject& o) {
-            o.target = pivot->transform();
-            o.mainCamera = camera;
-            o.rotateMethod = method;
-        });
+        orbit = AddConfigured<CameraControlRotateAroundObject>(camera->gameObject(),
+                                                               [&](CameraControlRotateAroundObject& o) {
+                                                                   o.target = pivot->transform();
+                                                                   o.mainCamera = camera;
+                                                                   o.rotateMethod = method;
+                                                               });
         world.Step();
     }
     [[nodiscard]] float Pitch() const {
@@ -170,8 +170,8 @@ TEST_F(OrbitFixture, APinchZoomsWithinItsLimits) {
 struct WallFixture : ::testing::Test {
     engine::testing::World world;
     Camera* camera = game::testing::MakeMainCamera2D();
-    CreateWall2DAroundScreen* walls = AddConfigured<CreateWall2DAroundScreen>(
-        GameObject::Create("walls"), [](CreateWall2DAroundScreen& w) {
+    CreateWall2DAroundScreen* walls =
+        AddConfigured<CreateWall2DAroundScreen>(GameObject::Create("walls"), [](CreateWall2DAroundScreen& w) {
             w.wallDirectionEnableMask = 15;
             w.wallThickness = 2;
             w.wallSpaceExpand = 0.5f;

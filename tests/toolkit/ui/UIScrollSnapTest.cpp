@@ -42,10 +42,10 @@ struct PagerFixture : ::testing::Test {
     int centering = 0;
 
     engine::Prefab panelTemplate{"Panel", [] {
-        GameObject* go = GameObject::Create<RectTransform>("Panel");
-        go->AddComponent<engine::Image>();
-        return go;
-    }};
+                                     GameObject* go = GameObject::Create<RectTransform>("Panel");
+                                     go->AddComponent<engine::Image>();
+                                     return go;
+                                 }};
 
     void AddPanels(int count) {
         for (int i = 0; i < count; ++i) MakeImage("Panel" + std::to_string(i), content);
@@ -246,7 +246,8 @@ TEST_F(PagerFixture, TransitionEffectsAndSelectingAreRaisedOnlyForTemplateListen
 }
 
 struct PaginationFixture : PagerFixture {
-    engine::ToggleGroup* group = MakeRect("Dots", canvas->transform())->gameObject()->AddComponent<engine::ToggleGroup>();
+    engine::ToggleGroup* group =
+        MakeRect("Dots", canvas->transform())->gameObject()->AddComponent<engine::ToggleGroup>();
     std::vector<engine::Toggle*> toggles;
     void AddToggles(int count) {
         for (int i = 0; i < count; ++i) {
@@ -285,10 +286,11 @@ TEST_F(PaginationFixture, AMismatchedPaginationFailsTheStartWithBothCounts) {
         p.pagination = group;
         p.snapSpeed = -1;
     });
-    EXPECT_TRUE(log.Contains("<b>[Pagivox]</b> The number of Toggles should be equivalent to the number of "
-                             "Panels. There are currently 2 Toggles and 3 Panels. If you are adding Panels "
-                             "dynamically during runtime, please update your pagination to reflect the number "
-                             "of Panels you will have before adding."));
+    EXPECT_TRUE(
+        log.Contains("<b>[Pagivox]</b> The number of Toggles should be equivalent to the number of "
+                     "Panels. There are currently 2 Toggles and 3 Panels. If you are adding Panels "
+                     "dynamically during runtime, please update your pagination to reflect the number "
+                     "of Panels you will have before adding."));
     EXPECT_TRUE(log.Contains("<b>[Pagivox]</b> Snapping speed cannot be negative."));
     EXPECT_TRUE(log.Contains("Invalid configuration."));
     EXPECT_TRUE(pager->Panels().empty()) << "not set up";
@@ -314,8 +316,9 @@ TEST_F(PagerFixture, PanelsAddedAtRunTimeKeepOrTakeTheCentre) {
     EXPECT_TRUE(log.Contains("<b>[Pagivox]</b> Index must be an integer from 0 to 6."));
     pager->useAutomaticLayout = false;
     EXPECT_EQ(pager->Add(panelTemplate, 0), nullptr);
-    EXPECT_TRUE(log.Contains("<b>[Pagivox]</b> \"Automatic Layout\" must be enabled for content to be "
-                             "dynamically added during runtime."));
+    EXPECT_TRUE(
+        log.Contains("<b>[Pagivox]</b> \"Automatic Layout\" must be enabled for content to be "
+                     "dynamically added during runtime."));
     EXPECT_EQ(pager->NumberOfPanels(), 6);
 }
 
@@ -341,8 +344,9 @@ TEST_F(PagerFixture, RemovingPanelsMovesTheCentreAndAnEmptyPagerDoesNothing) {
     EXPECT_EQ(pager->NumberOfPanels(), 1);
     pager->useAutomaticLayout = false;
     pager->Remove(0);
-    EXPECT_TRUE(log.Contains("<b>[Pagivox]</b> \"Automatic Layout\" must be enabled for content to be "
-                             "dynamically removed during runtime."));
+    EXPECT_TRUE(
+        log.Contains("<b>[Pagivox]</b> \"Automatic Layout\" must be enabled for content to be "
+                     "dynamically removed during runtime."));
     EXPECT_EQ(pager->NumberOfPanels(), 1);
 }
 
