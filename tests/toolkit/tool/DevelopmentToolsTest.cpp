@@ -76,13 +76,14 @@ TEST(SceneViewCamera3D, KeysMoveItFasterTheLongerTheyAreHeldAndItNeverTurnsPastU
     GameObject* go = GameObject::Create("free camera");
     auto* fly = go->AddComponent<SceneViewCamera3D>();
     InputDriver::Current().KeyDown(KeyCode::W);
-    world.Step(0.5);
+    // Frames under the capped frame time, so each moves by the whole step.
+    world.Step(0.25);
     EXPECT_FLOAT_EQ(fly->currentSpeed, 10);
-    EXPECT_NEAR(go->transform()->position().z, 5, 1e-4f) << "forward at the initial speed";
-    world.Step(0.5);
-    EXPECT_FLOAT_EQ(fly->currentSpeed, 10.625f) << "growing by 1.25 per second";
+    EXPECT_NEAR(go->transform()->position().z, 2.5f, 1e-4f) << "forward at the initial speed";
+    world.Step(0.25);
+    EXPECT_FLOAT_EQ(fly->currentSpeed, 10.3125f) << "growing by 1.25 per second";
     InputDriver::Current().KeyUp(KeyCode::W);
-    world.Step(0.5);
+    world.Step(0.25);
     EXPECT_FALSE(fly->moving);
     EXPECT_EQ(fly->currentSpeed, 0);
 
