@@ -97,6 +97,13 @@ struct LiftFixture : EffectFixture {
     }();
     int tweenSteps = 0, dragJumps = 0, normalJumps = 0;
     DraggableObjectEffectLiftShadow* effect = nullptr;
+    // The world outlives these counters, and its teardown disables the effect, which jumps to rest.
+    ~LiftFixture() override {
+        if (!effect) return;
+        effect->onTweenDrag.Clear();
+        effect->onSetDrag.Clear();
+        effect->onSetNormal.Clear();
+    }
 
     void Make() {
         effect = game::testing::AddConfigured<DraggableObjectEffectLiftShadow>(
