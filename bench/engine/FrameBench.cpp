@@ -40,7 +40,7 @@ void EmptyFrameEngine(benchmark::State& state) {
 }
 BENCHMARK(EmptyFrameEngine)
     ->Name("pair/EmptyFrameOf1000Behaviours/engine")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 // The floor: one virtual call per object, each object allocated on its own as components are.
@@ -68,7 +68,7 @@ void EmptyFrameReference(benchmark::State& state) {
 }
 BENCHMARK(EmptyFrameReference)
     ->Name("pair/EmptyFrameOf1000Behaviours/reference")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 engine::Routine OneFrame() { co_await engine::NextFrame(); }
@@ -88,7 +88,7 @@ void RoutinesEngine(benchmark::State& state) {
 }
 BENCHMARK(RoutinesEngine)
     ->Name("pair/StartAndFinish10000Routines/engine")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMillisecond);
 
 // The floor: a coroutine that runs to its one suspension when made, and a list of handles that
@@ -128,7 +128,7 @@ void RoutinesReference(benchmark::State& state) {
 }
 BENCHMARK(RoutinesReference)
     ->Name("pair/StartAndFinish10000Routines/reference")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMillisecond);
 
 engine::Routine Waits() { co_await engine::Seconds(1.0e6f); }

@@ -11,7 +11,7 @@ namespace pairs {
 namespace {
 
 // A case's first regions fill its scratch lists and pools; they are timed but not counted.
-constexpr int64_t kWarmRegions = 3;
+constexpr int64_t kWarmRegions = 2;
 
 /// How many regions the process still counts under callgrind; 0 when not asked.
 struct CountBudget {
@@ -24,7 +24,11 @@ struct CountBudget {
         if (counted > 0) std::fprintf(stderr, "pair regions counted: %ld\n", static_cast<long>(counted));
     }
 };
-CountBudget budget;
+// Made on first use: the pairs' registrations read it while the program's statics start.
+CountBudget& Budget() {
+    static CountBudget budget;
+    return budget;
+}
 
 /// The median cost of an empty region on this machine, measured once.
 double EmptyRegionSeconds() {
@@ -44,11 +48,16 @@ double EmptyRegionSeconds() {
 
 }  // namespace
 
+void Configure(benchmark::internal::Benchmark* pair) {
+    pair->UseManualTime();
+    if (Budget().left > 0) pair->Iterations(kWarmRegions + Budget().left);
+}
+
 Region::Region() { (void)EmptyRegionSeconds(); }
 
 void Region::Begin() {
     start_ = Clock::now();
-    if (budget.left > 0 && regions_ >= kWarmRegions) {
+    if (Budget().left > 0 && regions_ >= kWarmRegions) {
         counting_ = true;
         CALLGRIND_TOGGLE_COLLECT;
     }
@@ -58,8 +67,8 @@ void Region::End() {
     if (counting_) {
         CALLGRIND_TOGGLE_COLLECT;
         counting_ = false;
-        --budget.left;
-        ++budget.counted;
+        --Budget().left;
+        ++Budget().counted;
     }
     seconds_ = std::chrono::duration<double>(Clock::now() - start_).count();
     ++regions_;

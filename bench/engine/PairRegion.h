@@ -4,8 +4,8 @@
 // less what an empty Begin/End costs, so that short regions are not padded by the clock reads.
 //
 // Under callgrind, with ROOMSORT_PAIR_REGIONS=N in the environment and --collect-atstart=no,
-// the regions also switch instruction counting on and off: the first N regions of the process
-// (after each case's first few, which warm its lists) are counted, and the number counted is
+// each case runs exactly N iterations more than its first few, which warm its lists and are
+// not counted, and its regions switch instruction counting on and off; the number counted is
 // printed at exit, so that instructions per region = total / N.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +14,10 @@
 #include <cstdint>
 
 namespace pairs {
+
+/// The settings of every pair's case: manual time, and a fixed number of iterations when
+/// instructions are being counted.
+void Configure(benchmark::internal::Benchmark* pair);
 
 class Region {
 public:

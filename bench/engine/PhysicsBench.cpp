@@ -60,7 +60,7 @@ void OverlapPointEngine(benchmark::State& state) {
 }
 BENCHMARK(OverlapPointEngine)
     ->Name("pair/OverlapPointOver500Colliders/engine")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 void OverlapPointReference(benchmark::State& state) {
@@ -86,7 +86,7 @@ void OverlapPointReference(benchmark::State& state) {
 }
 BENCHMARK(OverlapPointReference)
     ->Name("pair/OverlapPointOver500Colliders/reference")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

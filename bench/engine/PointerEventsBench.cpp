@@ -138,7 +138,7 @@ void DragAcrossRoom(benchmark::State& state, bool stacked) {
 void DragEngine(benchmark::State& state) { DragAcrossRoom(state, false); }
 BENCHMARK(DragEngine)
     ->Name("pair/PointerDragOver500Colliders/engine")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 /// The room's boxes, ranked as they are drawn: shelf groups and lone items by their order, the
@@ -189,7 +189,7 @@ void DragReference(benchmark::State& state) {
 }
 BENCHMARK(DragReference)
     ->Name("pair/PointerDragOver500Colliders/reference")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_PointerDispatchWithAll500CollidersUnderTheFinger(benchmark::State& state) {

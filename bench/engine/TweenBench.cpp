@@ -58,7 +58,7 @@ void FloatTweensEngine(benchmark::State& state) {
 }
 BENCHMARK(FloatTweensEngine)
     ->Name("pair/Frame10000FloatTweens/engine")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 void FloatTweensReference(benchmark::State& state) {
@@ -80,7 +80,7 @@ void FloatTweensReference(benchmark::State& state) {
 }
 BENCHMARK(FloatTweensReference)
     ->Name("pair/Frame10000FloatTweens/reference")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 void PositionTweensEngine(benchmark::State& state) {
@@ -101,7 +101,7 @@ void PositionTweensEngine(benchmark::State& state) {
 }
 BENCHMARK(PositionTweensEngine)
     ->Name("pair/Frame10000PositionTweens/engine")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 // tweeny moves the same transforms: it computes the values, the transform takes them.
@@ -130,7 +130,7 @@ void PositionTweensReference(benchmark::State& state) {
 }
 BENCHMARK(PositionTweensReference)
     ->Name("pair/Frame10000PositionTweens/reference")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 /// Evenly spread times in [0, 1), as the shares of many tweens.
@@ -155,7 +155,7 @@ void EaseEngine(benchmark::State& state) {
 }
 BENCHMARK(EaseEngine)
     ->Name("pair/Evaluate10000Eases/engine")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 inline float PennerOutQuad(float t) { return -t * (t - 2.0f); }
@@ -175,7 +175,7 @@ void EaseReference(benchmark::State& state) {
 }
 BENCHMARK(EaseReference)
     ->Name("pair/Evaluate10000Eases/reference")
-    ->UseManualTime()
+    ->Apply(pairs::Configure)
     ->Unit(benchmark::kMicrosecond);
 
 void EmptyFrameWith10000Objects(benchmark::State& state) {
