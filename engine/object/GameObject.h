@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Watched.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -31,7 +32,8 @@ public:
     [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
 
-    int layer = 0;
+    /// 0..31; physics and cameras select objects by it.
+    Watched<int> layer = 0;
     std::string tag = "Untagged";
     [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
 

@@ -236,12 +236,7 @@ void ObjectWorld::DestroyGameObjectNow(GameObject* go) {
     }
 
     // Detach the root; the subtree goes with it, children first.
-    if (Transform* parent = go->transform_->parent_) {
-        std::erase(parent->children_, go->transform_);
-        go->transform_->parent_ = nullptr;
-    } else if (go->scene_) {
-        std::erase(go->scene_->roots, go);
-    }
+    go->transform_->Unlink();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         (*it)->transform_->children_.clear();
         delete *it;

@@ -138,12 +138,13 @@ TEST(LosePopup, RetryDropsTheLevelsStarsFromTheChestAndPlaysItAgain) {
     w.room().CallGameTimeOut();
     w.room().CallGameLose();
     w.SettlePopups();
-    const LevelRoomBase* first = LevelRoomBase::instance.get();
+    // Held by a Ref: the new room may well be made where the old one was.
+    const engine::Ref<LevelRoomBase> first = LevelRoomBase::instance;
     Press(w.Top<PopupLevelLose>()->btnRetry);
     EXPECT_EQ(LevelManager::ins->starTempAddByMultiLevel, 10);
     FinishLoading(w);
     EXPECT_NE(LevelRoomBase::instance.get(), nullptr);
-    EXPECT_NE(LevelRoomBase::instance.get(), first);
+    EXPECT_FALSE(first) << "the lost room was not replaced";
     EXPECT_EQ(LevelManager::levelCurrent, 3);
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Level103").IsValid());
 }
