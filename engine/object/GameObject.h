@@ -45,6 +45,10 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto* component = new T(std::forward<Args>(args)...);
+        // Behaviour is complete wherever a behaviour is added; the update passes skip the
+        // hooks it leaves as they are.
+        if constexpr (requires { T::template OwnPassesOf<T>(); })
+            component->ownPasses_ = T::template OwnPassesOf<T>();
         Attach(component);
         return component;
     }

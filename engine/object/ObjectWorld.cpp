@@ -306,7 +306,8 @@ void ObjectWorld::RunFixedUpdates() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->FixedUpdate(); });
+        if (b && (b->ownPasses_ & Behaviour::kFixedUpdatePass) && b->started_ && b->enableInEffect_)
+            SafeCall(b, [&] { b->FixedUpdate(); });
     }
 }
 
@@ -314,7 +315,8 @@ void ObjectWorld::RunUpdates() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->Update(); });
+        if (b && (b->ownPasses_ & Behaviour::kUpdatePass) && b->started_ && b->enableInEffect_)
+            SafeCall(b, [&] { b->Update(); });
     }
 }
 
@@ -322,7 +324,8 @@ void ObjectWorld::RunLateUpdates() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->LateUpdate(); });
+        if (b && (b->ownPasses_ & Behaviour::kLateUpdatePass) && b->started_ && b->enableInEffect_)
+            SafeCall(b, [&] { b->LateUpdate(); });
     }
 }
 
