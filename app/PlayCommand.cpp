@@ -174,13 +174,41 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
     return lost.empty();
 }
 
-// Starts a room (`start` asks for its scene) and plays it to its win popup.
+bool WinPopupOpen() {
+    const DialogCanvas* host = DialogCanvas::Instance.get();
+    if (!host) return false;
+    for (const engine::Ref<PopupBase>& popup : host->stackDialogs)
+        if (popup && dynamic_cast<const PopupLevelCompleted*>(popup.get())) return true;
+    return false;
+}
+
+// Lets the autoplayer answer the level-complete popup until a claim has closed it; one line with
+// the gold the popup paid (a gift box's gold included).
+bool ClaimTheWin(Runner& run, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    const int32_t goldBefore = GameData::GetCurrencyCount(CurrencyType::Gold);
+    autoplay::Autoplayer player(options.seed);
+    const double deadline = run.now() + kMilestoneTimeout;
+    while (WinPopupOpen()) {
+        if (run.now() >= deadline) {
+            err << "roomsort: the claim of the win not made after " << Seconds(kMilestoneTimeout) << " s\n";
+            return false;
+        }
+        player.Frame();
+        run.Step();
+    }
+    out << "claim: gold +" << GameData::GetCurrencyCount(CurrencyType::Gold) - goldBefore << ", gold "
+        << GameData::GetCurrencyCount(CurrencyType::Gold) << "\n";
+    return true;
+}
+
+// Starts a room (`start` asks for its scene), plays it to its win popup and claims the win.
 bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<void()>& start,
               std::ostream& out, std::ostream& err) {
     start();
     if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
     if (!PlayToTheEnd(run, options, scene, WinPopupShown, out)) return false;
-    return Screenshot(options, scene, out, err);
+    if (!Screenshot(options, scene, out, err)) return false;
+    return ClaimTheWin(run, options, out, err);
 }
 
 const Leve495* HomeRoom() { return dynamic_cast<const Leve495*>(LevelRoomBase::instance.get()); }

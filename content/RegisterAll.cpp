@@ -5,12 +5,14 @@
 #include "content/art/MenuArt.h"
 #include "content/art/PlaceholderArt.h"
 #include "content/assets/ChestSkeleton.h"
+#include "content/assets/PopupSkeletons.h"
 #include "content/assets/FrostSkeleton.h"
 #include "content/assets/ShopBenefits.h"
 #include "content/assets/SoundClips.h"
 #include "content/assets/TuningAssets.h"
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/MenuEffectPrefabs.h"
+#include "content/prefabs/LevelPopupPrefabs.h"
 #include "content/prefabs/MenuPopupPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/ShopPrefab.h"
@@ -42,8 +44,10 @@ void RegisterAll(engine::App& app) {
     RegisterStarFlightPrefab(catalog);
     RegisterMenuArt(catalog);
     RegisterChestSkeleton(catalog);
+    RegisterPopupSkeletons(catalog);
     RegisterShopBenefits(catalog);
     RegisterPopupPrefabs(catalog);
+    RegisterLevelPopupPrefabs(catalog);
     RegisterEffectPrefabs(catalog);
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);

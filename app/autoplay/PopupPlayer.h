@@ -1,17 +1,34 @@
 #pragma once
-// How the autoplayer answers the popup on top, as a player would: it takes what a popup offers
-// for free (a claim, a free video, the next level) and closes the rest; a popup it does not know
-// it closes with the back key.
+// How the autoplayer answers the popup on top, as a player would: after a win it opens a gift box
+// that is offered and claims the gold, plainly or by the video as its choices say (plainly when no
+// video comes); after a time-out it buys extra time (a video, else gold) when the strategy saves
+// the room, and gives up otherwise or when neither works; it retries a lost room, takes what other
+// popups offer for free and closes the rest; a popup it does not know it closes with the back key.
 
+#include "app/autoplay/Choices.h"
 #include "engine/input/InputDriver.h"
+#include "engine/object/Ref.h"
+
+namespace game {
+class PopupBase;
+}
 
 namespace game::autoplay {
+
+class RoomStrategy;
 
 class PopupPlayer {
 public:
     /// Queues a tap (or the back key) when a popup is on top and the host takes input; whether
-    /// it did. Nothing while a popup opens or closes.
-    bool Next(engine::InputDriver& input);
+    /// it did. Nothing while a popup opens or closes. `strategy` (may be null) plays the room.
+    bool Next(engine::InputDriver& input, Choices& choices, const RoomStrategy* strategy);
+
+private:
+    /// The popup last answered, and what was chosen or tried for it.
+    engine::Ref<PopupBase> popup_;
+    bool decided_ = false;
+    bool byVideo_ = false;
+    bool triedVideo_ = false;
 };
 
 }  // namespace game::autoplay

@@ -10,47 +10,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/PopupHint.h"
-#include "ui/popups/PopupLevelCompleted.h"
-#include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupMoreBooster.h"
 #include "ui/popups/PopupNetwork.h"
 #include "ui/popups/PopupNewBooster.h"
-#include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupRate.h"
 #include "ui/popups/PopupRemoveAds.h"
 #include "ui/popups/PopupSetting.h"
-#include "ui/popups/PopupTimeOut.h"
 
 namespace game::content {
 namespace {
-
-engine::GameObject* BuildLevelComplete() {
-    Shell shell = PopupShell("PopupLevelComplete", "LEVEL COMPLETE");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupLevelCompleted>();
-    AnchorPanel(*popup, shell);
-    popup->btnNextLevel = LabelledButton("Next", shell.panel, Row(0), "NEXT");
-    popup->btnMenu = LabelledButton("Menu", shell.panel, Row(1), "HOME");
-    return shell.root->gameObject();
-}
-
-engine::GameObject* BuildLevelLose() {
-    Shell shell = PopupShell("PopupLevelLose", "LEVEL FAILED");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupLevelLose>();
-    AnchorPanel(*popup, shell);
-    popup->btnRetry = LabelledButton("Retry", shell.panel, Row(0), "RETRY");
-    popup->btnHome = LabelledButton("Home", shell.panel, Row(1), "HOME");
-    return shell.root->gameObject();
-}
-
-engine::GameObject* BuildTimeOut() {
-    Shell shell = PopupShell("PopupTimeOut", "TIME'S UP");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupTimeOut>();
-    AnchorPanel(*popup, shell);
-    popup->btnGold = LabelledButton("Gold", shell.panel, Row(0), "MORE TIME: GOLD");
-    popup->btnFree = LabelledButton("Free", shell.panel, Row(1), "MORE TIME: VIDEO");
-    popup->btnGiveUp = LabelledButton("GiveUp", shell.panel, Row(2), "GIVE UP");
-    return shell.root->gameObject();
-}
 
 // A stand-in that only closes, with its button's label.
 template <typename P>
@@ -69,15 +37,6 @@ engine::GameObject* BuildLoading() {
     ImageNode("Spinner", root, {.size = {160, 160}}, "spr-loading")->raycastTarget = false;
     TextNode("Label", root, {.position = {0, -140}, .size = {600, 80}}, "LOADING...", 48);
     return root->gameObject();
-}
-
-engine::GameObject* BuildPause() {
-    Shell shell = PopupShell("PopupPause", "PAUSED");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupPause>();
-    AnchorPanel(*popup, shell);
-    popup->btnClose = LabelledButton("Close", shell.panel, Row(0), "RESUME");
-    popup->btnHome = LabelledButton("Home", shell.panel, Row(1), "HOME");
-    return shell.root->gameObject();
 }
 
 engine::GameObject* BuildRemoveAds() {
@@ -122,15 +81,11 @@ engine::GameObject* BuildNewBooster() {
 }  // namespace
 
 void RegisterPopupPrefabs(engine::AssetCatalog& catalog) {
-    catalog.RegisterPrefab("PopupLevelComplete", BuildLevelComplete);
-    catalog.RegisterPrefab("PopupLevelLose", BuildLevelLose);
-    catalog.RegisterPrefab("PopupTimeOut", BuildTimeOut);
     catalog.RegisterPrefab("PopupRate", [] { return BuildCloseOnly<PopupRate>("PopupRate", "ENJOYING THE GAME?", "LATER"); });
     catalog.RegisterPrefab("PopupSetting", [] { return BuildCloseOnly<PopupSetting>("PopupSetting", "SETTINGS", "CLOSE"); });
     catalog.RegisterPrefab("PopUpHint", [] { return BuildCloseOnly<PopupHint>("PopUpHint", "HINT", "CLOSE"); });
     catalog.RegisterPrefab("PopupNetwork", [] { return BuildCloseOnly<PopupNetwork>("PopupNetwork", "NO CONNECTION", "OK"); });
     catalog.RegisterPrefab("DialogLoading", BuildLoading);
-    catalog.RegisterPrefab("PopupPause", BuildPause);
     catalog.RegisterPrefab("PopupRemoveAds", BuildRemoveAds);
     catalog.RegisterPrefab("PopupMoreBooster", BuildMoreBooster);
     catalog.RegisterPrefab("PopupNewBooster", BuildNewBooster);

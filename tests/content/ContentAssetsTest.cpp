@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "foundation/audio/CommonSound.h"
 #include "tests/content/GameHarness.h"
+#include "ui/popups/PopupGiveUp.h"
 #include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupMoreBooster.h"
@@ -113,22 +114,38 @@ T* Popup(const char* key) {
     return engine::Instantiate<T>(engine::AssetCatalog::Current().GetPrefab(key));
 }
 
+bool HasButton(const engine::Ref<engine::RectTransform>& rect) { return rect && rect->GetComponent<engine::Button>(); }
+
 TEST_F(ContentAssetsTest, EveryPopupTemplateIsItsPopupWithItsButtons) {
     auto* complete = Popup<PopupLevelCompleted>("PopupLevelComplete");
     ASSERT_NE(complete, nullptr);
-    EXPECT_TRUE(complete->btnNextLevel && complete->btnMenu);
+    const ButtonPopupLevelCompleted& win = complete->btnPopupLevelCompleted;
+    EXPECT_TRUE(HasButton(win.rectClaimAds) && HasButton(win.rectClaimNormal));
+    EXPECT_TRUE(win.rectSlide && win.rectSlideContent && win.imgProgressGifBox && win.rectButton && win.rectTitle);
+    EXPECT_TRUE(win.skeGiftBox && win.skeGiftBox->skeletonDataAsset && win.skeGiftBox2 && win.btnRewardBox);
+    EXPECT_TRUE(win.btnClaimGiftBox && win.btnClaimGiftBoxX2 && win.rectRewardBooster && win.rectRewardGold);
+    EXPECT_TRUE(win.gobImageInteract && win.gobRewardPanel && win.textClaimTime && win.textClaimMoneyAds);
     auto* lose = Popup<PopupLevelLose>("PopupLevelLose");
     ASSERT_NE(lose, nullptr);
-    EXPECT_TRUE(lose->btnRetry && lose->btnHome);
+    EXPECT_TRUE(HasButton(lose->popupLevelLose.rectButtonRetry) && HasButton(lose->popupLevelLose.rectButtonHome));
+    EXPECT_TRUE(lose->popupLevelLose.skeWumba && lose->popupLevelLose.rectBoxUnpack && lose->popupLevelLose.rectTitleFailed);
     auto* timeOut = Popup<PopupTimeOut>("PopupTimeOut");
     ASSERT_NE(timeOut, nullptr);
-    EXPECT_TRUE(timeOut->btnGold && timeOut->btnFree && timeOut->btnGiveUp);
+    const ButtonPopupTimeOut& saveMe = timeOut->buttonPopupTimeOut;
+    EXPECT_TRUE(HasButton(saveMe.rectGold) && HasButton(saveMe.rectBtnFree) && HasButton(saveMe.rectBtnGiveUp));
+    EXPECT_TRUE(saveMe.txtGoldCost && saveMe.txtStarLoss && saveMe.txtTimeSaveMe);
+    auto* giveUp = Popup<PopupGiveUp>("PopupGiveUp");
+    ASSERT_NE(giveUp, nullptr);
+    EXPECT_TRUE(giveUp->giveUpUI.btnGiveUp && giveUp->giveUpUI.btnClose && giveUp->giveUpUI.btnBGContinue);
     auto* rate = Popup<PopupRate>("PopupRate");
     ASSERT_NE(rate, nullptr);
     EXPECT_TRUE(rate->btnClose);
     auto* pause = Popup<PopupPause>("PopupPause");
     ASSERT_NE(pause, nullptr);
-    EXPECT_TRUE(pause->btnClose && pause->btnHome);
+    const ButtonPopupPause& paused = pause->buttonPopupPause;
+    EXPECT_TRUE(HasButton(paused.rectHome) && HasButton(paused.rectReplay) && HasButton(paused.rectBtnVibrate) &&
+                HasButton(paused.rectSound) && HasButton(paused.rectBtnMusic));
+    EXPECT_TRUE(paused.sprStatusOn && paused.sprStatisOff && paused.imgStatusSound && pause->gobCheat);
     auto* removeAds = Popup<PopupRemoveAds>("PopupRemoveAds");
     ASSERT_NE(removeAds, nullptr);
     EXPECT_TRUE(removeAds->btnBuy && removeAds->btnClose);
