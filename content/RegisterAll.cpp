@@ -15,6 +15,7 @@
 #include "content/prefabs/LevelPopupPrefabs.h"
 #include "content/prefabs/MenuPopupPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/SettingsPrefab.h"
 #include "content/prefabs/ShopPrefab.h"
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/HomeRoom.h"
@@ -48,6 +49,7 @@ void RegisterAll(engine::App& app) {
     RegisterShopBenefits(catalog);
     RegisterPopupPrefabs(catalog);
     RegisterLevelPopupPrefabs(catalog);
+    RegisterSettingsPrefab(catalog);
     RegisterEffectPrefabs(catalog);
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);

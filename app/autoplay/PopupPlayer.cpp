@@ -12,11 +12,12 @@
 #include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupMoreBooster.h"
+#include "ui/popups/PopupNetwork.h"
 #include "ui/popups/PopupNewBooster.h"
+#include "ui/popups/PopupRate.h"
 #include "ui/popups/PopupRemoveAds.h"
 #include "ui/popups/PopupTimeOut.h"
 #include "ui/popups/PopupWarning.h"
-#include "ui/popups/PopupWithClose.h"
 
 namespace game::autoplay {
 
@@ -77,12 +78,16 @@ bool PopupPlayer::Next(engine::InputDriver& input, Choices& choices, const RoomS
         answer = FirstPressable({warning->btnOK.get(), warning->btnCancel.get()});
     } else if (auto* removeAds = dynamic_cast<PopupRemoveAds*>(&top)) {
         answer = FirstPressable({removeAds->btnClose.get()});
-    } else if (auto* closes = dynamic_cast<PopupWithClose*>(&top)) {
-        answer = FirstPressable({closes->btnClose.get()});
+    } else if (auto* rate = dynamic_cast<PopupRate*>(&top)) {
+        // A happy player: five stars, then rate.
+        const UIPopupRate& ui = rate->uiPopupRate;
+        answer = FirstPressable({ui.starTotal == 0 ? ui.btnStar5.get() : ui.btnRate.get()});
+    } else if (auto* network = dynamic_cast<PopupNetwork*>(&top)) {
+        answer = FirstPressable({network->btnOK.get()});
     } else if (auto* more = dynamic_cast<PopupMoreBooster*>(&top)) {
-        answer = FirstPressable({more->btnFree.get()});
+        answer = FirstPressable({ButtonOf(more->buttonPopupMoreBooster.rectButtonFree)});
     } else if (auto* booster = dynamic_cast<PopupNewBooster*>(&top)) {
-        answer = FirstPressable({booster->btnClaim.get()});
+        answer = FirstPressable({ButtonOf(booster->buttonPopupNewBooster.rectButtonClaim)});
     } else {
         known = false;
     }

@@ -2,8 +2,8 @@
 // How the autoplayer answers the popup on top, as a player would: after a win it opens a gift box
 // that is offered and claims the gold, plainly or by the video as its choices say (plainly when no
 // video comes); after a time-out it buys extra time (a video, else gold) when the strategy saves
-// the room, and gives up otherwise or when neither works; it retries a lost room, takes what other
-// popups offer for free and closes the rest; a popup it does not know it closes with the back key.
+// the room, and gives up otherwise or when neither works; it retries a lost room, rates the game
+// five stars, takes what other popups offer for free and closes the rest; a popup it does not know it closes with the back key.
 
 #include "app/autoplay/Choices.h"
 #include "engine/input/InputDriver.h"

@@ -17,13 +17,16 @@
 #include "foundation/audio/CommonSound.h"
 #include "tests/content/GameHarness.h"
 #include "ui/popups/PopupGiveUp.h"
+#include "ui/popups/PopupHint.h"
 #include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupMoreBooster.h"
+#include "ui/popups/PopupNetwork.h"
 #include "ui/popups/PopupNewBooster.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupRate.h"
 #include "ui/popups/PopupRemoveAds.h"
+#include "ui/popups/PopupSetting.h"
 #include "ui/popups/PopupTimeOut.h"
 
 namespace game {
@@ -139,7 +142,18 @@ TEST_F(ContentAssetsTest, EveryPopupTemplateIsItsPopupWithItsButtons) {
     EXPECT_TRUE(giveUp->giveUpUI.btnGiveUp && giveUp->giveUpUI.btnClose && giveUp->giveUpUI.btnBGContinue);
     auto* rate = Popup<PopupRate>("PopupRate");
     ASSERT_NE(rate, nullptr);
-    EXPECT_TRUE(rate->btnClose);
+    const UIPopupRate& rating = rate->uiPopupRate;
+    EXPECT_TRUE(rating.btnStar1 && rating.btnStar5 && rating.btnRate && rating.gobThanks && rating.imgStar[4]);
+    auto* setting = Popup<PopupSetting>("PopupSetting");
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->btnLanguage && setting->localizePanel.btnLanguages[13] && setting->localizePanel.imgStatus[13]);
+    EXPECT_TRUE(HasButton(setting->buttonPopupSetting.rectSound) && setting->localizePanel.cvg);
+    auto* network = Popup<PopupNetwork>("PopupNetwork");
+    ASSERT_NE(network, nullptr);
+    EXPECT_TRUE(network->btnOK);
+    auto* hint = Popup<PopupHint>("PopUpHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->imgHint && hint->rectHint);
     auto* pause = Popup<PopupPause>("PopupPause");
     ASSERT_NE(pause, nullptr);
     const ButtonPopupPause& paused = pause->buttonPopupPause;
@@ -151,10 +165,12 @@ TEST_F(ContentAssetsTest, EveryPopupTemplateIsItsPopupWithItsButtons) {
     EXPECT_TRUE(removeAds->btnBuy && removeAds->btnClose);
     auto* more = Popup<PopupMoreBooster>("PopupMoreBooster");
     ASSERT_NE(more, nullptr);
-    EXPECT_TRUE(more->btnBuyGold && more->btnFree && more->imgIcon);
+    const ButtonPopupMoreBooster& quickBuy = more->buttonPopupMoreBooster;
+    EXPECT_TRUE(HasButton(quickBuy.rectButtonBuyGold) && HasButton(quickBuy.rectButtonFree) && quickBuy.imgIcon && quickBuy.txtCost);
     auto* unlocked = Popup<PopupNewBooster>("PopupNewBooster");
     ASSERT_NE(unlocked, nullptr);
-    EXPECT_TRUE(unlocked->btnClaim && unlocked->imgIcon);
+    EXPECT_TRUE(HasButton(unlocked->buttonPopupNewBooster.rectButtonClaim) && unlocked->buttonPopupNewBooster.imgIcon &&
+                unlocked->buttonPopupNewBooster.txtNum);
 }
 
 }  // namespace

@@ -18,13 +18,16 @@
 #include "tests/core/level/LevelWorld.h"
 #include "tests/core/startup/LoadingScreen.h"
 #include "ui/popups/PopupGiveUp.h"
+#include "ui/popups/PopupHint.h"
 #include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupMoreBooster.h"
+#include "ui/popups/PopupNetwork.h"
 #include "ui/popups/PopupNewBooster.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupRate.h"
 #include "ui/popups/PopupRemoveAds.h"
+#include "ui/popups/PopupSetting.h"
 #include "ui/popups/PopupTimeOut.h"
 
 namespace game::testing {
@@ -169,7 +172,21 @@ inline void RegisterPopupTemplates() {
     catalog.RegisterPrefab("PopupPause", detail::BuildPause);
     catalog.RegisterPrefab("PopupRate", [] {
         auto* root = PopupRoot("PopupRate");
-        root->AddComponent<PopupRate>()->btnClose = ButtonOn(root, "Close");
+        UIPopupRate& ui = root->AddComponent<PopupRate>()->uiPopupRate;
+        ui.rectPopupRate = detail::RectOn(root, "Panel");
+        engine::Ref<engine::Button>* stars[] = {&ui.btnStar1, &ui.btnStar2, &ui.btnStar3, &ui.btnStar4, &ui.btnStar5};
+        for (int i = 0; i < 5; ++i) {
+            *stars[i] = ButtonOn(root, "Star");
+            ui.imgStar[i] = ImageOn(root, "Filled", false);
+        }
+        ui.btnRate = ButtonOn(root, "Rate");
+        ui.btnRate->SetInteractable(false);
+        ui.gobThanks = detail::RectOn(root, "Thanks", false)->gameObject();
+        ui.gobDesc = detail::RectOn(root, "Desc")->gameObject();
+        ui.gobWumba = detail::RectOn(root, "Wumba")->gameObject();
+        ui.gobStars = detail::RectOn(root, "Stars")->gameObject();
+        ui.imgBG = ImageOn(root, "Backdrop");
+        ui.imgBG->raycastTarget = false;
         return root;
     });
     catalog.RegisterPrefab("PopupRemoveAds", [] {
@@ -177,26 +194,68 @@ inline void RegisterPopupTemplates() {
         auto* popup = root->AddComponent<PopupRemoveAds>();
         popup->btnBuy = ButtonOn(root, "Buy");
         popup->btnClose = ButtonOn(root, "Close");
+        popup->txtCost = TextOn(root, "Cost");
+        return root;
+    });
+    catalog.RegisterPrefab("PopupSetting", [] {
+        auto* root = PopupRoot("PopupSetting");
+        auto* popup = root->AddComponent<PopupSetting>();
+        ButtonPopupSetting& ui = popup->buttonPopupSetting;
+        ui.rectSetting = detail::RectOn(root, "Settings");
+        ui.rectBtnVibrate = detail::ButtonRect(root, "Vibrate");
+        ui.rectSound = detail::ButtonRect(root, "Sound");
+        ui.rectBtnMusic = detail::ButtonRect(root, "Music");
+        ui.rectBtnRestorePurchse = detail::ButtonRect(root, "Restore");
+        ui.imgStatusVibarate = ImageOn(root, "VibrateStatus");
+        ui.imgStatusSound = ImageOn(root, "SoundStatus");
+        ui.imgStatusMusic = ImageOn(root, "MusicStatus");
+        popup->btnLanguage = ButtonOn(root, "Language");
+        LocalizePanel& languages = popup->localizePanel;
+        languages.gobPanelLanguage = detail::RectOn(root, "Languages", false)->gameObject();
+        languages.cvg = languages.gobPanelLanguage->AddComponent<engine::CanvasGroup>();
+        languages.cvg->alpha = 0;
+        for (int i = 0; i < LocalizePanel::kLanguages; ++i) {
+            languages.btnLanguages[i] = ButtonOn(languages.gobPanelLanguage.get(), "Language");
+            languages.imgStatus[i] = ImageOn(languages.gobPanelLanguage.get(), "Mark");
+        }
+        languages.btnClose = ButtonOn(languages.gobPanelLanguage.get(), "Close");
+        return root;
+    });
+    catalog.RegisterPrefab("PopupNetwork", [] {
+        auto* root = PopupRoot("PopupNetwork");
+        root->AddComponent<PopupNetwork>()->btnOK = ButtonOn(root, "OK");
+        return root;
+    });
+    catalog.RegisterPrefab("PopUpHint", [] {
+        auto* root = PopupRoot("PopUpHint");
+        auto* popup = root->AddComponent<PopupHint>();
+        popup->imgHint = ImageOn(root, "Picture");
+        popup->rectHint = detail::RectOn(root, "Hint");
+        popup->rectHint->SetAnchoredPosition({0, 200});
         return root;
     });
     catalog.RegisterPrefab("PopupMoreBooster", [] {
         auto* root = PopupRoot("PopupMoreBooster");
-        auto* popup = root->AddComponent<PopupMoreBooster>();
-        popup->btnBuyGold = ButtonOn(root, "BuyGold");
-        popup->btnFree = ButtonOn(root, "Free");
-        popup->imgIcon = ImageOn(root, "Icon");
-        popup->txtNumberAdd = TextOn(root, "Amount");
-        popup->txtCost = TextOn(root, "Cost");
+        ButtonPopupMoreBooster& ui = root->AddComponent<PopupMoreBooster>()->buttonPopupMoreBooster;
+        ui.rectMoreBooster = detail::RectOn(root, "Panel");
+        ui.rectButtonBuyGold = detail::ButtonRect(root, "BuyGold");
+        ui.rectButtonFree = detail::ButtonRect(root, "Free");
+        ui.imgIcon = ImageOn(root, "Icon");
+        ui.txtName = TextOn(root, "Name");
+        ui.txtDesc = TextOn(root, "Desc");
+        ui.txtNumberAdd = TextOn(root, "Amount");
+        ui.txtCost = TextOn(root, "Cost");
         return root;
     });
     catalog.RegisterPrefab("PopupNewBooster", [] {
         auto* root = PopupRoot("PopupNewBooster");
-        auto* popup = root->AddComponent<PopupNewBooster>();
-        popup->btnClaim = ButtonOn(root, "Claim");
-        popup->imgIcon = ImageOn(root, "Icon");
-        popup->txtName = TextOn(root, "Name");
-        popup->txtDesc = TextOn(root, "Desc");
-        popup->txtNum = TextOn(root, "Amount");
+        ButtonPopupNewBooster& ui = root->AddComponent<PopupNewBooster>()->buttonPopupNewBooster;
+        ui.rectMoreBooster = detail::RectOn(root, "Panel");
+        ui.rectButtonClaim = detail::ButtonRect(root, "Claim");
+        ui.imgIcon = ImageOn(root, "Icon");
+        ui.txtName = TextOn(root, "Name");
+        ui.txtDesc = TextOn(root, "Desc");
+        ui.txtNum = TextOn(root, "Amount");
         return root;
     });
 }
@@ -208,6 +267,8 @@ public:
     explicit PopupWorld(LevelOptions options = {}) : LevelWorld(std::move(options)) {
         RegisterPopupTemplates();
         BuildLoadingScreen();
+        // The new-booster popup traces its opening at error level.
+        allowedErrors.push_back("PopupNewBooster ");
         for (int id = 101; id <= 106; ++id)
             world.app().scenes().Register("Level" + std::to_string(id), id, [] {
                 engine::GameObject::Create("Room")->AddComponent<TestRoom>();

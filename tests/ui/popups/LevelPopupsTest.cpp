@@ -609,15 +609,17 @@ TEST(WinPopup, TheGiftBoxDrawsEachBoosterAlike) {
     EXPECT_EQ(ui.rewardBig, CurrencyType::BoosterHint);
 }
 
-TEST(RatePopup, ItsCloseButtonLetsTheWinPopupFollow) {
+TEST(RatePopup, ItsCloseLetsTheWinPopupFollow) {
     PopupWorld w(Unlocked());
     w.StartLevel(2);
     w.Play();
     w.room().CallGameWin();
     w.SettlePopups();
     ASSERT_NE(w.Top<PopupRate>(), nullptr);
-    Press(w.Top<PopupRate>()->btnClose);
-    w.world.StepFrames(4);
+    UIPopupRate& rate = w.Top<PopupRate>()->uiPopupRate;
+    Press(rate.btnStar3);
+    Press(rate.btnRate);
+    w.world.StepSeconds(0.6);
     w.SettlePopups();
     EXPECT_NE(w.Top<PopupLevelCompleted>(), nullptr);
     // The rate popup's close ends while the win popup is being made; the win popup stays dimmed.
