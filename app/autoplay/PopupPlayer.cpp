@@ -34,7 +34,20 @@ const engine::Button* FirstPressable(std::initializer_list<const engine::Button*
     return nullptr;
 }
 
+/// Frames a rewarded video may take to pay before the player stops waiting for it.
+constexpr int kRewardWaitFrames = 60 * 30;
+
 }  // namespace
+
+void PopupPlayer::AskedForVideo(PopupBase& popup) {
+    videoFrom_ = &popup;
+    videoFrames_ = 0;
+    noVideo_ = false;
+}
+
+bool PopupPlayer::AwaitingReward(const PopupBase& popup) const {
+    return videoFrom_ == &popup && !noVideo_ && videoFrames_ < kRewardWaitFrames;
+}
 
 bool PopupPlayer::Next(engine::InputDriver& input, Choices& choices, const RoomStrategy* strategy) {
     DialogCanvas* host = DialogCanvas::Instance.get();
@@ -46,8 +59,8 @@ bool PopupPlayer::Next(engine::InputDriver& input, Choices& choices, const RoomS
     if (popup_ != &top) {
         popup_ = &top;
         decided_ = false;
-        triedVideo_ = false;
     }
+    ++videoFrames_;
 
     const engine::Button* answer = nullptr;
     bool known = true;
@@ -61,20 +74,26 @@ bool PopupPlayer::Next(engine::InputDriver& input, Choices& choices, const RoomS
         const engine::Button* plain = ButtonOf(ui.rectClaimNormal);
         // The gift box first: while it is offered it covers the claims. A video claim that got no
         // video stops answering; the plain claim still pays.
+        if (AwaitingReward(top)) return true;
         answer = FirstPressable({ui.btnClaimGiftBox.get(), ui.btnRewardBox.get(), byVideo_ ? video : plain, plain});
+        if (answer && answer == video) AskedForVideo(top);
     } else if (auto* timeOut = dynamic_cast<PopupTimeOut*>(&top)) {
         const ButtonPopupTimeOut& ui = timeOut->buttonPopupTimeOut;
         const bool saves = !strategy || strategy->TakesSaveMe();
         const bool goldEnough = GameData::GetCurrencyCount(CurrencyType::Gold) >=
                                 RemoteConfigManager::GetValue(TypeRemoteConfig::saveme_cost_gold);
-        if (saves && !triedVideo_ && (answer = FirstPressable({ButtonOf(ui.rectBtnFree)}))) triedVideo_ = true;
+        if (AwaitingReward(top)) return true;
+        const bool triedVideo = videoFrom_ == &top;
+        if (saves && !triedVideo && (answer = FirstPressable({ButtonOf(ui.rectBtnFree)}))) AskedForVideo(top);
         if (!answer && saves && goldEnough) answer = FirstPressable({ButtonOf(ui.rectGold)});
-        if (!answer && (!saves || triedVideo_)) answer = FirstPressable({ButtonOf(ui.rectBtnGiveUp)});
+        if (!answer && (!saves || triedVideo)) answer = FirstPressable({ButtonOf(ui.rectBtnGiveUp)});
     } else if (auto* lose = dynamic_cast<PopupLevelLose*>(&top)) {
         answer = FirstPressable({ButtonOf(lose->popupLevelLose.rectButtonRetry), ButtonOf(lose->popupLevelLose.rectButtonHome)});
     } else if (auto* chest = dynamic_cast<PopupChest*>(&top)) {
         answer = FirstPressable({chest->chestProgress.btnClaim.get(), chest->chestProgress.btnContinue.get()});
     } else if (auto* warning = dynamic_cast<PopupWarning*>(&top)) {
+        // The ad layer's "no video" among them: the popup under it waits for no reward.
+        noVideo_ = true;
         answer = FirstPressable({warning->btnOK.get(), warning->btnCancel.get()});
     } else if (auto* removeAds = dynamic_cast<PopupRemoveAds*>(&top)) {
         answer = FirstPressable({removeAds->btnClose.get()});

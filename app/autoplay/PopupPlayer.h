@@ -24,11 +24,18 @@ public:
     bool Next(engine::InputDriver& input, Choices& choices, const RoomStrategy* strategy);
 
 private:
-    /// The popup last answered, and what was chosen or tried for it.
+    /// A video asked for from `popup`: wait for its reward unless the ad layer said none is ready.
+    void AskedForVideo(PopupBase& popup);
+    [[nodiscard]] bool AwaitingReward(const PopupBase& popup) const;
+
+    /// The popup last answered, and what was chosen for it.
     engine::Ref<PopupBase> popup_;
     bool decided_ = false;
     bool byVideo_ = false;
-    bool triedVideo_ = false;
+    /// The popup whose video was asked for, the frames since, and whether a warning followed.
+    engine::Ref<PopupBase> videoFrom_;
+    int videoFrames_ = 0;
+    bool noVideo_ = false;
 };
 
 }  // namespace game::autoplay

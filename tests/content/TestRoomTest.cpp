@@ -87,7 +87,8 @@ TEST_F(TestRoomTest, ExtraTimeFromTheTimeOutPopupLetsThePlayerStillWin) {
     TapItem(room->items[0].get());
     ASSERT_TRUE(game.StepUntil([] { return GameHarness::TopPopup<PopupTimeOut>() != nullptr; }, 3));
     TapButton(GameHarness::TopPopup<PopupTimeOut>()->buttonPopupTimeOut.rectBtnFree->GetComponent<engine::Button>());
-    ASSERT_TRUE(game.StepUntil([] { return GameHarness::RoomState() == GameState::Playing; }, 3));
+    // The extra time comes after the rewarded video has played.
+    ASSERT_TRUE(game.StepUntil([] { return GameHarness::RoomState() == GameState::Playing; }, 15));
     EXPECT_GT(room->gameState().levelTime, 59);
     ASSERT_TRUE(game.StepUntil(GameHarness::NothingOverTheRoom, 2));
     for (size_t i = 1; i < room->items.size(); ++i) TapItem(room->items[i].get());
