@@ -143,8 +143,8 @@ void ClaimNewBooster() {
 /// Simulated seconds a room may take before the run counts it as stuck.
 constexpr double kRoomTimeout = 900.0;
 
-// Lets the autoplayer play the running room through touches until `won` holds, a time-out, a
-// loss or the time limit of a room; then one result line. True when won.
+// Lets the autoplayer play the running room through touches until `won` holds, a loss (given up
+// after a time-out) or the time limit of a room; then one result line. True when won.
 bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<bool()>& won,
                   std::ostream& out) {
     const int32_t starsBefore = GameData::GetCurrencyCount(CurrencyType::Star);
@@ -155,8 +155,8 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
         ClaimNewBooster();
         player.Frame();
         const LevelRoomBase* room = LevelRoomBase::instance.get();
-        if (room && room->gameState().state == GameState::TimeOut) lost = "time out";
-        else if (LosePopupShown()) lost = "gave up";
+        // A clock that runs out is the autoplayer's to answer: extra time, or giving up.
+        if (LosePopupShown()) lost = "gave up";
         else if (run.now() >= deadline) lost = "stuck";
         else if (room && !player.Current() && room->gameState().state == GameState::ReadyPlay)
             lost = "no strategy plays it";
