@@ -62,6 +62,35 @@ TEST(PopupPlayer, ClaimsTheWinPlainlyOrByTheVideoAsItsSeedPicks) {
     EXPECT_TRUE(video);
 }
 
+// Five fragments open the gift box; its video claim pays twice over: two boosters and 100 gold.
+TEST(PopupPlayer, TheGiftBoxClaimedByVideoPaysTwiceOver) {
+    GameHarness game;
+    ASSERT_TRUE(game.StartOffMapRoom(content::kTestRoomScene));
+    ASSERT_TRUE(game.StepUntil(AdsManager::isRewardAvail, 120));
+    GameData::SetCurrency(CurrencyType::GifBoxFragment, 5, "test");
+    for (const CurrencyType booster : {CurrencyType::BoosterFrozenTime, CurrencyType::BoosterHint, CurrencyType::BoosterCompass})
+        GameData::SetCurrency(booster, 0, "test");
+    autoplay::Autoplayer player(1);
+    // The autoplayer wins the room; the test takes over at the win popup.
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (GameHarness::TopPopup<PopupLevelCompleted>()) return true;
+            player.Frame();
+            return false;
+        },
+        120));
+    ButtonPopupLevelCompleted& ui = GameHarness::TopPopup<PopupLevelCompleted>()->btnPopupLevelCompleted;
+    ASSERT_TRUE(game.StepUntil([&] { return ui.btnRewardBox->gameObject()->activeInHierarchy(); }, 10));
+    game.world.Tap(GameHarness::ScreenOfUi(ui.btnRewardBox->transform()));
+    ASSERT_TRUE(game.StepUntil([&] { return ui.btnClaimGiftBoxX2->gameObject()->activeInHierarchy(); }, 10));
+    const int32_t gold = GameData::GetCurrencyCount(CurrencyType::Gold);
+    game.world.Tap(GameHarness::ScreenOfUi(ui.btnClaimGiftBoxX2->transform()));
+    ASSERT_TRUE(game.StepUntil([] { return GameData::GetCurrencyCount(CurrencyType::GifBoxFragment) == 0; }, 30));
+    EXPECT_EQ(GameData::GetCurrencyCount(ui.rewardBig), 2);
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), gold + 100);
+    EXPECT_FALSE(ui.gobRewardPanel->activeSelf());
+}
+
 TEST(PopupPlayer, WhenTheClockRunsOutItBuysExtraTimeAndStillWins) {
     GameHarness game;
     ASSERT_TRUE(game.StartOffMapRoom(content::kTestRoomScene));
