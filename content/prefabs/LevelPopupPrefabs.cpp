@@ -179,15 +179,6 @@ engine::GameObject* BuildGiveUp() {
     return shell.root->gameObject();
 }
 
-// One switch: its button, its label and its on/off picture.
-engine::RectTransform* Switch(const std::string& name, engine::Transform* parent, float y, const std::string& key,
-                              engine::Ref<engine::Image>& status) {
-    engine::Button* button = ButtonNode(name, parent, {.position = {0, y}, .size = {600, 110}}, "spr-button-wide");
-    LocalizedText("Label", button->transform(), {.position = {-90, 0}, .size = {380, 80}}, key, 40);
-    status = Picture("Status", button->transform(), {.position = {210, 0}, .size = {130, 70}}, "spr-switch-on");
-    return Rect(button);
-}
-
 engine::GameObject* BuildPause() {
     Shell shell = LocalizedShell("PopupPause", "key_paused", {800, 1100});
     auto* popup = shell.root->gameObject()->AddComponent<PopupPause>();
@@ -198,9 +189,9 @@ engine::GameObject* BuildPause() {
     ui.sprStatusOn = catalog.Get<engine::Sprite>("spr-switch-on");
     ui.sprStatisOff = catalog.Get<engine::Sprite>("spr-switch-off");
     ui.rectSetting = Node("Settings", panel, {.position = {0, 495}, .size = {700, 400}});
-    ui.rectBtnVibrate = Switch("Vibrate", ui.rectSetting.get(), -140, "key_vibration", ui.imgStatusVibarate);
-    ui.rectSound = Switch("Sound", ui.rectSetting.get(), -270, "key_sound", ui.imgStatusSound);
-    ui.rectBtnMusic = Switch("Music", ui.rectSetting.get(), -400, "key_music", ui.imgStatusMusic);
+    ui.rectBtnVibrate = SwitchRow("Vibrate", ui.rectSetting.get(), -140, "key_vibration", ui.imgStatusVibarate);
+    ui.rectSound = SwitchRow("Sound", ui.rectSetting.get(), -270, "key_sound", ui.imgStatusSound);
+    ui.rectBtnMusic = SwitchRow("Music", ui.rectSetting.get(), -400, "key_music", ui.imgStatusMusic);
     ui.rectHome = Rect(LocalizedButton("Home", panel, {.position = {-500, -300}, .size = {280, 110}}, "key_home"));
     ui.rectReplay = Rect(LocalizedButton("Replay", panel, {.position = {500, -300}, .size = {280, 110}}, "key_replay"));
     engine::Button* resume = LocalizedButton("Close", panel, {.position = {0, -430}, .size = {420, 110}}, "key_resume");

@@ -58,6 +58,15 @@ engine::Button* LocalizedButton(const std::string& name, engine::Transform* pare
     return button;
 }
 
+engine::RectTransform* SwitchRow(const std::string& name, engine::Transform* parent, float y, const std::string& key,
+                                 engine::Ref<engine::Image>& status) {
+    engine::Button* button = ButtonNode(name, parent, {.position = {0, y}, .size = {600, 110}}, "spr-button-wide");
+    LocalizedText("Label", button->transform(), {.position = {-90, 0}, .size = {380, 80}}, key, 40);
+    status = ImageNode("Status", button->transform(), {.position = {210, 0}, .size = {130, 70}}, "spr-switch-on");
+    status->raycastTarget = false;
+    return static_cast<engine::RectTransform*>(button->transform());
+}
+
 void AnchorPanel(PopupBase& popup, const Shell& shell) {
     popup.forceAnchor.cgDialog = shell.panel->gameObject()->GetComponent<engine::CanvasGroup>();
     popup.forceAnchor.rectPanel = shell.panel;

@@ -6,9 +6,14 @@
 
 #include "content/scenes/UiBuild.h"
 
+#include "engine/object/Ref.h"
+
 namespace engine {
+class Button;
+class Image;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -36,6 +41,10 @@ engine::Text* LocalizedText(const std::string& name, engine::Transform* parent, 
                             int fontSize, engine::Color color = engine::Color::white());
 /// A labelled button whose label is the string `key`.
 engine::Button* LocalizedButton(const std::string& name, engine::Transform* parent, const Place& place, const std::string& key);
+/// A switch of the pause and settings popups at height `y`: its button, the label `key` and its
+/// on/off picture, which goes to `status`.
+engine::RectTransform* SwitchRow(const std::string& name, engine::Transform* parent, float y, const std::string& key,
+                                 engine::Ref<engine::Image>& status);
 /// Points the popup's panel animation at the shell's panel.
 void AnchorPanel(PopupBase& popup, const Shell& shell);
 

@@ -19,16 +19,6 @@ namespace {
 
 engine::RectTransform* Rect(engine::Component* part) { return static_cast<engine::RectTransform*>(part->transform()); }
 
-// One switch: its button, its label and its on/off picture.
-engine::RectTransform* Switch(const std::string& name, engine::Transform* parent, float y, const std::string& key,
-                              engine::Ref<engine::Image>& status) {
-    engine::Button* button = ButtonNode(name, parent, {.position = {0, y}, .size = {600, 110}}, "spr-button-wide");
-    LocalizedText("Label", button->transform(), {.position = {-90, 0}, .size = {380, 80}}, key, 40);
-    status = ImageNode("Status", button->transform(), {.position = {210, 0}, .size = {130, 70}}, "spr-switch-on");
-    status->raycastTarget = false;
-    return Rect(button);
-}
-
 engine::GameObject* BuildSetting() {
     Shell shell = LocalizedShell("PopupSetting", "key_settings", {800, 1100});
     auto* popup = shell.root->gameObject()->AddComponent<PopupSetting>();
@@ -38,9 +28,9 @@ engine::GameObject* BuildSetting() {
     ui.sprStatusOn = catalog.Get<engine::Sprite>("spr-switch-on");
     ui.sprStatisOff = catalog.Get<engine::Sprite>("spr-switch-off");
     ui.rectSetting = Node("Settings", shell.panel, {.position = {0, 400}, .size = {700, 700}});
-    ui.rectBtnVibrate = Switch("Vibrate", ui.rectSetting.get(), -130, "key_vibration", ui.imgStatusVibarate);
-    ui.rectSound = Switch("Sound", ui.rectSetting.get(), -260, "key_sound", ui.imgStatusSound);
-    ui.rectBtnMusic = Switch("Music", ui.rectSetting.get(), -390, "key_music", ui.imgStatusMusic);
+    ui.rectBtnVibrate = SwitchRow("Vibrate", ui.rectSetting.get(), -130, "key_vibration", ui.imgStatusVibarate);
+    ui.rectSound = SwitchRow("Sound", ui.rectSetting.get(), -260, "key_sound", ui.imgStatusSound);
+    ui.rectBtnMusic = SwitchRow("Music", ui.rectSetting.get(), -390, "key_music", ui.imgStatusMusic);
     ui.rectBtnRestorePurchse = Rect(LabelledButton("Restore", ui.rectSetting.get(), {.position = {0, -520}, .size = {420, 100}}, ""));
     popup->btnLanguage = LocalizedButton("Language", shell.panel, {.position = {0, -300}, .size = {420, 110}}, "key_language");
     engine::Button* close = LocalizedButton("Close", shell.panel, {.position = {0, -430}, .size = {420, 110}}, "key_close");
