@@ -85,6 +85,9 @@ TEST(PlayCommand, EachRoomOffTheMapIsPlayedToItsWinThroughTouches) {
         const std::string line = std::string("level ") + row.scene + ": won, stars " + std::to_string(row.stars) +
                                  ", gold 0, time [0-9]+\\.[0-9] s\n";
         EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
+        // Then the level-complete popup's plain claim, the only one a new player is offered,
+        // pays the win's 10 gold, and that is the line's last.
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(line + "claim: gold \\+10, gold 10\n$"))) << run.out;
     }
 }
 
@@ -106,14 +109,18 @@ TEST(PlayCommand, EachBexoRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
 
 TEST(PlayCommand, ARoomThatIsNotWonIsALostLineAndExitCodeOne) {
     engine::testing::TempDir dir;
+    // No ad fills, and a new player has no gold: a clock that runs out before the first tap can buy
+    // no extra time, so the autoplayer gives up.
+    const PlayOptions options = InFolder(dir, "LevelTest");
+    std::filesystem::create_directories(options.dataFolder);
+    std::ofstream(std::filesystem::path(options.dataFolder) / "settings.json") << R"({"localAds": {"fillRate": 0}})";
     std::ostringstream out, err;
-    const int code = RunPlay(InFolder(dir, "LevelTest"), out, err, [] {
+    const int code = RunPlay(options, out, err, [] {
         Offline();
-        // The autoplayer answers no popup, so a clock that runs out before the first tap loses.
         content::LevelTestRoom::timeLimitSeconds = 0;
     });
     EXPECT_EQ(code, 1);
-    EXPECT_TRUE(std::regex_search(out.str(), std::regex("level LevelTest: lost \\(time out\\), stars 0, gold 0, time [0-9.]+ s\n")))
+    EXPECT_TRUE(std::regex_search(out.str(), std::regex("level LevelTest: lost \\(gave up\\), stars 0, gold 0, time [0-9.]+ s\n")))
         << out.str();
 }
 
