@@ -134,9 +134,9 @@ void ClaimNewBooster() {
     if (!host || host->isBlockBack || host->stackDialogs.empty()) return;
     const auto* popup = dynamic_cast<const PopupNewBooster*>(host->stackDialogs.back().get());
     engine::InputDriver& input = engine::InputDriver::Current();
-    if (!popup || !popup->btnClaim || !input.Idle() || input.AnyFingerDown()) return;
+    if (!popup || !popup->buttonPopupNewBooster.rectButtonClaim || !input.Idle() || input.AnyFingerDown()) return;
     // An overlay canvas's world units are screen pixels.
-    const engine::Vector3 at = popup->btnClaim->transform()->position();
+    const engine::Vector3 at = popup->buttonPopupNewBooster.rectButtonClaim->position();
     input.Tap({at.x, at.y});
 }
 
