@@ -10,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "services/ads/AdsManager.h"
 #include "platform/core/Services.h"
 #include "tests/ui/MenuWorld.h"
 #include "tests/ui/PopupWorld.h"
@@ -504,6 +505,10 @@ TEST(WinPopup, OneWinPaysOnceWhicheverClaimsArePressed) {
         Press(ui.rectClaimNormal);
         Press(ui.rectClaimAds);
         EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), c.gold);
+        w.world.StepSeconds(0.2);
+        // The plain claim shows the level-complete interstitial; the video claim shows none.
+        EXPECT_EQ(AdsManager::s_adsconfigInter.adsPos, c.videoFirst ? RewardPos::None : RewardPos::LevelCompleted);
+        EXPECT_EQ(AdsManager::s_adsconfigVideo.adsPos, c.videoFirst ? RewardPos::BonusGoldLevelCompleted : RewardPos::None);
         FinishLoading(w);
         EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), c.gold);
         EXPECT_EQ(LevelManager::levelCurrent, 4);
