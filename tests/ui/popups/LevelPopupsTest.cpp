@@ -126,13 +126,14 @@ TEST(PausePopup, ReplayKeepsTheLevelPausedAndPlaysItAgainWithItsStars) {
     w.Play();
     w.room().CallCollectStar({0, 0}, 4);
     const int32_t flight = LevelManager::ins->starTempAddByMultiLevel;
-    const LevelRoomBase* first = LevelRoomBase::instance.get();
+    const engine::Ref<LevelRoomBase> first = LevelRoomBase::instance;
     Press(OpenPause(w)->buttonPopupPause.rectReplay);
     w.SettlePopups();
     EXPECT_EQ(w.state(), GameState::Pause);
     EXPECT_EQ(LevelManager::ins->starTempAddByMultiLevel, flight);
     FinishLoading(w);
-    EXPECT_NE(LevelRoomBase::instance.get(), first);
+    EXPECT_NE(LevelRoomBase::instance.get(), nullptr);
+    EXPECT_FALSE(first) << "the paused room was not replaced";
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Level103").IsValid());
 }
 
