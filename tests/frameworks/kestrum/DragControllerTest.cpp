@@ -16,9 +16,9 @@ using engine::Vector2;
 using engine::Vector3;
 using testing::KestrumLevel;
 
-class DragControllerTest : public ::testing::Test {
+class KestrumDragTest : public ::testing::Test {
 protected:
-    explicit DragControllerTest(testing::KestrumRoomOptions options = {}) : level(std::move(options)) {
+    explicit KestrumDragTest(testing::KestrumRoomOptions options = {}) : level(std::move(options)) {
         level.StartRoom();
         level.PopAll();
     }
@@ -35,7 +35,7 @@ protected:
     KestrumLevel level;
 };
 
-TEST_F(DragControllerTest, APressOnAnItemPicksItUnlessAnInterfaceElementOnTheUILayerCoversIt) {
+TEST_F(KestrumDragTest, APressOnAnItemPicksItUnlessAnInterfaceElementOnTheUILayerCoversIt) {
     struct Case {
         const char* name;
         int layer;
@@ -60,7 +60,7 @@ TEST_F(DragControllerTest, APressOnAnItemPicksItUnlessAnInterfaceElementOnTheUIL
     }
 }
 
-TEST_F(DragControllerTest, TheHeldItemStaysInsideThePixelMarginsScaledToTheScreen) {
+TEST_F(KestrumDragTest, TheHeldItemStaysInsideThePixelMarginsScaledToTheScreen) {
     engine::Screen::SetResolution(540, 960);
     drag()._dragLimitOffset = {100, 100, 200, 300};
     PressOn(0);
@@ -81,7 +81,7 @@ TEST_F(DragControllerTest, TheHeldItemStaysInsideThePixelMarginsScaledToTheScree
     EXPECT_FLOAT_EQ(drag()._bottomOffset, 150);
 }
 
-TEST_F(DragControllerTest, TheHeldItemFollowsAllTheWayAtThirtyFramesAndHalfWayAtSixty) {
+TEST_F(KestrumDragTest, TheHeldItemFollowsAllTheWayAtThirtyFramesAndHalfWayAtSixty) {
     const Vector2 press = level.ScreenOf(level.item(2).transform()->position());
     input().Press(press);
     level.world.StepSeconds(0.3);
@@ -110,12 +110,12 @@ struct DropCase {
     bool placed;
 };
 
-class DropRayTest : public DragControllerTest {
+class KestrumDropRayTest : public KestrumDragTest {
 protected:
-    DropRayTest() : DragControllerTest({.itemCount = 6}) {}
+    KestrumDropRayTest() : KestrumDragTest({.itemCount = 6}) {}
 };
 
-TEST_F(DropRayTest, TheDropRayTakesTheFirstTargetSlotUnlessAWallIsNearest) {
+TEST_F(KestrumDropRayTest, TheDropRayTakesTheFirstTargetSlotUnlessAWallIsNearest) {
     const DropCase cases[] = {
         {"nothing in the way", true, {}, true},
         {"a wall nearest", true, {{Along::Wall, -1}}, false},
@@ -152,7 +152,7 @@ TEST_F(DropRayTest, TheDropRayTakesTheFirstTargetSlotUnlessAWallIsNearest) {
     }
 }
 
-TEST_F(DropRayTest, OnlyTheTenNearestHitsAreLookedAt) {
+TEST_F(KestrumDropRayTest, OnlyTheTenNearestHitsAreLookedAt) {
     struct Case {
         size_t item;
         int othersInFront;
@@ -174,12 +174,12 @@ TEST_F(DropRayTest, OnlyTheTenNearestHitsAreLookedAt) {
     }
 }
 
-class DependantSlotTest : public DragControllerTest {
+class KestrumDependantSlotTest : public KestrumDragTest {
 protected:
-    DependantSlotTest() : DragControllerTest({.itemCount = 3, .dependants = {{}, {}, {0, 1}}}) {}
+    KestrumDependantSlotTest() : KestrumDragTest({.itemCount = 3, .dependants = {{}, {}, {0, 1}}}) {}
 };
 
-TEST_F(DependantSlotTest, ASlotOpensOnlyOnceEveryDependantIsFilled) {
+TEST_F(KestrumDependantSlotTest, ASlotOpensOnlyOnceEveryDependantIsFilled) {
     engine::Collider* closed = level.slot(2).Collider();
     EXPECT_FALSE(closed->enabled());
     level.Place(2);
@@ -192,7 +192,7 @@ TEST_F(DependantSlotTest, ASlotOpensOnlyOnceEveryDependantIsFilled) {
     EXPECT_EQ(level.item(2).CurrentSlot(), &level.slot(2));
 }
 
-TEST_F(DragControllerTest, SwitchingTheControllerEitherWayDropsAHeldItemAndWithoutOneDoesNothing) {
+TEST_F(KestrumDragTest, SwitchingTheControllerEitherWayDropsAHeldItemAndWithoutOneDoesNothing) {
     drag().SetControl(true);
     EXPECT_TRUE(drag().IsControllable);
     for (const bool value : {true, false}) {
@@ -209,7 +209,7 @@ TEST_F(DragControllerTest, SwitchingTheControllerEitherWayDropsAHeldItemAndWitho
     }
 }
 
-TEST_F(DragControllerTest, ASecondFingerNeverStartsADrag) {
+TEST_F(KestrumDragTest, ASecondFingerNeverStartsADrag) {
     input().Press({5, 5}, 0);
     level.world.Step();
     input().Press(level.ScreenOf(level.item(0).transform()->position()), 1);
