@@ -19,6 +19,7 @@
 #include "engine/render/CameraScaler.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/testing/ScreenPoints.h"
+#include "engine/tween/TweenControl.h"
 #include "frameworks/kestrum/BookWallLevels.h"
 #include "frameworks/kestrum/DraggableSlot.h"
 #include "frameworks/kestrum/EffectManager.h"
@@ -56,6 +57,8 @@ struct KestrumRoomOptions {
     float outlineWidth = 4;
     /// Slot i waits for the slots listed at i.
     std::vector<std::vector<int>> dependants;
+    /// The item at this index is a light item (with a light child, off); -1 for none.
+    int lightItem = -1;
 };
 
 /// Every object of the room a test reaches, set while the scene is built.
@@ -143,8 +146,9 @@ public:
         world.StepSeconds(0.7);
         for (size_t i = 0; i < parts.items.size(); ++i) {
             engine::Transform* t = parts.items[i]->transform();
-            const engine::Vector3 at = t->localPosition();
-            t->SetLocalPosition({-2.2f + 0.9f * static_cast<float>(i % 6), at.y - 0.9f * static_cast<float>(i / 6), at.z});
+            engine::tween::KillTweensOf(t);
+            t->SetLocalPosition({-2.2f + 0.9f * static_cast<float>(i % 6), -1.2f - 0.9f * static_cast<float>(i / 6), 0});
+            parts.items[i]->PlayFloatingAnim();
         }
     }
 
@@ -229,7 +233,15 @@ public:
 
             GameObject* go = GameObject::Create("Item" + std::to_string(i), room->transform());
             auto* collider = BoxOn(go, {0.6f, 0.6f, 0.6f}, "Draggable");
-            auto* item = go->AddComponent<kestrum::NormalItem>();
+            kestrum::DraggableItem* item = nullptr;
+            if (i == options.lightItem) {
+                auto* lamp = go->AddComponent<kestrum::LightItem>();
+                lamp->_lightGO = GameObject::Create("Light", go->transform());
+                lamp->_lightGO->SetActive(false);
+                item = lamp;
+            } else {
+                item = go->AddComponent<kestrum::NormalItem>();
+            }
             item->_collider = collider;
             item->_pivotTF = go->transform();
             item->_outline = go->AddComponent<engine::OutlineEffect>();
