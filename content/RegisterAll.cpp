@@ -23,6 +23,8 @@
 #include "content/rooms/bexo/BexoRoomAssets.h"
 #include "content/rooms/bexo/PoolPartyRoom.h"
 #include "content/rooms/bexo/SantoriniRoom.h"
+#include "content/rooms/kestrum/KestrumRoomAssets.h"
+#include "content/rooms/kestrum/KestrumRooms.h"
 #include "content/rooms/zarim/LevelZarimTest.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
@@ -57,6 +59,7 @@ void RegisterAll(engine::App& app) {
     RegisterMenuPopupPrefabs(catalog);
     RegisterMenuEffectPrefabs(catalog);
     RegisterShopPrefab(catalog);
+    kestrumkit::RegisterKestrumRoomAssets(catalog);
 
     RegisterScenes(app.scenes());
 
@@ -75,6 +78,8 @@ void RegisterScenes(engine::SceneSystem& scenes) {
     scenes.Register(kLanguageNamesScene, kLanguageNamesSceneIndex, BuildLanguageNamesScene);
     scenes.Register(kSantoriniScene, kSantoriniSceneIndex, BuildSantoriniScene);
     scenes.Register(kLevel501Scene, kLevel501SceneIndex, BuildPoolPartyScene);
+    scenes.Register(kLevel535Scene, kLevel535SceneIndex, BuildLevel535Scene);
+    scenes.Register(kLevel539Scene, kLevel539SceneIndex, BuildLevel539Scene);
 }
 
 }  // namespace game::content
