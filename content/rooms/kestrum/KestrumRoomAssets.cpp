@@ -65,10 +65,10 @@ std::unique_ptr<engine::Object> BookWallAnimator() {
     open.AddBehaviour<OnEnter>([](OnEnter& behaviour) {
         behaviour.action = [](engine::Animator& animator) {
             Tween(animator, "DoorLeft", [](engine::Transform* door) {
-                engine::tween::LocalMoveX(door, door->localPosition().x - 1.6f, 0.8f);
+                engine::tween::LocalMoveX(door, door->localPosition().x - 1.2f, 0.8f);
             });
             Tween(animator, "DoorRight", [](engine::Transform* door) {
-                engine::tween::LocalMoveX(door, door->localPosition().x + 1.6f, 0.8f);
+                engine::tween::LocalMoveX(door, door->localPosition().x + 1.2f, 0.8f);
             });
         };
     });

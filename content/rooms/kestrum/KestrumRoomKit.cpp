@@ -106,6 +106,8 @@ GameObject* Block(const std::string& name, engine::Transform* parent, Vector3 at
                   const std::string& labelKey, const char* layer) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
+    // Made here, so that a caller can set its sorting at once; the mesh draws through it.
+    go->AddComponent<engine::MeshRenderer>();
     auto* mesh = go->AddComponent<engine::BoxMesh>();
     mesh->size = size;
     mesh->color = colour;
@@ -115,6 +117,13 @@ GameObject* Block(const std::string& name, engine::Transform* parent, Vector3 at
     }
     if (!labelKey.empty()) Label(go->transform(), labelKey, size.y / 2 + 0.22f);
     return go;
+}
+
+void BuildShell(const Rig& rig, engine::Color floor, engine::Color rightWall, engine::Color leftWall) {
+    // Walls behind the floor, the floor behind the rest.
+    Block("Floor", rig.room, {0, -0.05f, 0}, {5, 0.1f, 5}, floor)->GetComponent<engine::MeshRenderer>()->sortingOrder = -10;
+    Block("WallRight", rig.room, {2.55f, 1.5f, 0}, {0.1f, 3, 5}, rightWall, "", "Wall")->GetComponent<engine::MeshRenderer>()->sortingOrder = -20;
+    Block("WallLeft", rig.room, {0, 1.5f, 2.55f}, {5, 3, 0.1f}, leftWall, "", "Wall")->GetComponent<engine::MeshRenderer>()->sortingOrder = -20;
 }
 
 kestrum::DraggableSlot* Slot(const Rig& rig, const std::string& name, Vector3 at, Vector3 size, engine::Color colour,

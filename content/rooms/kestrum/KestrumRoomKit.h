@@ -66,6 +66,11 @@ Rig BuildRig(const RigDef& def, engine::Vector3 pivotAt);
 /// ("" for none); with `layer` other than "" it also carries a box collider on that layer.
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
                           engine::Color colour, const std::string& labelKey = "", const char* layer = "");
+/// The room's shell, 5 x 5 units about the origin: the floor and the two far walls (at x = 2.5
+/// and z = 2.5, "Wall" for drop rays). It is drawn before everything else in the room, since the
+/// renderer sorts whole boxes by their middles and the floor's lies nearer than the furniture
+/// standing on it.
+void BuildShell(const Rig& rig, engine::Color floor, engine::Color rightWall, engine::Color leftWall);
 /// A label sprite above the object's middle, always turned to the camera.
 void Label(engine::Transform* parent, const std::string& labelKey, float height);
 

@@ -19,9 +19,7 @@ namespace kit = kestrumkit;
 
 void BuildLevel535Scene() {
     const kit::Rig rig = kit::BuildRig({.background = {0.16f, 0.14f, 0.2f}}, {0, 0.8f, 0});
-    kit::Block("Floor", rig.room, {0, -0.05f, 0}, {5, 0.1f, 5}, {0.55f, 0.45f, 0.35f});
-    kit::Block("WallRight", rig.room, {2.55f, 1.5f, 0}, {0.1f, 3, 5}, {0.78f, 0.74f, 0.66f}, "", "Wall");
-    kit::Block("WallLeft", rig.room, {0, 1.5f, 2.55f}, {5, 3, 0.1f}, {0.72f, 0.7f, 0.64f}, "", "Wall");
+    kit::BuildShell(rig, {0.55f, 0.45f, 0.35f}, {0.78f, 0.74f, 0.66f}, {0.72f, 0.7f, 0.64f});
     kit::Block("Desk", rig.room, {2.0f, 0.45f, 0.3f}, {0.9f, 0.9f, 1.8f}, {0.4f, 0.28f, 0.18f}, "spr-ks-desk");
     kit::Block("GlobeStand", rig.room, {-1.2f, 0.35f, 0.6f}, {0.6f, 0.7f, 0.6f}, {0.3f, 0.3f, 0.34f}, "spr-ks-stand");
     kit::Block("VaseStand", rig.room, {1.6f, 0.3f, -1.6f}, {0.6f, 0.6f, 0.6f}, {0.3f, 0.3f, 0.34f}, "spr-ks-stand");

@@ -18,9 +18,7 @@ namespace kit = kestrumkit;
 
 void BuildLevel539Scene() {
     const kit::Rig rig = kit::BuildRig({.background = {0.12f, 0.16f, 0.22f}}, {0, 0.8f, 0});
-    kit::Block("Floor", rig.room, {0, -0.05f, 0}, {5, 0.1f, 5}, {0.62f, 0.55f, 0.5f});
-    kit::Block("WallRight", rig.room, {2.55f, 1.5f, 0}, {0.1f, 3, 5}, {0.7f, 0.76f, 0.82f}, "", "Wall");
-    kit::Block("WallLeft", rig.room, {0, 1.5f, 2.55f}, {5, 3, 0.1f}, {0.66f, 0.72f, 0.8f}, "", "Wall");
+    kit::BuildShell(rig, {0.62f, 0.55f, 0.5f}, {0.7f, 0.76f, 0.82f}, {0.66f, 0.72f, 0.8f});
     kit::Block("Bed", rig.room, {0.3f, 0.3f, 1.6f}, {2.0f, 0.6f, 1.6f}, {0.45f, 0.3f, 0.25f}, "spr-ks-bed");
     kit::Block("Shelf", rig.room, {-0.5f, 2.1f, 2.35f}, {1.0f, 0.08f, 0.3f}, {0.4f, 0.3f, 0.2f}, "spr-ks-shelf");
     kit::Block("Nightstand", rig.room, {1.8f, 0.3f, 2.0f}, {0.7f, 0.6f, 0.7f}, {0.5f, 0.36f, 0.24f}, "spr-ks-nightstand");
@@ -29,9 +27,11 @@ void BuildLevel539Scene() {
     auto* level = engine::GameObject::Create("Level539")->AddComponent<kestrum::Level539>();
     kit::BuildBookWall(rig, level->_bookWall, {-1.75f, 1.0f, 2.35f}, {1.3f, 2.0f},
                        engine::Action<>::Bind(level, &kestrum::Level539::OnBookWallClick));
+    // Nothing here opens the wall: it stays closed, glowing until tapped.
+    level->_bookWall._fakeBookWallAnimator->SetEnabled(false);
 
     DraggableSlot* blanket = kit::Slot(rig, "SlotBlanket", {0.3f, 0.65f, 1.4f}, {1.6f, 0.1f, 1.0f}, {0.3f, 0.4f, 0.8f}, "spr-ks-slot-blanket");
-    DraggableSlot* pillow = kit::Slot(rig, "SlotPillow", {0.3f, 0.8f, 2.15f}, {0.9f, 0.25f, 0.4f}, {0.95f, 0.95f, 0.95f}, "spr-ks-slot-pillow");
+    DraggableSlot* pillow = kit::Slot(rig, "SlotPillow", {0.3f, 0.8f, 2.0f}, {0.9f, 0.25f, 0.4f}, {0.95f, 0.95f, 0.95f}, "spr-ks-slot-pillow");
     pillow->_dependantSlots = {blanket};
     DraggableSlot* teddy = kit::Slot(rig, "SlotTeddy", {-0.4f, 0.9f, 1.1f}, {0.35f, 0.4f, 0.3f}, {0.7f, 0.45f, 0.2f}, "spr-ks-slot-teddy");
     DraggableSlot* photo = kit::Slot(rig, "SlotPhoto", {-0.5f, 2.35f, 2.3f}, {0.3f, 0.4f, 0.1f}, {0.9f, 0.5f, 0.6f}, "spr-ks-slot-photo");
