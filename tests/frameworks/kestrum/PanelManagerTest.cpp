@@ -46,13 +46,13 @@ protected:
 
     static PanelManager* manager() { return PanelManager::Instance(); }
 
-    /// Runs the creation to its end and returns the panel.
+    /// Runs the creation to its end and returns the panel, as a Ref so that the test can see it go.
     template <typename T>
-    Panel* Create(const std::string& key, bool canBack) {
+    engine::Ref<Panel> Create(const std::string& key, bool canBack) {
         engine::Task<engine::Ref<Panel>> task = manager()->CreatePanel<T>(key, canBack, {}, true);
         for (int i = 0; i < 10 && !task.IsCompleted(); ++i) scene.world.Step();
         EXPECT_TRUE(task.IsCompleted());
-        return task.GetResult().get();
+        return task.GetResult();
     }
 
     testing::LevelScene scene;
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(KestrumPanelTest, APanelIsMadeFromItsTemplateRegisteredAndFadedIn) {
-    Panel* shop = Create<Panel>("Shop", true);
+    engine::Ref<Panel> shop = Create<Panel>("Shop", true);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->PanelName(), "Shop");
     EXPECT_TRUE(shop->CanBack());
@@ -77,40 +77,40 @@ TEST_F(KestrumPanelTest, APanelIsMadeFromItsTemplateRegisteredAndFadedIn) {
 }
 
 TEST_F(KestrumPanelTest, ByNameTheFirstCreatedPanelIsFoundOpenedAndClosed) {
-    Panel* first = Create<Panel>("Shop", true);
-    Panel* second = Create<Panel>("Shop", true);
-    EXPECT_EQ(manager()->GetPanel<Panel>("Shop"), first);
+    engine::Ref<Panel> first = Create<Panel>("Shop", true);
+    engine::Ref<Panel> second = Create<Panel>("Shop", true);
+    EXPECT_EQ(manager()->GetPanel<Panel>("Shop"), first.get());
     manager()->ClosePanel("Shop", false, false).Forget();
     EXPECT_FALSE(first->_canvasGroup->interactable);
     scene.world.StepSeconds(first->CloseAnimDuration() + 0.1);
-    EXPECT_FALSE(engine::Ref<Panel>(first));
-    EXPECT_TRUE(engine::Ref<Panel>(second));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
     // The closed panel's entry is gone with it: the name now finds the second.
-    EXPECT_EQ(manager()->GetPanel<Panel>("Shop"), second);
+    EXPECT_EQ(manager()->GetPanel<Panel>("Shop"), second.get());
     EXPECT_EQ(manager()->Panels().size(), 1u);
 }
 
 TEST_F(KestrumPanelTest, TheBackKeyClosesTheLastCreatedPanelThatAllowsItAndPassesOverDestroyedOnes) {
-    Panel* shop = Create<Panel>("Shop", true);
-    Panel* pause = Create<kestrum::PausePanel>("PausePanel", true);
+    engine::Ref<Panel> shop = Create<Panel>("Shop", true);
+    engine::Ref<Panel> pause = Create<kestrum::PausePanel>("PausePanel", true);
     manager()->OpenPanel("Shop", false).Forget();
     engine::InputDriver::Current().PressBack();
     scene.world.StepFrames(2);
     EXPECT_TRUE(log.Contains("[PanelManager] Close PausePanel")) << "the last created, not the last opened";
     EXPECT_EQ(manager()->GetPanel<Panel>("PausePanel"), nullptr);
     scene.world.StepSeconds(1);
-    EXPECT_FALSE(engine::Ref<Panel>(pause));
+    EXPECT_FALSE(pause);
 
-    Panel* hud = Create<kestrum::InGamePanel>("Hud", false);
+    engine::Ref<Panel> hud = Create<kestrum::InGamePanel>("Hud", false);
     manager()->ClosePanel("Hud", true, false).Forget();
     scene.world.Step();
-    EXPECT_FALSE(engine::Ref<Panel>(hud));
+    EXPECT_FALSE(hud);
     engine::InputDriver::Current().PressBack();
     scene.world.StepFrames(2);
     EXPECT_FALSE(log.Contains("[PanelManager Cannot back]")) << "the destroyed panel is passed over";
     EXPECT_EQ(manager()->GetPanel<Panel>("Shop"), nullptr);
     scene.world.StepSeconds(1);
-    EXPECT_FALSE(engine::Ref<Panel>(shop));
+    EXPECT_FALSE(shop);
 }
 
 TEST_F(KestrumPanelTest, UnknownNamesAnEmptyRegistryAndAPanelWithoutBackAreWarnedAbout) {
@@ -118,11 +118,11 @@ TEST_F(KestrumPanelTest, UnknownNamesAnEmptyRegistryAndAPanelWithoutBackAreWarne
     EXPECT_TRUE(log.Contains("[PanelManager Stack is empty]"));
     manager()->OpenPanel("Nowhere", false).Forget();
     EXPECT_TRUE(log.Contains("[PanelManager] Cannot find panel Nowhere"));
-    Panel* hud = Create<kestrum::InGamePanel>("Hud", false);
+    engine::Ref<Panel> hud = Create<kestrum::InGamePanel>("Hud", false);
     manager()->CloseCurrentPanel();
     EXPECT_TRUE(log.Contains("[PanelManager Cannot back]"));
-    EXPECT_TRUE(engine::Ref<Panel>(hud));
-    manager()->ReleasePanel(hud);
+    EXPECT_TRUE(hud);
+    manager()->ReleasePanel(hud.get());
     EXPECT_TRUE(log.Contains("[PanelManager] Released Hud"));
     EXPECT_TRUE(manager()->Panels().empty());
     EXPECT_EQ(manager()->CurrentPanelType(), nullptr);
@@ -137,10 +137,10 @@ TEST_F(KestrumPanelTest, ATemplateThatCannotBeMadeRegistersNothing) {
 }
 
 TEST_F(KestrumPanelTest, ThePauseButtonOpensThePopupWhoseCardAndBackgroundGrowInAndWhichTheBackKeyCloses) {
-    auto* hud = static_cast<kestrum::InGamePanel*>(Create<kestrum::InGamePanel>("Hud", false));
+    auto* hud = static_cast<kestrum::InGamePanel*>(Create<kestrum::InGamePanel>("Hud", false).get());
     hud->OnPauseButton();
     scene.world.StepFrames(3);
-    auto* pause = manager()->GetPanel<kestrum::PopupPanel>("PausePanel");
+    engine::Ref<kestrum::PopupPanel> pause = manager()->GetPanel<kestrum::PopupPanel>("PausePanel");
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->CanBack());
     scene.world.StepFrames(1);
@@ -153,7 +153,7 @@ TEST_F(KestrumPanelTest, ThePauseButtonOpensThePopupWhoseCardAndBackgroundGrowIn
     scene.world.StepFrames(2);
     EXPECT_TRUE(log.Contains("[PanelManager] Close PausePanel"));
     scene.world.StepSeconds(pause->CloseAnimDuration() + 0.1);
-    EXPECT_FALSE(engine::Ref<kestrum::PopupPanel>(pause));
+    EXPECT_FALSE(pause);
 }
 
 }  // namespace

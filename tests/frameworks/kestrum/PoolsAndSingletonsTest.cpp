@@ -48,19 +48,19 @@ TEST_F(KestrumEffectPoolTest, AnEmitterPlaysWhereAskedAndGoesBackOnceItsParticle
 }
 
 TEST_F(KestrumEffectPoolTest, ThePoolKeepsAtMostItsCapAndRefusesADoubleReturn) {
-    std::vector<EffectEmitter*> emitters;
+    std::vector<engine::Ref<EffectEmitter>> emitters;
     for (int i = 0; i < 101; ++i) emitters.push_back(manager->GetAndPlay({0, 0, 0}));
     scene.world.StepSeconds(0.6);
     EXPECT_EQ(manager->Pool()->CountInactive(), 100);
     EXPECT_EQ(manager->Pool()->CountAll(), 100);
     scene.world.Step();
     int alive = 0;
-    for (EffectEmitter* e : emitters) alive += engine::Ref<EffectEmitter>(e) ? 1 : 0;
+    for (const engine::Ref<EffectEmitter>& e : emitters) alive += e ? 1 : 0;
     EXPECT_EQ(alive, 100) << "the 101st is destroyed";
 
     EffectEmitter* idle = nullptr;
-    for (EffectEmitter* e : emitters)
-        if (engine::Ref<EffectEmitter>(e)) idle = e;
+    for (const engine::Ref<EffectEmitter>& e : emitters)
+        if (e) idle = e.get();
     EXPECT_THROW(manager->ReturnToPool(idle), std::logic_error);
     EXPECT_EQ(manager->Pool()->CountInactive(), 100);
 }
@@ -84,42 +84,42 @@ struct Keeper : public kestrum::PersistentMonoSingleton<Keeper> {
 TEST(KestrumSingletons, APlainSingletonRegistersTheLatestCreatedAndKeepsEveryCopy) {
     testing::LevelScene scene;
     EXPECT_FALSE(Marker::HasInstance());
-    Marker* first = engine::GameObject::Create("A")->AddComponent<Marker>();
-    EXPECT_EQ(Marker::Instance(), first);
+    engine::Ref<Marker> first = engine::GameObject::Create("A")->AddComponent<Marker>();
+    EXPECT_EQ(Marker::Instance(), first.get());
     Marker* second = engine::GameObject::Create("B")->AddComponent<Marker>();
     EXPECT_EQ(Marker::Instance(), second);
     scene.world.Step();
-    EXPECT_TRUE(engine::Ref<Marker>(first)) << "no copy is destroyed";
+    EXPECT_TRUE(first) << "no copy is destroyed";
     engine::Object::DestroyImmediate(second->gameObject());
-    EXPECT_EQ(Marker::Instance(), first) << "the first active one is found again";
+    EXPECT_EQ(Marker::Instance(), first.get()) << "the first active one is found again";
 }
 
 TEST(KestrumSingletons, APersistentSingletonMovesToTheRootSurvivesLoadsAndLaterCopiesDestroyThemselves) {
     testing::LevelScene scene;
     engine::GameObject* parent = engine::GameObject::Create("Parent");
-    Keeper* first = engine::GameObject::Create("First", parent->transform())->AddComponent<Keeper>();
+    engine::Ref<Keeper> first = engine::GameObject::Create("First", parent->transform())->AddComponent<Keeper>();
     EXPECT_EQ(first->transform()->parent(), nullptr);
-    EXPECT_EQ(Keeper::Instance(), first);
-    engine::GameObject* copy = engine::GameObject::Create("Copy");
+    EXPECT_EQ(Keeper::Instance(), first.get());
+    engine::Ref<engine::GameObject> copy = engine::GameObject::Create("Copy");
     copy->AddComponent<Keeper>();
     scene.world.Step();
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(copy));
-    EXPECT_EQ(Keeper::Instance(), first);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(Keeper::Instance(), first.get());
     scene.StartLevel(1);
-    EXPECT_TRUE(engine::Ref<Keeper>(first)) << "kept across the load";
+    EXPECT_TRUE(first) << "kept across the load";
 }
 
 TEST(KestrumSingletons, ReadingTheInstanceBeforeTheObjectWakesRegistersThatObject) {
     testing::LevelScene scene;
-    Keeper* early = nullptr;
+    engine::Ref<Keeper> early;
     {
         engine::BuildScope build;
         early = engine::GameObject::Create("Early")->AddComponent<Keeper>();
-        EXPECT_EQ(Keeper::Instance(), early);
+        EXPECT_EQ(Keeper::Instance(), early.get());
     }
     scene.world.Step();
-    EXPECT_TRUE(engine::Ref<Keeper>(early)) << "its own wake finds itself registered";
-    EXPECT_EQ(Keeper::Instance(), early);
+    EXPECT_TRUE(early) << "its own wake finds itself registered";
+    EXPECT_EQ(Keeper::Instance(), early.get());
     EXPECT_EQ(kestrum::PanelManager::Instance()->gameObject()->name(), "PanelManager(Singleton)");
     EXPECT_EQ(kestrum::PanelManager::Instance()->transform()->parent(), nullptr);
 }
