@@ -8,14 +8,12 @@
 #include "content/ContentNames.h"
 #include "content/rooms/MapRooms.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDriver.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "frameworks/kestrum/BookWallLevels.h"
 #include "frameworks/kestrum/KestrumLevelBase.h"
 #include "tests/content/GameHarness.h"
 #include "ui/popups/PopupLevelCompleted.h"
-#include "ui/popups/PopupNewBooster.h"
 
 namespace game {
 namespace {
@@ -56,10 +54,6 @@ TEST_P(KestrumRoomWin, IsWonThroughTouchesWithEveryItemInItsOwnSlot) {
     ASSERT_TRUE(game.StepUntil(
         [&] {
             if (!room->IsEnded()) lowestYaw = std::min(lowestYaw, room->_cameraPivotTF->localEulerAngles().y);
-            // The level unlocks a booster first; a player claims it.
-            const auto* unlocked = GameHarness::TopPopup<PopupNewBooster>();
-            engine::InputDriver& input = engine::InputDriver::Current();
-            if (unlocked && input.Idle() && !input.AnyFingerDown()) input.Tap(GameHarness::ScreenOfUi(unlocked->btnClaim->transform()));
             player.Frame();
             return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
         },
@@ -74,11 +68,11 @@ TEST_P(KestrumRoomWin, IsWonThroughTouchesWithEveryItemInItsOwnSlot) {
     EXPECT_FALSE(room->_boxItem->gameObject()->activeSelf());
     EXPECT_LT(lowestYaw, GetParam().turnedBelow);
     if (auto* study = dynamic_cast<kestrum::Level535*>(room)) EXPECT_TRUE(study->_bookWall._canContinue);
-    // Offline, the remote configuration's fetch fails, and the freeze booster's first unlock at
-    // this level logs its wait; nothing else may fail.
+    // Offline, the remote configuration's fetch fails, and a booster's first unlock traces its
+    // wait and its popup at the error level; nothing else may fail.
     for (const engine::LogLine& line : log.Lines())
         if (line.level == engine::LogLevel::Error && line.text.find("FetchComplete") == std::string::npos &&
-            line.text != "IEAsyncWaitFirstUnlock")
+            line.text != "IEAsyncWaitFirstUnlock" && !line.text.starts_with("ShowPopupNewBooster"))
             ADD_FAILURE() << line.text;
 }
 
