@@ -43,7 +43,7 @@ void FrameOfTheKestrumStudyWhileAnItemIsDragged(benchmark::State& state) {
         int clearFrames = 0;
         game.StepUntil([&input, &clearFrames] {
             if (const auto* unlocked = GameHarness::TopPopup<game::PopupNewBooster>(); unlocked && input.Idle())
-                input.Tap(GameHarness::ScreenOfUi(unlocked->btnClaim->transform()));
+                input.Tap(GameHarness::ScreenOfUi(unlocked->buttonPopupNewBooster.rectButtonClaim));
             clearFrames = GameHarness::NothingOverTheRoom() ? clearFrames + 1 : 0;
             return clearFrames > 60;
         });
