@@ -19,11 +19,14 @@
 #include "core/data/GameData.h"
 #include "core/facades/HomeScreen.h"
 #include "core/level/LevelRoomBase.h"
+#include "core/levelmap/LevelManager.h"
+#include "core/statics/Static.h"
 #include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDriver.h"
+#include "engine/object/ObjectWorld.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -40,6 +43,7 @@ namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr int32_t kChapter = 1;
 /// Simulated seconds a milestone may take before the run counts as stuck.
 constexpr double kMilestoneTimeout = 30.0;
 
@@ -56,6 +60,10 @@ public:
         : app_(app), err_(err), realtime_(realtime), start_(std::chrono::steady_clock::now()) {}
 
     [[nodiscard]] double now() const { return now_; }
+    /// Wall-clock seconds since the run began.
+    [[nodiscard]] double wall() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
     void Step() {
         app_.Step(kFrame);
         now_ += kFrame;
@@ -143,18 +151,25 @@ void ClaimNewBooster() {
 /// Simulated seconds a room may take before the run counts it as stuck.
 constexpr double kRoomTimeout = 900.0;
 
+/// What one room earned: its stars, and where its clock stood at the end.
+struct RoomResult {
+    bool won = false;
+    int32_t stars = 0;
+};
+
 // Lets the autoplayer play the running room through touches until `won` holds, a loss (given up
-// after a time-out) or the time limit of a room; then one result line. True when won.
-bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<bool()>& won,
-                  std::ostream& out) {
+// after a time-out) or the time limit of a room; then one result line.
+RoomResult PlayToTheEnd(Runner& run, autoplay::Autoplayer& player, const std::string& scene,
+                        const std::function<bool()>& won, std::ostream& out) {
     const int32_t starsBefore = GameData::GetCurrencyCount(CurrencyType::Star);
-    autoplay::Autoplayer player(options.seed);
     const double deadline = run.now() + kRoomTimeout;
     std::string lost;
+    double played = 0;
     while (!won()) {
         ClaimNewBooster();
         player.Frame();
         const LevelRoomBase* room = LevelRoomBase::instance.get();
+        if (room) played = static_cast<double>(room->gameState().duration);
         // A clock that runs out is the autoplayer's to answer: extra time, or giving up.
         if (LosePopupShown()) lost = "gave up";
         else if (run.now() >= deadline) lost = "stuck";
@@ -163,15 +178,17 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
         if (!lost.empty()) break;
         run.Step();
     }
-    const LevelRoomBase* room = LevelRoomBase::instance.get();
+    // The level's record is written a frame after it changes: a line that says won must not
+    // come before the progress is on disk, or a run killed then would lose what it reported.
+    if (lost.empty()) run.Step();
+    if (const LevelRoomBase* room = LevelRoomBase::instance.get()) played = static_cast<double>(room->gameState().duration);
     const int32_t stars = GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore;
     const int32_t gold = GameData::GetCurrencyCount(CurrencyType::Gold);
-    const double played = room ? static_cast<double>(room->gameState().duration) : 0.0;
     char line[160];
     std::snprintf(line, sizeof line, "level %s: %s, stars %d, gold %d, time %.1f s\n", scene.c_str(),
                   lost.empty() ? "won" : ("lost (" + lost + ")").c_str(), stars, gold, played);
     out << line;
-    return lost.empty();
+    return {lost.empty(), stars};
 }
 
 bool WinPopupOpen() {
@@ -206,7 +223,8 @@ bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene,
               std::ostream& out, std::ostream& err) {
     start();
     if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
-    if (!PlayToTheEnd(run, options, scene, WinPopupShown, out)) return false;
+    autoplay::Autoplayer player(options.seed);
+    if (!PlayToTheEnd(run, player, scene, WinPopupShown, out).won) return false;
     if (!Screenshot(options, scene, out, err)) return false;
     return ClaimTheWin(run, options, out, err);
 }
@@ -235,6 +253,78 @@ public:
 private:
     float lastY_ = 0;
 };
+
+/// The levels of chapter 1's level list on the active map: 1 up to the first number it lacks.
+int32_t ChapterLevels() {
+    int32_t count = 0;
+    while (LevelManager::GetLevelID(kChapter, count + 1, GameMode::Campaign) != -1) ++count;
+    return count;
+}
+
+int32_t ChapterLevelsWon(int32_t levels) {
+    int32_t won = 0;
+    for (int32_t level = 1; level <= levels; ++level) won += GameData::isPassLevel(kChapter, level) ? 1 : 0;
+    return won;
+}
+
+/// The first level of the list not yet won; 0 when every one is.
+int32_t FirstLevelNotWon(int32_t levels) {
+    for (int32_t level = 1; level <= levels; ++level)
+        if (!GameData::isPassLevel(kChapter, level)) return level;
+    return 0;
+}
+
+// The level is won and its win popup has been answered (its gold claimed, the next level or the
+// menu asked for). Call once a frame.
+class WonAndClaimed {
+public:
+    explicit WonAndClaimed(int32_t level) : level_(level) {}
+    bool operator()() {
+        if (!GameData::isPassLevel(kChapter, level_)) return false;
+        if (WinPopupShown()) shown_ = true;
+        else if (shown_ && !WinPopupOpen()) return true;
+        return false;
+    }
+
+private:
+    int32_t level_;
+    bool shown_ = false;
+};
+
+struct ChapterTally {
+    int32_t played = 0;
+    int32_t stars = 0;
+};
+
+// Plays the levels of the list from the first not yet won, in map order, as the autoplayer starts
+// each: by its cell on the home screen or by the win popup's next-level button. Stops after
+// `limit` levels (-1: none); false when a level was not won, has no scene, or did not start.
+bool PlayChapter(Runner& run, int32_t limit, autoplay::Autoplayer& player, ChapterTally& tally, std::ostream& out) {
+    const int32_t levels = ChapterLevels();
+    for (int32_t next; (next = FirstLevelNotWon(levels)) != 0 && (limit < 0 || tally.played < limit);) {
+        const std::string scene = Static::headerLevelSceneName +
+                                  std::to_string(LevelManager::GetLevelID(kChapter, next, GameMode::Campaign));
+        const bool started = run.Until(
+            [&player, next] {
+                if (LevelManager::levelCurrent == next) return true;
+                player.Frame();
+                return false;
+            },
+            "the start of " + scene);
+        if (!started) return false;
+        ++tally.played;
+        // A player who taps a level the game cannot load waits on its loading screen for ever.
+        if (!engine::ObjectWorld::Current().Scenes().IsRegistered(scene)) {
+            out << "level " << scene << ": no scene yet\n";
+            return false;
+        }
+        if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
+        const RoomResult result = PlayToTheEnd(run, player, scene, WonAndClaimed(next), out);
+        tally.stars += result.stars;
+        if (!result.won) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -299,16 +389,20 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!ThroughLoadingScreen(run, content::kMenuScene, out)) return 1;
     if (!run.Until(HomeRoomStands, "the home room")) return 1;
     // A new player first plays the tutorial in the home room; it then stands behind the menu.
-    if (!HomeRoom()->isBackdrop() &&
-        !PlayToTheEnd(run, options, content::kHomeRoomScene, [] { return GameData::isPassLevel(1, 0); }, out))
-        return 1;
+    if (!HomeRoom()->isBackdrop()) {
+        autoplay::Autoplayer player(options.seed);
+        if (!PlayToTheEnd(run, player, content::kHomeRoomScene, [] { return GameData::isPassLevel(kChapter, 0); }, out)
+                 .won)
+            return 1;
+    }
     if (!run.Until(MenuUp(), "the home screen over the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
     if (content::IsOffMapRoom(options.scene)) {
         const auto start = [&options] { content::PlayRoomOffTheMap(options.scene.c_str()); };
-        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
-    } else if (!options.scene.empty() && options.scene != content::kMenuScene) {
+        return PlayRoom(run, options, options.scene, start, out, err) ? 0 : 1;
+    }
+    if (!options.scene.empty() && options.scene != content::kMenuScene) {
         // The map that counts is the one the game now runs on, which a cached fetch may have changed.
         const std::optional<int32_t> level = content::MapLevelOfScene(options.scene);
         if (!level) {
@@ -316,9 +410,21 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             return 1;
         }
         const auto start = [level] { content::PlayRoomOnTheMap(*level); };
-        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
+        return PlayRoom(run, options, options.scene, start, out, err) ? 0 : 1;
     }
-    return 0;
+    if (options.levels == 0) return 0;
+
+    autoplay::Autoplayer player(options.seed);
+    ChapterTally tally;
+    const bool allWon = PlayChapter(run, options.levels, player, tally, out);
+    const int32_t levels = ChapterLevels();
+    const int32_t won = ChapterLevelsWon(levels);
+    char line[200];
+    std::snprintf(line, sizeof line, "chapter %d: won %d of %d levels, stars %d, gold %d, played %.1f s in %.1f s wall\n",
+                  kChapter, won, levels, tally.stars, GameData::GetCurrencyCount(CurrencyType::Gold), run.now(),
+                  run.wall());
+    out << line;
+    return allWon ? 0 : 1;
 }
 
 }  // namespace game
