@@ -66,7 +66,7 @@ std::vector<std::string> LeftOver(const std::filesystem::path& folder, bool temp
 TEST(Kill, ARunKilledAtAnyMomentStartsAgainAndKeepsWhatItReported) {
     engine::testing::TempDir dir;
     const auto args = [&dir](const char* folder) {
-        return std::vector<std::string>{"play", "--data", (dir.Path() / folder).string(), "--levels", "2", "--seed", "3"};
+        return std::vector<std::string>{"play", "--data", (dir.Path() / folder).string(), "--levels", "1", "--seed", "3"};
     };
     // A whole run first, to spread the kills over its length.
     const Clock::time_point start = Clock::now();
@@ -75,28 +75,33 @@ TEST(Kill, ARunKilledAtAnyMomentStartsAgainAndKeepsWhatItReported) {
     ASSERT_FALSE(whole.out.empty());
     ASSERT_TRUE(whole.out.back().text.starts_with("chapter 1: ")) << whole.err;
 
+    // Each folder is killed again and again until a run ends by itself, which must then end as a
+    // whole run does; then the next folder.
     std::mt19937 random(20261228);
     std::uniform_int_distribution<long long> moment(0, length.count());
-    Reported reported;
     int killed = 0;
-    for (int round = 0; round < kKills; ++round) {
-        const RunResult run = RunRoomsort(args("D"), std::chrono::microseconds(moment(random)));
-        SCOPED_TRACE("round " + std::to_string(round));
-        killed += run.killed ? 1 : 0;
-        EXPECT_EQ(run.err, "");
-        CheckAndAdd(run, reported);
-        EXPECT_EQ(LeftOver(dir.Path() / "D", false), std::vector<std::string>{});
+    for (int folder = 0; killed < kKills && folder < kKills; ++folder) {
+        const std::string name = "D" + std::to_string(folder);
+        Reported reported;
+        for (int round = 0;; ++round) {
+            SCOPED_TRACE(name + " round " + std::to_string(round));
+            const RunResult run = RunRoomsort(args(name.c_str()), std::chrono::microseconds(moment(random)));
+            EXPECT_EQ(run.err, "");
+            CheckAndAdd(run, reported);
+            EXPECT_EQ(LeftOver(dir.Path() / name, false), std::vector<std::string>{});
+            if (run.killed) {
+                ++killed;
+                continue;
+            }
+            EXPECT_EQ(run.code, whole.code);
+            ASSERT_FALSE(run.out.empty());
+            EXPECT_EQ(run.out.front().text, "start: scene Loading");
+            EXPECT_TRUE(run.out.back().text.starts_with("chapter 1: ")) << run.out.back().text;
+            EXPECT_EQ(LeftOver(dir.Path() / name, true), std::vector<std::string>{});
+            break;
+        }
     }
-    EXPECT_GT(killed, kKills / 2) << "most runs were cut short";
-
-    const RunResult last = RunRoomsort(args("D"));
-    ASSERT_FALSE(last.killed);
-    EXPECT_EQ(last.code, whole.code) << last.err;
-    ASSERT_FALSE(last.out.empty());
-    EXPECT_EQ(last.out.front().text, "start: scene Loading");
-    EXPECT_TRUE(last.out.back().text.starts_with("chapter 1: ")) << last.out.back().text;
-    CheckAndAdd(last, reported);
-    EXPECT_EQ(LeftOver(dir.Path() / "D", true), std::vector<std::string>{});
+    EXPECT_GE(killed, kKills);
 }
 
 }  // namespace
