@@ -80,12 +80,12 @@ TEST(Kill, ARunKilledAtAnyMomentStartsAgainAndKeepsWhatItReported) {
     std::mt19937 random(20261228);
     std::uniform_int_distribution<long long> moment(0, length.count());
     int killed = 0;
-    for (int folder = 0; killed < kKills && folder < kKills; ++folder) {
+    for (int folder = 0; killed < kKills && folder < 4 * kKills; ++folder) {
         const std::string name = "D" + std::to_string(folder);
         Reported reported;
         for (int round = 0;; ++round) {
             SCOPED_TRACE(name + " round " + std::to_string(round));
-            const RunResult run = RunRoomsort(args(name.c_str()), std::chrono::microseconds(moment(random)));
+            const RunResult run = RunRoomsort(args(name.c_str()), {.after = std::chrono::microseconds(moment(random))});
             EXPECT_EQ(run.err, "");
             CheckAndAdd(run, reported);
             EXPECT_EQ(LeftOver(dir.Path() / name, false), std::vector<std::string>{});
@@ -102,6 +102,22 @@ TEST(Kill, ARunKilledAtAnyMomentStartsAgainAndKeepsWhatItReported) {
         }
     }
     EXPECT_GE(killed, kKills);
+}
+
+// A player who left during the loading screen of the first start finds the tutorial again.
+TEST(Kill, ARunKilledBeforeTheTutorialEndsPlaysItOnTheNextStart) {
+    engine::testing::TempDir dir;
+    const std::vector<std::string> args{"play", "--data", (dir.Path() / "D").string(), "--levels", "0"};
+    const RunResult first = RunRoomsort(args, {.atLine = "data: ready, session 1"});
+    ASSERT_TRUE(first.killed);
+    const RunResult second = RunRoomsort(args);
+    EXPECT_EQ(second.code, 0) << second.err;
+    std::vector<std::string> lines;
+    for (const testing::Line& line : second.out) lines.push_back(line.text);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "data: ready, session 2");
+    EXPECT_TRUE(std::regex_match(lines.end()[-2], std::regex("level Level495: won, .*"))) << lines.end()[-2];
+    EXPECT_TRUE(lines.back().starts_with("menu: up at ")) << lines.back();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ extern char** environ;
 
 namespace game::testing {
 
-RunResult RunRoomsort(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter) {
+RunResult RunRoomsort(const std::vector<std::string>& args, const KillAt& kill) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (!std::string_view(*e).starts_with("ROOMSORT_LOOPBACK_ONLY=")) env.emplace_back(*e);
@@ -43,7 +43,7 @@ RunResult RunRoomsort(const std::vector<std::string>& args, std::optional<std::c
     if (spawned != 0) return run;
 
     std::optional<Clock::time_point> killAt;
-    if (killAfter) killAt = start + *killAfter;
+    if (kill.after) killAt = start + *kill.after;
     std::string partial;
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     int open = 2;
@@ -76,8 +76,11 @@ RunResult RunRoomsort(const std::vector<std::string>& args, std::optional<std::c
                 continue;
             }
             partial.append(buffer, static_cast<size_t>(n));
-            for (size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1))
+            for (size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1)) {
                 run.out.push_back({partial.substr(0, end), Clock::now()});
+                if (!kill.atLine.empty() && run.out.back().text.starts_with(kill.atLine))
+                    run.killed = ::kill(pid, SIGKILL) == 0;
+            }
         }
     }
     int status = 0;

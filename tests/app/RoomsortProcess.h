@@ -24,9 +24,15 @@ struct RunResult {
     std::string err;
 };
 
-/// Runs the executable with the loopback-only switch on, whatever this process was started with.
-/// With `killAfter`, sends it SIGKILL that long after its start unless it ended before.
-RunResult RunRoomsort(const std::vector<std::string>& args,
-                      std::optional<std::chrono::microseconds> killAfter = std::nullopt);
+/// When the test kills the process: that long after its start, or as soon as a line that starts
+/// with `atLine` arrives; never when both are empty.
+struct KillAt {
+    std::optional<std::chrono::microseconds> after;
+    std::string atLine;
+};
+
+/// Runs the executable with the loopback-only switch on, whatever this process was started with,
+/// and sends it SIGKILL at `kill` unless it ended before.
+RunResult RunRoomsort(const std::vector<std::string>& args, const KillAt& kill = {});
 
 }  // namespace game::testing
