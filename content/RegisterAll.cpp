@@ -24,6 +24,7 @@
 #include "content/rooms/bexo/PoolPartyRoom.h"
 #include "content/rooms/bexo/SantoriniRoom.h"
 #include "content/rooms/zarim/LevelZarimTest.h"
+#include "content/rooms/zarim/ZarimRooms.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/LanguageNamesScene.h"
@@ -54,6 +55,7 @@ void RegisterAll(engine::App& app) {
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
     RegisterBexoRoomAssets(catalog);
+    RegisterZarimRoomAssets(catalog);
     RegisterMenuPopupPrefabs(catalog);
     RegisterMenuEffectPrefabs(catalog);
     RegisterShopPrefab(catalog);
@@ -75,6 +77,7 @@ void RegisterScenes(engine::SceneSystem& scenes) {
     scenes.Register(kLanguageNamesScene, kLanguageNamesSceneIndex, BuildLanguageNamesScene);
     scenes.Register(kSantoriniScene, kSantoriniSceneIndex, BuildSantoriniScene);
     scenes.Register(kLevel501Scene, kLevel501SceneIndex, BuildPoolPartyScene);
+    RegisterZarimRoomScenes(scenes);
 }
 
 }  // namespace game::content

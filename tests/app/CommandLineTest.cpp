@@ -82,7 +82,7 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
         {{"play", "--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"--scene", "Nowhere"},
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501, Level422, Level532, Level544, Level503)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
         {{"--seed", "4", "shot", "--scene", "Menu", "--out", "x.png"},
