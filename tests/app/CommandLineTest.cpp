@@ -120,7 +120,7 @@ TEST(CommandLine, AShotOfAnUnknownSceneListsTheRegisteredScenes) {
     EXPECT_EQ(
         ::testing::internal::GetCapturedStderr(),
         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, LevelZarimTest, "
-        "LanguageNames, Level506, Level501, AddedLater, ShotTest)\n");
+        "LanguageNames, Level506, Level501, Level422, Level532, Level544, Level503, AddedLater, ShotTest)\n");
 }
 
 TEST(CommandLine, AShotKeepsTheGamesLogOffTheTerminalUnlessVerbose) {
