@@ -37,7 +37,8 @@ void FrameWhileAnItemIsDragged(benchmark::State& state, const std::function<bool
 }
 
 void FrameOfTheZarimRoomWhileAnItemIsDragged(benchmark::State& state) {
-    FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartOffMapRoom(game::content::kZarimTestScene); });
+    FrameWhileAnItemIsDragged(state,
+                              [](GameHarness& game) { return game.StartOffMapRoom(game::content::kZarimTestScene); });
 }
 BENCHMARK(FrameOfTheZarimRoomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
 

@@ -17,9 +17,6 @@ namespace {
 using namespace zarim;
 using engine::Vector3;
 
-constexpr Vector3 kBoxAt{0, -3.6f, 0};
-constexpr engine::Rect kZone{-8, -7, 16, 14};
-
 HWumbaItem422* Mascot(Vector3 at, HPlaceHolder* seat) {
     auto* mascot = Item<HWumbaItem422>("Wumba", "spr-422-wumba", at, 1, ItemSize::Big, {seat});
     GiveSkeleton(mascot, "ske-422-wumba");
@@ -32,8 +29,8 @@ HWumbaItem422* Mascot(Vector3 at, HPlaceHolder* seat) {
 }  // namespace
 
 void BuildLevel422Scene() {
-    HCameraControl* cam = RoomCamera(kZone, engine::Color(0.2f, 0.25f, 0.4f));
-    Picture("Floor", "spr-422-floor", {0, 0, 0}, kFloorOrder)->transform()->SetLocalScale({10, 10, 1});
+    HCameraControl* cam = RoomCamera(kZarimRoomZone, engine::Color(0.2f, 0.25f, 0.4f));
+    Floor("spr-422-floor");
     Picture("Tree", "spr-422-tree", {-4.5f, 1.5f, 0}, kFurnitureOrder);
     Picture("Fireplace", "spr-422-fireplace", {4.5f, 0.8f, 0}, kFurnitureOrder);
     Picture("Sofa", "spr-422-sofa", {0.5f, -1.4f, 0}, kFurnitureOrder);
@@ -46,26 +43,26 @@ void BuildLevel422Scene() {
     HPlaceHolder* candlePlace = Place("CandlePlace", "spr-422-place-candle", {5.4f, 2.4f, 0});
     HPlaceHolder* seat = Place("WumbaSeat", "spr-422-place-wumba", {0.5f, -0.9f, 0});
 
-    std::vector<HSlotItemSort*> branches;
-    for (HPlaceHolder* place : {baublePlaceA, baublePlaceB}) {
-        branches.push_back(engine::GameObject::Create("Branch")->AddComponent<HSlotItemSort>());
-        branches.back()->transform()->SetPosition(place->transform()->position());
-    }
+    const std::vector<HSlotItemSort*> branches = SlotsAt<HSlotItemSort>({baublePlaceA, baublePlaceB});
 
     // Out in the room from the start.
     HWumbaItem422* mascot = Mascot({-1.6f, 2.2f, 0}, seat);
     std::vector<HRoomItemWithSlot422*> baubles{
-        Item<HRoomItemWithSlot422>("BaubleA", "spr-422-bauble-a", {1.4f, 1.2f, 0}, 2, ItemSize::Small, {baublePlaceA, baublePlaceB}),
-        Item<HRoomItemWithSlot422>("BaubleB", "spr-422-bauble-b", {2.4f, 2.3f, 0}, 3, ItemSize::Small, {baublePlaceA, baublePlaceB})};
+        Item<HRoomItemWithSlot422>("BaubleA", "spr-422-bauble-a", {1.4f, 1.2f, 0}, 2, ItemSize::Small,
+                                   {baublePlaceA, baublePlaceB}),
+        Item<HRoomItemWithSlot422>("BaubleB", "spr-422-bauble-b", {2.4f, 2.3f, 0}, 3, ItemSize::Small,
+                                   {baublePlaceA, baublePlaceB})};
     for (HRoomItemWithSlot422* bauble : baubles) bauble->slots = {branches[0], branches[1]};
 
     // In the box.
-    auto* star = BoxedItem<HRoomItem422>("Star", "spr-422-star", kBoxAt, 4, ItemSize::Small, {starPlace});
-    auto* gift = BoxedItem<HRoomItem422>("Gift", "spr-422-gift", kBoxAt, 5, ItemSize::Medium, {giftPlace});
-    auto* stocking = BoxedItem<HRoomItem422>("Stocking", "spr-422-stocking", kBoxAt, 6, ItemSize::Small, {stockingPlace});
-    auto* candle = BoxedItem<HRoomItem422>("Candle", "spr-422-candle", kBoxAt, 7, ItemSize::Small, {candlePlace});
+    auto* star = BoxedItem<HRoomItem422>("Star", "spr-422-star", kZarimRoomBoxAt, 4, ItemSize::Small, {starPlace});
+    auto* gift = BoxedItem<HRoomItem422>("Gift", "spr-422-gift", kZarimRoomBoxAt, 5, ItemSize::Medium, {giftPlace});
+    auto* stocking =
+        BoxedItem<HRoomItem422>("Stocking", "spr-422-stocking", kZarimRoomBoxAt, 6, ItemSize::Small, {stockingPlace});
+    auto* candle =
+        BoxedItem<HRoomItem422>("Candle", "spr-422-candle", kZarimRoomBoxAt, 7, ItemSize::Small, {candlePlace});
 
-    HSpineBox* box = Box(cam, kBoxAt);
+    HSpineBox* box = Box(cam, kZarimRoomBoxAt);
     ItemConfig first;
     first.items = {star, gift};
     ItemConfig second;

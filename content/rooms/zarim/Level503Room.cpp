@@ -15,9 +15,6 @@ namespace {
 
 using namespace zarim;
 
-constexpr engine::Vector3 kBoxAt{0, -3.6f, 0};
-constexpr engine::Rect kZone{-8, -7, 16, 14};
-
 engine::SkeletonAnimation* Skeleton(const char* name, const char* key, engine::Vector3 at, int order) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
@@ -31,8 +28,8 @@ engine::SkeletonAnimation* Skeleton(const char* name, const char* key, engine::V
 }  // namespace
 
 void BuildLevel503Scene() {
-    HCameraControl* cam = RoomCamera(kZone, engine::Color(0.3f, 0.3f, 0.45f));
-    Picture("Floor", "spr-503-floor", {0, 0, 0}, kFloorOrder)->transform()->SetLocalScale({10, 10, 1});
+    HCameraControl* cam = RoomCamera(kZarimRoomZone, engine::Color(0.3f, 0.3f, 0.45f));
+    Floor("spr-503-floor");
     Picture("Bed", "spr-503-bed", {-4.6f, 0.6f, 0}, kFurnitureOrder);
     Picture("NightTable", "spr-503-night-table", {-1.6f, 1.6f, 0}, kFurnitureOrder);
     Picture("Chest", "spr-503-chest", {4.8f, -1.2f, 0}, kFurnitureOrder);
@@ -47,11 +44,7 @@ void BuildLevel503Scene() {
     HPlaceHolder* slipperPlace = Place("SlippersInChest", "spr-503-place-slippers", {4.8f, -1.2f, 0}, false);
     HPlaceHolder* shelfA = Place("BookPlaceA", "spr-503-place-book", {4.2f, 2.9f, 0});
     HPlaceHolder* shelfB = Place("BookPlaceB", "spr-503-place-book", {5.4f, 2.9f, 0});
-    std::vector<HSlotItemSort*> ends;
-    for (HPlaceHolder* end : {shelfA, shelfB}) {
-        ends.push_back(engine::GameObject::Create("ShelfEnd")->AddComponent<HSlotItemSort>());
-        ends.back()->transform()->SetPosition(end->transform()->position());
-    }
+    const std::vector<HSlotItemSort*> ends = SlotsAt<HSlotItemSort>({shelfA, shelfB});
 
     // Out in the room from the start.
     auto* lamp = Item<HRoomItem503>("Lamp", "spr-503-lamp", {0.2f, 2.2f, 0}, 1, ItemSize::Medium, {lampPlace});
@@ -61,11 +54,13 @@ void BuildLevel503Scene() {
     for (HRoomItemWithSlot503* book : books) book->slots = {ends[0], ends[1]};
 
     // In the box.
-    auto* pillow = BoxedItem<HRoomItem503>("Pillow", "spr-503-pillow", kBoxAt, 4, ItemSize::Medium, {pillowPlace});
-    auto* slippers = BoxedItem<HRoomItemDeactive503>("Slippers", "spr-503-slippers", kBoxAt, 5, ItemSize::Small, {slipperPlace});
+    auto* pillow =
+        BoxedItem<HRoomItem503>("Pillow", "spr-503-pillow", kZarimRoomBoxAt, 4, ItemSize::Medium, {pillowPlace});
+    auto* slippers = BoxedItem<HRoomItemDeactive503>("Slippers", "spr-503-slippers", kZarimRoomBoxAt, 5,
+                                                     ItemSize::Small, {slipperPlace});
     slippers->isDeactiveImmediately = true;
 
-    HSpineBox* box = Box(cam, kBoxAt);
+    HSpineBox* box = Box(cam, kZarimRoomBoxAt);
     ItemConfig first;
     first.items = {pillow, slippers};
     box->itemConfigs = {first};

@@ -11,18 +11,11 @@
 #include "levels/items/LevelItemTypes.h"
 
 namespace game::content {
-namespace {
-
 using namespace zarim;
 
-constexpr engine::Vector3 kBoxAt{0, -3.6f, 0};
-constexpr engine::Rect kZone{-8, -7, 16, 14};
-
-}  // namespace
-
 void BuildLevel532Scene() {
-    HCameraControl* cam = RoomCamera(kZone, engine::Color(0.35f, 0.5f, 0.35f));
-    Picture("Floor", "spr-532-floor", {0, 0, 0}, kFloorOrder)->transform()->SetLocalScale({10, 10, 1});
+    HCameraControl* cam = RoomCamera(kZarimRoomZone, engine::Color(0.35f, 0.5f, 0.35f));
+    Floor("spr-532-floor");
     Picture("Birdhouse", "spr-532-birdhouse", {-5, 2.2f, 0}, kFurnitureOrder);
     Picture("Bench", "spr-532-bench", {0.3f, -0.8f, 0}, kFurnitureOrder);
     Picture("Toolbox", "spr-532-toolbox", {5, 1.6f, 0}, kFurnitureOrder);
@@ -33,11 +26,7 @@ void BuildLevel532Scene() {
     HPlaceHolder* hammerPlace = Place("HammerInToolbox", "spr-532-place-hammer", {5, 1.6f, 0}, false);
     HPlaceHolder* hookA = Place("GloveHookA", "spr-532-place-glove", {4.4f, -1.4f, 0});
     HPlaceHolder* hookB = Place("GloveHookB", "spr-532-place-glove", {5.6f, -1.4f, 0});
-    std::vector<HSlotItemSort*> hooks;
-    for (HPlaceHolder* hook : {hookA, hookB}) {
-        hooks.push_back(engine::GameObject::Create("Hook")->AddComponent<HSlotItemSort>());
-        hooks.back()->transform()->SetPosition(hook->transform()->position());
-    }
+    const std::vector<HSlotItemSort*> hooks = SlotsAt<HSlotItemSort>({hookA, hookB});
 
     // Out in the shed from the start.
     auto* bird = Item<HWumbaBird532>("Bird", "spr-532-bird", {-1.8f, 2.6f, 0}, 1, ItemSize::Medium, {nest});
@@ -49,12 +38,13 @@ void BuildLevel532Scene() {
     for (HRoomItemWithSlot532* glove : gloves) glove->slots = {hooks[0], hooks[1]};
 
     // In the box.
-    auto* pot = BoxedItem<HRoomItem532>("Pot", "spr-532-pot", kBoxAt, 4, ItemSize::Small, {potPlace});
-    auto* can = BoxedItem<HRoomItem532>("Can", "spr-532-can", kBoxAt, 5, ItemSize::Small, {canPlace});
-    auto* hammer = BoxedItem<HRoomItemDeactive532>("Hammer", "spr-532-hammer", kBoxAt, 6, ItemSize::Small, {hammerPlace});
+    auto* pot = BoxedItem<HRoomItem532>("Pot", "spr-532-pot", kZarimRoomBoxAt, 4, ItemSize::Small, {potPlace});
+    auto* can = BoxedItem<HRoomItem532>("Can", "spr-532-can", kZarimRoomBoxAt, 5, ItemSize::Small, {canPlace});
+    auto* hammer =
+        BoxedItem<HRoomItemDeactive532>("Hammer", "spr-532-hammer", kZarimRoomBoxAt, 6, ItemSize::Small, {hammerPlace});
     hammer->isDeactiveImmediately = true;
 
-    HSpineBox* box = Box(cam, kBoxAt);
+    HSpineBox* box = Box(cam, kZarimRoomBoxAt);
     ItemConfig first;
     first.items = {pot, hammer};
     ItemConfig second;

@@ -11,18 +11,11 @@
 #include "levels/items/LevelItemTypes.h"
 
 namespace game::content {
-namespace {
-
 using namespace zarim;
 
-constexpr engine::Vector3 kBoxAt{0, -3.6f, 0};
-constexpr engine::Rect kZone{-8, -7, 16, 14};
-
-}  // namespace
-
 void BuildLevel544Scene() {
-    HCameraControl* cam = RoomCamera(kZone, engine::Color(0.6f, 0.65f, 0.7f));
-    Picture("Floor", "spr-544-floor", {0, 0, 0}, kFloorOrder)->transform()->SetLocalScale({10, 10, 1});
+    HCameraControl* cam = RoomCamera(kZarimRoomZone, engine::Color(0.6f, 0.65f, 0.7f));
+    Floor("spr-544-floor");
     Picture("Washer", "spr-544-washer", {-5, 0.6f, 0}, kFurnitureOrder);
     Picture("Shelf", "spr-544-shelf", {5, 2.4f, 0}, kFurnitureOrder);
     Picture("Hamper", "spr-544-hamper", {0.8f, -1.3f, 0}, kFurnitureOrder);
@@ -34,16 +27,8 @@ void BuildLevel544Scene() {
     HPlaceHolder* lidA = Place("BasketPlaceA", "spr-544-place-basket", {0.1f, -0.6f, 0});
     HPlaceHolder* lidB = Place("BasketPlaceB", "spr-544-place-basket", {1.5f, -0.6f, 0});
 
-    std::vector<HSlotItemStack*> boards;
-    for (HPlaceHolder* board : {towelLow, towelHigh}) {
-        boards.push_back(engine::GameObject::Create("Board")->AddComponent<HSlotItemStack>());
-        boards.back()->transform()->SetPosition(board->transform()->position());
-    }
-    std::vector<HSlotItemSort*> ends;
-    for (HPlaceHolder* end : {lidA, lidB}) {
-        ends.push_back(engine::GameObject::Create("LidEnd")->AddComponent<HSlotItemSort>());
-        ends.back()->transform()->SetPosition(end->transform()->position());
-    }
+    const std::vector<HSlotItemStack*> boards = SlotsAt<HSlotItemStack>({towelLow, towelHigh});
+    const std::vector<HSlotItemSort*> ends = SlotsAt<HSlotItemSort>({lidA, lidB});
     engine::BoxCollider2D* shelfArea = Area("ShelfArea", {5, 2.4f, 0}, {2.2f, 2.2f});
 
     // Out in the room from the start.
@@ -54,17 +39,19 @@ void BuildLevel544Scene() {
     for (HRoomItemWithSlot544* basket : baskets) basket->slots = {ends[0], ends[1]};
 
     // In the box.
-    std::vector<HRoomItemStack544*> towels{
-        BoxedItem<HRoomItemStack544>("TowelA", "spr-544-towel-a", kBoxAt, 4, ItemSize::Medium, {towelLow, towelHigh}),
-        BoxedItem<HRoomItemStack544>("TowelB", "spr-544-towel-b", kBoxAt, 5, ItemSize::Medium, {towelLow, towelHigh})};
+    std::vector<HRoomItemStack544*> towels{BoxedItem<HRoomItemStack544>("TowelA", "spr-544-towel-a", kZarimRoomBoxAt, 4,
+                                                                        ItemSize::Medium, {towelLow, towelHigh}),
+                                           BoxedItem<HRoomItemStack544>("TowelB", "spr-544-towel-b", kZarimRoomBoxAt, 5,
+                                                                        ItemSize::Medium, {towelLow, towelHigh})};
     for (HRoomItemStack544* towel : towels) {
         towel->validRange = shelfArea;
         towel->stacks = {boards[0], boards[1]};
     }
-    auto* shirt = BoxedItem<HRoomItemDeactive544>("Shirt", "spr-544-shirt", kBoxAt, 6, ItemSize::Medium, {shirtPlace});
+    auto* shirt =
+        BoxedItem<HRoomItemDeactive544>("Shirt", "spr-544-shirt", kZarimRoomBoxAt, 6, ItemSize::Medium, {shirtPlace});
     shirt->isDeactiveImmediately = true;
 
-    HSpineBox* box = Box(cam, kBoxAt);
+    HSpineBox* box = Box(cam, kZarimRoomBoxAt);
     ItemConfig first;
     first.items = {towels[0], shirt};
     ItemConfig second;

@@ -91,12 +91,15 @@ const LabelledArtDef kArt[] = {
 
 void RegisterZarimRoomAssets(engine::AssetCatalog& catalog) {
     for (const LabelledArtDef& def : kArt) RegisterLabelledArt(catalog, def);
-    engine::SkeletonDataAsset::Register(catalog, "ske-422-wumba",
-                                        zarim::HatSkeletonJson("wumba-422", "0.85, 0.1, 0.1", {{"pick", 0.3f}, {"sit", 1}, {"sleep", 1.2f}}));
-    engine::SkeletonDataAsset::Register(catalog, "ske-503-blanket",
-                                        zarim::HatSkeletonJson("blanket-503", "0.3, 0.5, 0.85",
-                                                               {{"0-start", 0.6f}, {"1-loop-wait", 0.8f}, {"1-run-1", 0.7f}}));
-    engine::SkeletonDataAsset::Register(catalog, "ske-503-toy", zarim::HatSkeletonJson("toy-503", "0.95, 0.55, 0.2", {{"1-cat-start", 1}}));
+    engine::SkeletonDataAsset::Register(
+        catalog, "ske-422-wumba",
+        zarim::HatSkeletonJson("wumba-422", "0.85, 0.1, 0.1", {{"pick", 0.3f}, {"sit", 1}, {"sleep", 1.2f}}));
+    engine::SkeletonDataAsset::Register(
+        catalog, "ske-503-blanket",
+        zarim::HatSkeletonJson("blanket-503", "0.3, 0.5, 0.85",
+                               {{"0-start", 0.6f}, {"1-loop-wait", 0.8f}, {"1-run-1", 0.7f}}));
+    engine::SkeletonDataAsset::Register(catalog, "ske-503-toy",
+                                        zarim::HatSkeletonJson("toy-503", "0.95, 0.55, 0.2", {{"1-cat-start", 1}}));
     engine::SkeletonDataAsset::Register(catalog, "ske-532-bird",
                                         zarim::HatSkeletonJson("bird-532", "0.95, 0.8, 0.1", {{"idle2", 1}}));
     for (const auto& [key, seconds] : {std::pair{"sfx-422-wind", 3.0f}, std::pair{"sfx-422-xmas", 2.5f},

@@ -12,6 +12,10 @@
 
 namespace game::content::zarim {
 
+void Floor(const std::string& art) {
+    Picture("Floor", art, {0, 0, 0}, kFloorOrder)->transform()->SetLocalScale({10, 10, 1});
+}
+
 HPlaceHolder* Place(const std::string& name, const std::string& art, engine::Vector3 at, bool shown) {
     engine::SpriteRenderer* mark = Picture(name, art, at, kPlaceOrder);
     auto* place = mark->gameObject()->AddComponent<HPlaceHolder>();
@@ -46,7 +50,8 @@ HSpineBox* Box(HCameraControl* cam, engine::Vector3 at) {
     go->transform()->SetPosition(at);
     go->AddComponent<engine::MeshRenderer>()->sortingOrder = kBoxOrder;
     auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(std::string(kZarimTestBoxSkeleton));
+    skeleton->skeletonDataAsset =
+        engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(std::string(kZarimTestBoxSkeleton));
     auto* collider = go->AddComponent<engine::BoxCollider2D>();
     collider->size = {2.2f, 1.9f};
     collider->offset = {0, 0.15f};
@@ -71,10 +76,11 @@ HSpineBox* Box(HCameraControl* cam, engine::Vector3 at) {
 
 std::string HatSkeletonJson(const std::string& name, const std::string& rgb,
                             const std::vector<std::pair<std::string, float>>& animations) {
-    std::string json = R"({"name": ")" + name + R"(", "bones": [{"name": "root"}, {"name": "hat", "parent": "root", "y": 0.55}],)" +
-                       R"("slots": [{"name": "hat", "bone": "hat", "attachment": "hat", "color": [)" + rgb + R"(, 1]}],)" +
-                       R"("skins": [{"name": "default", "attachments": [{"slot": "hat", "name": "hat", "width": 0.6, "height": 0.3}]}],)" +
-                       R"("animations": [)";
+    std::string json =
+        R"({"name": ")" + name + R"(", "bones": [{"name": "root"}, {"name": "hat", "parent": "root", "y": 0.55}],)" +
+        R"("slots": [{"name": "hat", "bone": "hat", "attachment": "hat", "color": [)" + rgb + R"(, 1]}],)" +
+        R"("skins": [{"name": "default", "attachments": [{"slot": "hat", "name": "hat", "width": 0.6, "height": 0.3}]}],)" +
+        R"("animations": [)";
     int tilt = 0;
     for (const auto& [anim, seconds] : animations) {
         const std::string length = std::to_string(seconds);
@@ -103,7 +109,8 @@ void ConfigureShared(HLevelConfig& config, HCameraControl* cam) {
     config.cam = cam;
     config.effectPlay = effect->AddComponent<HPlayParticleEffect>();
     config.compass = compass;
-    config.outLineMaterial = engine::Material::Instantiate(engine::Material(engine::Material::kOutlineShader, "ZarimOutline"));
+    config.outLineMaterial =
+        engine::Material::Instantiate(engine::Material(engine::Material::kOutlineShader, "ZarimOutline"));
 }
 
 }  // namespace game::content::zarim

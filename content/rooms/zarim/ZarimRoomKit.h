@@ -37,6 +37,24 @@ inline constexpr int kPlaceOrder = -5;
 inline constexpr int kItemOrder = 10;
 inline constexpr int kBoxOrder = 100;
 
+/// Where the rooms' box stands, and so where its items wait.
+inline constexpr engine::Vector3 kZarimRoomBoxAt{0, -3.6f, 0};
+/// The area a room's camera may show: x, y, width, height in world units.
+inline constexpr engine::Rect kZarimRoomZone{-8, -7, 16, 14};
+
+/// The room's floor, drawn under everything.
+void Floor(const std::string& art);
+/// A slot (HSlotItemSort or HSlotItemStack) at each place, in the places' order.
+template <typename Slot>
+std::vector<Slot*> SlotsAt(const std::vector<HPlaceHolder*>& places) {
+    std::vector<Slot*> slots;
+    for (HPlaceHolder* place : places) {
+        slots.push_back(engine::GameObject::Create(place->gameObject()->name() + "Slot")->AddComponent<Slot>());
+        slots.back()->transform()->SetPosition(place->transform()->position());
+    }
+    return slots;
+}
+
 /// A place's mark; places that an item hides into are made hidden (`shown` false).
 HPlaceHolder* Place(const std::string& name, const std::string& art, engine::Vector3 at, bool shown = true);
 /// A trigger area on "Ignore Raycast", so that it never takes a touch meant for an item.

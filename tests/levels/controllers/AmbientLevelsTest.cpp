@@ -18,7 +18,8 @@ using testing::ZarimLevel;
 
 size_t TimesPlayed(const std::string& clip) {
     const auto& played = engine::AudioSystem::Current().played();
-    return static_cast<size_t>(std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
+    return static_cast<size_t>(
+        std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
 }
 
 /// The sound service, which the level scene lacks.

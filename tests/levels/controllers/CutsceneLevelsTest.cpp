@@ -37,7 +37,8 @@ engine::SkeletonAnimation* Skeleton(const std::string& name) {
 template <typename T>
 ZarimLevel::Options Room(const std::function<void(T&)>& fill) {
     return {.itemCount = 3, .controller = [fill](engine::GameObject* go) {
-                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-cutscene-test", kCutsceneJson);
+                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-cutscene-test",
+                                                    kCutsceneJson);
                 auto* room = go->AddComponent<T>();
                 fill(*room);
                 return room;
@@ -55,8 +56,22 @@ TEST(CutsceneLevels, TheWinScreenComesAtTheOutrosFixedTimeWhateverTheSceneHasRea
         float delay;
     };
     const Case cases[] = {
-        {"503", [] { return Room<Level503>([](Level503& r) { r.skeAnimBlanket = Skeleton("Blanket"); r.skeAnimToy = Skeleton("Toy"); }); }, 7},
-        {"504", [] { return Room<Level504>([](Level504& r) { r.skeHero = Skeleton("Hero"); r.skeBear = Skeleton("Bear"); }); }, 9.5f},
+        {"503",
+         [] {
+             return Room<Level503>([](Level503& r) {
+                 r.skeAnimBlanket = Skeleton("Blanket");
+                 r.skeAnimToy = Skeleton("Toy");
+             });
+         },
+         7},
+        {"504",
+         [] {
+             return Room<Level504>([](Level504& r) {
+                 r.skeHero = Skeleton("Hero");
+                 r.skeBear = Skeleton("Bear");
+             });
+         },
+         9.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
