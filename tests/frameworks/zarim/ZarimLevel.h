@@ -59,7 +59,7 @@ public:
     T& room() {
         return *static_cast<T*>(LevelRoomBase::instance.get());
     }
-    HRoomItemBase& item(size_t i) { return *zarim().levelConfig.items.at(i); }
+    HRoomItemBase& item(size_t i) { return *room<ZarimLevelBase>().levelConfig.items.at(i); }
 
     /// Drops the item on its place, as a release there does.
     void Place(size_t i) {
