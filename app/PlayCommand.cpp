@@ -1,7 +1,6 @@
 #include "app/PlayCommand.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,7 +8,7 @@
 #include <thread>
 
 #include "app/DataFolder.h"
-#include "app/SceneNames.h"
+#include "app/Milestones.h"
 #include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/ContentNames.h"
@@ -17,9 +16,7 @@
 #include "content/rooms/MapRooms.h"
 #include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
-#include "core/facades/HomeScreen.h"
 #include "core/level/LevelRoomBase.h"
-#include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -28,12 +25,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
-#include "engine/storage/DeviceIdentity.h"
 #include "frameworks/home/Leve495.h"
-#include "ui/menu/MenuManager.h"
 #include "ui/popups/DialogCanvas.h"
-#include "ui/popups/PopupLevelCompleted.h"
-#include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupNewBooster.h"
 
 namespace game {
@@ -42,12 +35,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 /// Simulated seconds a milestone may take before the run counts as stuck.
 constexpr double kMilestoneTimeout = 30.0;
-
-std::string Seconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds);
-    return text;
-}
 
 // Steps the App on the simulated clock and reports when the game reaches what it waits for.
 class Runner {
@@ -96,12 +83,6 @@ bool Screenshot(const PlayOptions& options, const std::string& name, std::ostrea
     return true;
 }
 
-bool LoadingScreenShown() { return SceneLoader::ins && SceneLoader::ins->gobLoading->activeSelf(); }
-
-bool SceneLoaded(const char* name) { return engine::SceneManager::GetSceneByName(name).isLoaded(); }
-
-bool RoomReady() { return LevelRoomBase::instance && LevelRoomBase::instance->gameState().state == GameState::ReadyPlay; }
-
 /// Waits for a scene that SceneLoader brings in: the screen up, the scene, the screen down.
 bool ThroughLoadingScreen(Runner& run, const char* scene, std::ostream& out) {
     if (!run.Until(LoadingScreenShown, "the loading screen")) return false;
@@ -112,20 +93,6 @@ bool ThroughLoadingScreen(Runner& run, const char* scene, std::ostream& out) {
     if (!run.Until([] { return !LoadingScreenShown(); }, "the end of the loading screen")) return false;
     out << "loading screen: hidden after " << Seconds(run.now() - shownAt) << " s\n";
     return true;
-}
-
-bool WinPopupShown() {
-    const DialogCanvas* host = DialogCanvas::Instance.get();
-    if (!host || host->isBlockBack || host->stackDialogs.empty()) return false;
-    const engine::Ref<PopupBase>& top = host->stackDialogs.back();
-    return top && dynamic_cast<const PopupLevelCompleted*>(top.get()) != nullptr;
-}
-
-bool LosePopupShown() {
-    const DialogCanvas* host = DialogCanvas::Instance.get();
-    if (!host || host->stackDialogs.empty()) return false;
-    const engine::Ref<PopupBase>& top = host->stackDialogs.back();
-    return top && dynamic_cast<const PopupLevelLose*>(top.get()) != nullptr;
 }
 
 // A level of the map may first show the popup of a booster it unlocks; a player claims it.
@@ -155,22 +122,14 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
         ClaimNewBooster();
         player.Frame();
         const LevelRoomBase* room = LevelRoomBase::instance.get();
-        if (room && room->gameState().state == GameState::TimeOut) lost = "time out";
-        else if (LosePopupShown()) lost = "gave up";
-        else if (run.now() >= deadline) lost = "stuck";
-        else if (room && !player.Current() && room->gameState().state == GameState::ReadyPlay)
+        lost = RoomLost();
+        if (lost.empty() && run.now() >= deadline) lost = "stuck";
+        else if (lost.empty() && room && !player.Current() && room->gameState().state == GameState::ReadyPlay)
             lost = "no strategy plays it";
         if (!lost.empty()) break;
         run.Step();
     }
-    const LevelRoomBase* room = LevelRoomBase::instance.get();
-    const int32_t stars = GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore;
-    const int32_t gold = GameData::GetCurrencyCount(CurrencyType::Gold);
-    const double played = room ? static_cast<double>(room->gameState().duration) : 0.0;
-    char line[160];
-    std::snprintf(line, sizeof line, "level %s: %s, stars %d, gold %d, time %.1f s\n", scene.c_str(),
-                  lost.empty() ? "won" : ("lost (" + lost + ")").c_str(), stars, gold, played);
-    out << line;
+    out << RoomResultLine(scene, lost, GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore) << "\n";
     return lost.empty();
 }
 
@@ -182,31 +141,6 @@ bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene,
     if (!PlayToTheEnd(run, options, scene, WinPopupShown, out)) return false;
     return Screenshot(options, scene, out, err);
 }
-
-const Leve495* HomeRoom() { return dynamic_cast<const Leve495*>(LevelRoomBase::instance.get()); }
-
-/// The home room has loaded and ended its intro, or stands behind the home screen already.
-bool HomeRoomStands() {
-    const Leve495* home = HomeRoom();
-    return SceneLoaded(content::kHomeRoomScene) && home && (RoomReady() || home->isBackdrop());
-}
-
-/// The home room stands behind the home screen and the menu's camera has risen over it.
-class MenuUp {
-public:
-    bool operator()() {
-        const Leve495* home = HomeRoom();
-        const auto* menu = dynamic_cast<const MenuManager*>(HomeScreen::Get());
-        if (!home || !home->isBackdrop() || !menu || !menu->camera->gameObject()->activeInHierarchy()) return false;
-        const float y = menu->camera->transform()->position().y;
-        const bool still = y > 0 && y == lastY_;
-        lastY_ = y;
-        return still;
-    }
-
-private:
-    float lastY_ = 0;
-};
 
 }  // namespace
 
@@ -220,25 +154,11 @@ bool PlayCanPlay(const std::string& scene) {
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene) {
     if (!PlayCanPlay(options.scene)) {
-        engine::SceneSystem registry;
-        content::RegisterScenes(registry);
-        if (registry.IsRegistered(options.scene)) {
-            err << "roomsort: play does not play scene '" << options.scene << "' (it plays " << content::kMenuScene;
-            for (const char* scene : content::OffMapRoomScenes()) err << ", " << scene;
-            for (const std::string& scene : content::MapRoomScenes(&registry)) err << ", " << scene;
-            err << ")\n";
-        } else {
-            err << "roomsort: " << UnknownSceneMessage(options.scene, registry) << "\n";
-        }
+        err << "roomsort: " << SceneNotPlayable("play", options.scene) << "\n";
         return 2;
     }
-    // The default folder is checked like a chosen one: a run that can save nothing must not start.
-    const std::string dataFolder =
-        options.dataFolder.empty() ? engine::DefaultDataFolder().string() : options.dataFolder;
-    if (const std::string problem = CheckDataFolder(dataFolder); !problem.empty()) {
-        err << "roomsort: cannot use data folder '" << dataFolder << "': " << problem << "\n";
-        return 2;
-    }
+    const std::string dataFolder = UsableDataFolder(options.dataFolder, err);
+    if (dataFolder.empty()) return 2;
     if (!options.screenshots.empty()) {
         if (const std::string problem = CheckDataFolder(options.screenshots); !problem.empty()) {
             err << "roomsort: cannot use screenshot folder '" << options.screenshots << "': " << problem << "\n";
@@ -246,9 +166,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
         }
     }
     const engine::LogFile log(std::filesystem::path(dataFolder) / kLogFileName, options.verbose);
-    if (!log.IsOpen())
-        err << "roomsort: cannot write the log file " << log.path().string() << " (" << log.problem()
-            << "), the log goes to stderr\n";
+    ReportLogProblem(log, err);
     engine::Log::Info(std::string("roomsort ") + kVersion + ": play, data folder " + dataFolder + ", seed " +
                       std::to_string(options.seed));
 

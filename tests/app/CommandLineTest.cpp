@@ -42,7 +42,13 @@ size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(te
 
 TEST(CommandLine, ABadOptionOrCommandIsOneLineAndExitCodeTwo) {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"play", "--bogus"}, {"fly"}, {"play", "--seed", "many"}, {"shot", "--out", "x.png"}}) {
+             {"play", "--bogus"},
+             {"fly"},
+             {"play", "--seed", "many"},
+             {"shot", "--out", "x.png"},
+             {"window", "--size", "12x12"},
+             {"window", "--seed", "3"},
+             {"--seed", "3", "window"}}) {
         const Result result = Call(args);
         EXPECT_EQ(result.code, 2) << args.back();
         EXPECT_EQ(Lines(result.err), 1u) << result.err;
@@ -54,6 +60,7 @@ TEST(CommandLine, HelpIsNoError) {
     const Result result = Call({"--help"});
     EXPECT_EQ(result.code, 0);
     EXPECT_NE(result.out.find("play"), std::string::npos);
+    EXPECT_NE(result.out.find("window"), std::string::npos);
 }
 
 TEST(CommandLine, TheUsageNamesTheCommandNotThePathItWasStartedBy) {
