@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -129,13 +130,34 @@ private:
     Letterbox lastBox_;
 };
 
+const char* Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value ? value : nullptr;
+}
+
+std::string DisplayDrivers() {
+    std::string drivers = Named("DISPLAY") ? "x11" : "";
+    if (Named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+std::string DisplayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = Named(variable)) names += (names.empty() ? "'" : " or '") + std::string(value) + "'";
+    return names;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> OpenWindow(const WindowSpec& spec, std::string& problem) {
     problem = NoDisplayReason();
     if (!problem.empty()) return nullptr;
+    // Only the displays the environment names: when none answers, SDL would otherwise go on to a
+    // window nobody sees.
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        problem = std::string("cannot reach the display: ") + SDL_GetError();
+        problem = "cannot reach the display " + DisplayNames() + ": " + SDL_GetError();
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

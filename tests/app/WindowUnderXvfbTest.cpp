@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -84,17 +85,21 @@ public:
         close(ready[0]);
         if (!number.empty()) name_ = ":" + number;
     }
-    ~VirtualDisplay() {
+    ~VirtualDisplay() { Stop(); }
+    /// Ends the server; its display name then reaches nobody.
+    void Stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
+        pid_ = 0;
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     /// ":N", or empty when Xvfb is not installed or did not start.
     [[nodiscard]] const std::string& name() const { return name_; }
-    [[nodiscard]] bool spawned() const { return pid_ > 0; }
+    /// Xvfb could be started (it is installed).
+    [[nodiscard]] bool spawned() const { return pid_ >= 0; }
 
 private:
     pid_t pid_ = -1;
@@ -297,6 +302,27 @@ TEST(WindowUnderXvfb, TheMouseDragsAnItemToItsPlaceAndTheWindowShowsTheRenderers
     std::ostringstream again, againErr;
     ASSERT_EQ(RunPlay(play, again, againErr, Offline), 0) << againErr.str();
     EXPECT_NE(again.str().find("data: ready, session 3\n"), std::string::npos) << again.str();
+}
+
+TEST(WindowUnderXvfb, ADisplayThatDoesNotAnswerIsOneLineAndExitCodeTwo) {
+    VirtualDisplay display;
+    if (!display.spawned()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    display.Stop();
+    const engine::testing::ScopedEnv x11("DISPLAY", display.name().c_str());
+    const engine::testing::ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+    const engine::testing::ScopedEnv anyDriver("SDL_VIDEODRIVER", nullptr);
+    engine::testing::TempDir dir;
+    WindowOptions options;
+    options.dataFolder = (dir.Path() / "data").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunWindow(options, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    const std::string line = err.str();
+    EXPECT_EQ(line.rfind("roomsort: cannot reach the display '" + display.name() + "'", 0), 0u) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    // The game did not start: no log, no save.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(options.dataFolder) / kLogFileName));
 }
 
 }  // namespace
