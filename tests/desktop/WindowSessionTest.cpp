@@ -9,12 +9,11 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "engine/testing/World.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace desktop {
 namespace {
@@ -52,17 +51,6 @@ public:
     engine::RgbaImage shown;
     Letterbox shownBox;
 };
-
-engine::Camera* BlueCamera() {
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5;
-    camera->backgroundColor = engine::Color::blue();
-    return camera;
-}
 
 class WindowSessionTest : public ::testing::Test {
 protected:
@@ -109,7 +97,7 @@ TEST_F(WindowSessionTest, BarsTakeNoPressAndTheScreenFollowsAResizedWindow) {
 }
 
 TEST_F(WindowSessionTest, EveryFrameShowsWhatTheRendererDrawsAtThePicturesSize) {
-    BlueCamera();
+    engine::test::MainCamera2D()->backgroundColor = engine::Color::blue();
     window.w = 800;
     window.h = 600;
     WindowSession session(world.app(), window);
