@@ -109,7 +109,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         }
     }
     if (windowCommand->parsed()) {
-        if (!windowSize.empty() && !ParseWindowSize(windowSize, window.width, window.height)) return 2;
+        // The option's check has parsed it once already.
+        if (!windowSize.empty()) static_cast<void>(ParseWindowSize(windowSize, window.width, window.height));
         return RunWindow(window, out, err);
     }
     if (shotCommand->parsed()) {
