@@ -144,6 +144,15 @@ bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene,
 
 }  // namespace
 
+void StartTheGame(engine::App& app, const std::function<void()>& beforeFirstScene) {
+    // The game is a phone game: the run is the Android build, whose analytics fire and whose
+    // connectivity check asks the phone's reachability rather than the web.
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    content::RegisterAll(app);
+    if (beforeFirstScene) beforeFirstScene();
+    engine::SceneManager::LoadScene(content::kFirstScene);
+}
+
 bool PlayCanPlay(const std::string& scene) {
     if (scene.empty() || scene == content::kMenuScene || content::IsOffMapRoom(scene)) return true;
     engine::SceneSystem registry;
@@ -174,12 +183,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     config.dataFolder = dataFolder;
     config.seed = options.seed;
     engine::App app(config);
-    // The game is a phone game: the run is the Android build, whose analytics fire and whose
-    // connectivity check asks the phone's reachability rather than the web.
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    content::RegisterAll(app);
-    if (beforeFirstScene) beforeFirstScene();
-    engine::SceneManager::LoadScene(content::kFirstScene);
+    StartTheGame(app, beforeFirstScene);
     Runner run(app, err, options.realtime);
     run.Step();
     out << "start: scene " << content::kFirstScene << "\n";

@@ -7,6 +7,10 @@
 #include <ostream>
 #include <string>
 
+namespace engine {
+class App;
+}
+
 namespace game {
 
 struct PlayOptions {
@@ -29,6 +33,10 @@ struct PlayOptions {
 
 /// The game's log in the data folder; past 1 MiB it moves to the same name + ".old".
 inline constexpr const char* kLogFileName = "roomsort.log";
+
+/// Runs the game in a new App as the phone's (Android) build: registers the content, runs
+/// `beforeFirstScene` (tests install their fakes there) and loads the first scene.
+void StartTheGame(engine::App& app, const std::function<void()>& beforeFirstScene);
 
 /// The scenes `--scene` takes: the menu, where every run arrives, and the rooms play can win
 /// (those off the level map and those of chapter 1's map that the build has).

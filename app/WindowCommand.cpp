@@ -13,7 +13,6 @@
 #include "app/PlayCommand.h"
 #include "app/Version.h"
 #include "content/ContentNames.h"
-#include "content/RegisterAll.h"
 #include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
 #include "desktop/Window.h"
@@ -21,7 +20,6 @@
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "frameworks/home/Leve495.h"
 
 namespace game {
@@ -141,9 +139,7 @@ int RunWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     engine::AppConfig config;
     config.dataFolder = dataFolder;
     engine::App app(config);
-    content::RegisterAll(app);
-    if (hooks.beforeFirstScene) hooks.beforeFirstScene();
-    engine::SceneManager::LoadScene(content::kFirstScene);
+    StartTheGame(app, hooks.beforeFirstScene);
     out << "start: scene " << content::kFirstScene << "\n";
 
     desktop::WindowSession session(app, *window);
