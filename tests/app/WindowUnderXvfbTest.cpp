@@ -167,8 +167,17 @@ public:
     void Frame(desktop::WindowSession& session) {
         if (std::chrono::steady_clock::now() > deadline_) return Close("the run took too long");
         const desktop::Letterbox& box = session.letterbox();
-        if (!loadingChecked && LoadingScreenShown()) loadingChecked = Matches(session);
-        if (!menuChecked && menuUp_()) menuChecked = Matches(session);
+        // The start's loading screen, before the menu (not the room's, after it), then the menu.
+        // The loading screen covers the screen: a frame taken as it fades out, or before it drew,
+        // would look like the menu.
+        if (!menuChecked && !loadingChecked && LoadingScreenShown() && Matches(session)) {
+            loadingChecked = true;
+            loadingFrame_ = session.frame();
+        }
+        if (!menuChecked && menuUp_() && Matches(session)) {
+            menuChecked = true;
+            menuLikeLoading = ChangedPixels(loadingFrame_, session.frame()) < session.frame().pixels().size() / 2;
+        }
         if (!pending_.empty()) {
             if (pending_.front()) SDL_PushEvent(&*pending_.front());
             pending_.pop_front();
@@ -203,7 +212,7 @@ public:
         if (++compareTries_ > 30) Close("the window never matched a fresh frame");
     }
 
-    bool loadingChecked = false, menuChecked = false, placed = false, placedChecked = false;
+    bool loadingChecked = false, menuChecked = false, menuLikeLoading = false, placed = false, placedChecked = false;
     std::string failure;
 
 private:
@@ -213,6 +222,13 @@ private:
         const auto pixels = session.frame().pixels();
         const bool picture = std::any_of(pixels.begin(), pixels.end(), [&](engine::Color32 p) { return p != pixels[0]; });
         return picture && server_.Mismatches(session.frame(), box.width, box.height) == 0;
+    }
+
+    static size_t ChangedPixels(const engine::RgbaImage& a, const engine::RgbaImage& b) {
+        if (a.width() != b.width() || a.height() != b.height()) return b.pixels().size();
+        size_t changed = 0;
+        for (size_t i = 0; i < a.pixels().size(); ++i) changed += a.pixels()[i] != b.pixels()[i];
+        return changed;
     }
 
     void QueueDrag(const desktop::Letterbox& box, engine::Vector2 from, engine::Vector2 to) {
@@ -251,6 +267,7 @@ private:
     const ServerPixels& server_;
     MenuUp menuUp_;
     std::deque<std::optional<SDL_Event>> pending_;  // empty: a frame without an event
+    engine::RgbaImage loadingFrame_;
     engine::Ref<HRoomItemBase> lamp_;
     int settleFrames_ = 0;
     int compareTries_ = 0;
@@ -295,6 +312,7 @@ TEST(WindowUnderXvfb, TheMouseDragsAnItemToItsPlaceAndTheWindowShowsTheRenderers
     EXPECT_NE(lines.find("window: closed at"), std::string::npos) << lines;
     EXPECT_TRUE(player.loadingChecked);
     EXPECT_TRUE(player.menuChecked);
+    EXPECT_FALSE(player.menuLikeLoading) << "the loading screen was not in the window's picture";
     EXPECT_TRUE(player.placed);
     EXPECT_TRUE(player.placedChecked);
 
