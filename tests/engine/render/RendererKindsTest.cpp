@@ -117,7 +117,8 @@ TEST(RenderSystem, AFrameOfAnotherSizeShowsTheWholeScreenScaledAndOpaque) {
     World world;
     Camera* camera = MainCamera2D();
     camera->backgroundColor = Color(0, 0, 1, 0);
-    // One unit is 192 screen pixels: the sprite covers 444..636 across, 96..288 in a half-size frame.
+    // One unit is 192 screen pixels, 96 in a half-size frame: the sprite covers 222..318 across and
+    // 432..528 up there.
     AddSpriteObject("sprite", SolidSprite(kRed), {0, 0, 0});
     RenderSystem& system = RenderSystem::Current();
     std::vector<int> overlaySizes;
@@ -131,8 +132,8 @@ TEST(RenderSystem, AFrameOfAnotherSizeShowsTheWholeScreenScaledAndOpaque) {
     EXPECT_EQ(half.Get(270, 480), kRed);
     EXPECT_EQ(half.Get(225, 480), kRed);
     EXPECT_EQ(half.Get(218, 480), kBlue);
-    EXPECT_EQ(half.Get(270, 430), kRed);
-    EXPECT_EQ(half.Get(270, 420), kBlue);
+    EXPECT_EQ(half.Get(270, 434), kRed);
+    EXPECT_EQ(half.Get(270, 429), kBlue);
     EXPECT_EQ(half.Get(0, 0), kBlue);
     EXPECT_EQ(half.Get(539, 959), kBlue);
     EXPECT_EQ(overlaySizes, (std::vector<int>{540, 540}));
