@@ -45,6 +45,10 @@
 
 extern char** environ;
 
+// SDL connects to D-Bus when its video starts (for input methods), and libdbus keeps what it
+// allocated until dbus_shutdown, which SDL never calls: not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace game {
 namespace {
 
@@ -282,6 +286,10 @@ TEST(WindowUnderXvfb, TheMouseDragsAnItemToItsPlaceAndTheWindowShowsTheRenderers
     const engine::testing::ScopedEnv x11("DISPLAY", display.name().c_str());
     const engine::testing::ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
     const engine::testing::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    // SDL draws the window's surface through its own X11 image rather than an OpenGL texture:
+    // Mesa's drivers, loaded for that and unloaded at SDL_Quit, leave allocations the leak
+    // checker reports. What the game hands SDL is the same either way.
+    const engine::testing::ScopedEnv noGl("SDL_FRAMEBUFFER_ACCELERATION", "0");
 
     // A first run plays the tutorial, so the window comes up at the menu.
     engine::testing::TempDir dir;
