@@ -133,13 +133,16 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
     return lost.empty();
 }
 
-// Starts a room (`start` asks for its scene) and plays it to its win popup.
-bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<void()>& start,
-              std::ostream& out, std::ostream& err) {
-    start();
-    if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
-    if (!PlayToTheEnd(run, options, scene, WinPopupShown, out)) return false;
-    return Screenshot(options, scene, out, err);
+// Starts the chosen room and plays it to its win popup.
+bool PlayRoom(Runner& run, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    std::string problem;
+    if (!StartChosenRoom(options.scene, problem)) {
+        err << "roomsort: " << problem << "\n";
+        return false;
+    }
+    if (!ThroughLoadingScreen(run, options.scene.c_str(), out)) return false;
+    if (!PlayToTheEnd(run, options, options.scene, WinPopupShown, out)) return false;
+    return Screenshot(options, options.scene, out, err);
 }
 
 }  // namespace
@@ -158,6 +161,23 @@ bool PlayCanPlay(const std::string& scene) {
     engine::SceneSystem registry;
     content::RegisterScenes(registry);
     return content::MapLevelOfScene(scene, &registry).has_value();
+}
+
+bool IsRoomChoice(const std::string& scene) { return !scene.empty() && scene != content::kMenuScene; }
+
+bool StartChosenRoom(const std::string& scene, std::string& problem) {
+    if (content::IsOffMapRoom(scene)) {
+        content::PlayRoomOffTheMap(scene.c_str());
+        return true;
+    }
+    // The map that counts is the one the game now runs on, which a cached fetch may have changed.
+    const std::optional<int32_t> level = content::MapLevelOfScene(scene);
+    if (!level) {
+        problem = "the level map of this data folder has no room '" + scene + "'";
+        return false;
+    }
+    content::PlayRoomOnTheMap(*level);
+    return true;
 }
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
@@ -199,19 +219,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!run.Until(MenuUp(), "the home screen over the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
-    if (content::IsOffMapRoom(options.scene)) {
-        const auto start = [&options] { content::PlayRoomOffTheMap(options.scene.c_str()); };
-        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
-    } else if (!options.scene.empty() && options.scene != content::kMenuScene) {
-        // The map that counts is the one the game now runs on, which a cached fetch may have changed.
-        const std::optional<int32_t> level = content::MapLevelOfScene(options.scene);
-        if (!level) {
-            err << "roomsort: the level map of this data folder has no room '" << options.scene << "'\n";
-            return 1;
-        }
-        const auto start = [level] { content::PlayRoomOnTheMap(*level); };
-        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
-    }
+    if (IsRoomChoice(options.scene) && !PlayRoom(run, options, out, err)) return 1;
     return 0;
 }
 

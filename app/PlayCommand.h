@@ -41,6 +41,11 @@ void StartTheGame(engine::App& app, const std::function<void()>& beforeFirstScen
 /// The scenes `--scene` takes: the menu, where every run arrives, and the rooms play can win
 /// (those off the level map and those of chapter 1's map that the build has).
 [[nodiscard]] bool PlayCanPlay(const std::string& scene);
+/// A `--scene` that names a room rather than the menu.
+[[nodiscard]] bool IsRoomChoice(const std::string& scene);
+/// Asks the game for the room `scene` names (one PlayCanPlay takes): off the level map, or on
+/// chapter 1's map the game now runs on; false, with `problem`, when that map has no such room.
+bool StartChosenRoom(const std::string& scene, std::string& problem);
 
 /// Milestones go to `out`, one line each; a failure is one line on `err`; the game's log goes to
 /// its file in the data folder. Returns 0 when the goal was reached, 1 when the game did not get

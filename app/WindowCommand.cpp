@@ -13,7 +13,6 @@
 #include "app/PlayCommand.h"
 #include "app/Version.h"
 #include "content/ContentNames.h"
-#include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
 #include "desktop/Window.h"
 #include "desktop/WindowSession.h"
@@ -42,7 +41,7 @@ double Now() { return engine::Time::unscaledTime(); }
 // next frame.
 class WindowMilestones {
 public:
-    WindowMilestones(const WindowOptions& options, std::ostream& out) : out_(out) {
+    WindowMilestones(const WindowOptions& options, std::ostream& out, std::ostream& err) : out_(out), err_(err) {
         Add([] { return GameData::ins && GameData::ins->isDataAvail(); },
             [this] { out_ << "data: ready, session " << GameData::ins->GetSession() << "\n"; });
         ThroughLoadingScreen(content::kMenuScene);
@@ -57,18 +56,23 @@ public:
             });
         Add(MenuUp(), [this, scene = options.scene] {
             out_ << "menu: up at " << Seconds(Now()) << " s\n";
-            if (!content::IsOffMapRoom(scene)) return;
+            if (!IsRoomChoice(scene)) return;
             starsBefore_ = GameData::GetCurrencyCount(CurrencyType::Star);
-            content::PlayRoomOffTheMap(scene.c_str());
+            // Without its room the player goes on at the menu.
+            std::string problem;
+            if (!StartChosenRoom(scene, problem)) {
+                err_ << "roomsort: " << problem << "\n";
+                refused_ = true;
+            }
         });
-        if (!content::IsOffMapRoom(options.scene)) return;
+        if (!IsRoomChoice(options.scene)) return;
         ThroughLoadingScreen(options.scene);
         Add([] { return WinPopupShown() || !RoomLost().empty(); },
             [this, scene = options.scene] { out_ << RoomResultLine(scene, RoomLost(), Earned()) << "\n"; });
     }
 
     void Check() {
-        while (next_ < milestones_.size() && milestones_[next_].reached()) milestones_[next_++].report();
+        while (!refused_ && next_ < milestones_.size() && milestones_[next_].reached()) milestones_[next_++].report();
     }
 
 private:
@@ -92,11 +96,13 @@ private:
     [[nodiscard]] int32_t Earned() const { return GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore_; }
 
     std::ostream& out_;
+    std::ostream& err_;
     std::vector<Milestone> milestones_;
     size_t next_ = 0;
     double shownAt_ = 0;
     int32_t starsBefore_ = 0;
     bool playsTutorial_ = false;
+    bool refused_ = false;
 };
 
 }  // namespace
@@ -143,7 +149,7 @@ int RunWindow(const WindowOptions& options, std::ostream& out, std::ostream& err
     out << "start: scene " << content::kFirstScene << "\n";
 
     desktop::WindowSession session(app, *window);
-    WindowMilestones milestones(options, out);
+    WindowMilestones milestones(options, out, err);
     const engine::App::HookId watch = app.AddHook(engine::FramePhase::EndOfFrame, 0, [&] {
         milestones.Check();
         if (hooks.everyFrame) hooks.everyFrame(session);

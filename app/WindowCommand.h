@@ -18,7 +18,8 @@ struct WindowOptions {
     /// The window in pixels; the phone's screen is shown in it scaled, its aspect kept.
     int width = 540;
     int height = 960;
-    /// Empty or "Menu": the menu; a room off the level map is brought in once the menu is up.
+    /// Empty or "Menu": the menu; a room play can play (off the level map or on chapter 1's) is
+    /// brought in once the menu is up.
     std::string scene;
     /// Also copies the game's log to stderr.
     bool verbose = false;
