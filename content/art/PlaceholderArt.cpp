@@ -36,6 +36,8 @@ constexpr ArtEntry kArt[] = {
     {"spr-star-trail", Shape::Circle, {40, 40}, {1, 0.95f, 0.6f}},
     {"spr-clock-back", Shape::Rectangle, {260, 90}, {0.25f, 0.15f, 0.1f}},
     {"spr-booster-hint", Shape::Circle, {140, 140}, {0.55f, 0.85f, 0.35f}, "HINT"},
+    // The booster popups' icon, whichever booster they name: no label of its own.
+    {"spr-booster-icon", Shape::Circle, {140, 140}, {0.55f, 0.85f, 0.35f}},
     {"spr-booster-frozen", Shape::Circle, {140, 140}, {0.55f, 0.8f, 1}, "FREEZE"},
     {"spr-booster-compass", Shape::Circle, {140, 140}, {0.95f, 0.6f, 0.3f}, "COMPASS"},
     {"spr-booster-border-empty", Shape::Circle, {60, 60}, {0.9f, 0.45f, 0.05f}},

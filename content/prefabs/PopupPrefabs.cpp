@@ -90,7 +90,7 @@ engine::GameObject* BuildRemoveAds() {
 }
 
 engine::Image* BoosterIcon(engine::RectTransform* panel) {
-    engine::Image* icon = ImageNode("Icon", panel, {.position = {0, 150}, .size = {180, 180}}, "spr-booster-hint");
+    engine::Image* icon = ImageNode("Icon", panel, {.position = {0, 150}, .size = {180, 180}}, "spr-booster-icon");
     icon->raycastTarget = false;
     return icon;
 }
