@@ -71,8 +71,7 @@ bool MenuUp::operator()() {
 }
 
 std::string RoomLost() {
-    const LevelRoomBase* room = LevelRoomBase::instance.get();
-    if (room && room->gameState().state == GameState::TimeOut) return "time out";
+    // A clock that runs out is the player's to answer: extra time, or giving up.
     if (LosePopupShown()) return "gave up";
     return {};
 }

@@ -33,7 +33,7 @@ private:
     float lastY_ = 0;
 };
 
-/// Why the running room is lost ("time out", "gave up"), or empty while it is not.
+/// Why the running room is lost ("gave up"), or empty while it is not.
 [[nodiscard]] std::string RoomLost();
 
 /// "level NAME: won, stars S, gold G, time T s" (or "lost (why)") for the running room; `stars`

@@ -27,6 +27,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "frameworks/home/Leve495.h"
 #include "ui/popups/DialogCanvas.h"
+#include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupNewBooster.h"
 
 namespace game {
@@ -101,9 +102,9 @@ void ClaimNewBooster() {
     if (!host || host->isBlockBack || host->stackDialogs.empty()) return;
     const auto* popup = dynamic_cast<const PopupNewBooster*>(host->stackDialogs.back().get());
     engine::InputDriver& input = engine::InputDriver::Current();
-    if (!popup || !popup->btnClaim || !input.Idle() || input.AnyFingerDown()) return;
+    if (!popup || !popup->buttonPopupNewBooster.rectButtonClaim || !input.Idle() || input.AnyFingerDown()) return;
     // An overlay canvas's world units are screen pixels.
-    const engine::Vector3 at = popup->btnClaim->transform()->position();
+    const engine::Vector3 at = popup->buttonPopupNewBooster.rectButtonClaim->position();
     input.Tap({at.x, at.y});
 }
 
@@ -133,7 +134,34 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
     return lost.empty();
 }
 
-// Starts the chosen room and plays it to its win popup.
+bool WinPopupOpen() {
+    const DialogCanvas* host = DialogCanvas::Instance.get();
+    if (!host) return false;
+    for (const engine::Ref<PopupBase>& popup : host->stackDialogs)
+        if (popup && dynamic_cast<const PopupLevelCompleted*>(popup.get())) return true;
+    return false;
+}
+
+// Lets the autoplayer answer the level-complete popup until a claim has closed it; one line with
+// the gold the popup paid (a gift box's gold included).
+bool ClaimTheWin(Runner& run, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    const int32_t goldBefore = GameData::GetCurrencyCount(CurrencyType::Gold);
+    autoplay::Autoplayer player(options.seed);
+    const double deadline = run.now() + kMilestoneTimeout;
+    while (WinPopupOpen()) {
+        if (run.now() >= deadline) {
+            err << "roomsort: the claim of the win not made after " << Seconds(kMilestoneTimeout) << " s\n";
+            return false;
+        }
+        player.Frame();
+        run.Step();
+    }
+    out << "claim: gold +" << GameData::GetCurrencyCount(CurrencyType::Gold) - goldBefore << ", gold "
+        << GameData::GetCurrencyCount(CurrencyType::Gold) << "\n";
+    return true;
+}
+
+// Starts the chosen room, plays it to its win popup and claims the win.
 bool PlayRoom(Runner& run, const PlayOptions& options, std::ostream& out, std::ostream& err) {
     std::string problem;
     if (!StartChosenRoom(options.scene, problem)) {
@@ -142,7 +170,8 @@ bool PlayRoom(Runner& run, const PlayOptions& options, std::ostream& out, std::o
     }
     if (!ThroughLoadingScreen(run, options.scene.c_str(), out)) return false;
     if (!PlayToTheEnd(run, options, options.scene, WinPopupShown, out)) return false;
-    return Screenshot(options, options.scene, out, err);
+    if (!Screenshot(options, options.scene, out, err)) return false;
+    return ClaimTheWin(run, options, out, err);
 }
 
 }  // namespace

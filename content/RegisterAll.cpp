@@ -5,14 +5,17 @@
 #include "content/art/MenuArt.h"
 #include "content/art/PlaceholderArt.h"
 #include "content/assets/ChestSkeleton.h"
+#include "content/assets/PopupSkeletons.h"
 #include "content/assets/FrostSkeleton.h"
 #include "content/assets/ShopBenefits.h"
 #include "content/assets/SoundClips.h"
 #include "content/assets/TuningAssets.h"
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/MenuEffectPrefabs.h"
+#include "content/prefabs/LevelPopupPrefabs.h"
 #include "content/prefabs/MenuPopupPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/SettingsPrefab.h"
 #include "content/prefabs/ShopPrefab.h"
 #include "content/prefabs/StarFlightPrefab.h"
 #include "content/rooms/HomeRoom.h"
@@ -20,6 +23,8 @@
 #include "content/rooms/bexo/BexoRoomAssets.h"
 #include "content/rooms/bexo/PoolPartyRoom.h"
 #include "content/rooms/bexo/SantoriniRoom.h"
+#include "content/rooms/kestrum/KestrumRoomAssets.h"
+#include "content/rooms/kestrum/KestrumRooms.h"
 #include "content/rooms/zarim/LevelZarimTest.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
@@ -42,8 +47,11 @@ void RegisterAll(engine::App& app) {
     RegisterStarFlightPrefab(catalog);
     RegisterMenuArt(catalog);
     RegisterChestSkeleton(catalog);
+    RegisterPopupSkeletons(catalog);
     RegisterShopBenefits(catalog);
     RegisterPopupPrefabs(catalog);
+    RegisterLevelPopupPrefabs(catalog);
+    RegisterSettingsPrefab(catalog);
     RegisterEffectPrefabs(catalog);
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
@@ -51,6 +59,7 @@ void RegisterAll(engine::App& app) {
     RegisterMenuPopupPrefabs(catalog);
     RegisterMenuEffectPrefabs(catalog);
     RegisterShopPrefab(catalog);
+    kestrumkit::RegisterKestrumRoomAssets(catalog);
 
     RegisterScenes(app.scenes());
 
@@ -69,6 +78,8 @@ void RegisterScenes(engine::SceneSystem& scenes) {
     scenes.Register(kLanguageNamesScene, kLanguageNamesSceneIndex, BuildLanguageNamesScene);
     scenes.Register(kSantoriniScene, kSantoriniSceneIndex, BuildSantoriniScene);
     scenes.Register(kLevel501Scene, kLevel501SceneIndex, BuildPoolPartyScene);
+    scenes.Register(kLevel535Scene, kLevel535SceneIndex, BuildLevel535Scene);
+    scenes.Register(kLevel539Scene, kLevel539SceneIndex, BuildLevel539Scene);
 }
 
 }  // namespace game::content

@@ -20,7 +20,7 @@ Autoplayer::Autoplayer(uint32_t seed, std::vector<std::unique_ptr<RoomStrategy>>
 void Autoplayer::Frame() {
     engine::InputDriver& input = engine::InputDriver::Current();
     const bool fingerFree = input.Idle() && !input.AnyFingerDown();
-    if (fingerFree && (popups_.Next(input) || home_.Next(input))) return;
+    if (fingerFree && (popups_.Next(input, choices_, current_) || home_.Next(input))) return;
     LevelRoomBase* room = LevelRoomBase::instance.get();
     if (!room) {
         room_.Reset();

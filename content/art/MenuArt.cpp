@@ -54,6 +54,14 @@ constexpr Entry kWidgets[] = {
     {"spr-card-gold", {Shape::Rectangle, {280, 300}, {1.0f, 0.93f, 0.65f}}},
     {"spr-sale", {Shape::Circle, {110, 110}, {0.9f, 0.2f, 0.25f}}},
     {"spr-loading", {Shape::Circle, {160, 160}, {0.95f, 0.55f, 0.25f}}},
+    {"spr-gift-fill", {Shape::Rectangle, {220, 36}, {0.85f, 0.35f, 0.75f}}},
+    {"spr-slide-bar", {Shape::Rectangle, {660, 80}, {0.95f, 0.85f, 0.55f}}},
+    {"spr-slide-marker", {Shape::Rectangle, {24, 110}, {0.85f, 0.15f, 0.15f}}},
+    {"spr-button-video", {Shape::Rectangle, {400, 120}, {0.55f, 0.3f, 0.85f}}},
+    {"spr-button-gold", {Shape::Rectangle, {400, 120}, {0.95f, 0.7f, 0.1f}}},
+    {"spr-unpack-box", {Shape::Rectangle, {200, 160}, {0.7f, 0.5f, 0.3f}}},
+    {"spr-switch-on", {Shape::Rectangle, {130, 70}, {0.2f, 0.75f, 0.3f}}},
+    {"spr-switch-off", {Shape::Rectangle, {130, 70}, {0.5f, 0.5f, 0.5f}}},
 };
 
 struct CurrencyLook {
@@ -92,8 +100,11 @@ void RegisterMenuArt(engine::AssetCatalog& catalog) {
     }
     const std::optional<LevelConfs> map = LevelConfs::TryParse(kBuiltInLevelMap);
     if (!map) return;
-    for (size_t i = 0; i < map->levelSeqCnf.size(); ++i)
-        Register(catalog, "thumb-level-" + std::to_string(map->levelSeqCnf[i].levelID), {Shape::Rectangle, {150, 150}, ThumbColour(i)});
+    for (size_t i = 0; i < map->levelSeqCnf.size(); ++i) {
+        const std::string id = std::to_string(map->levelSeqCnf[i].levelID);
+        Register(catalog, "thumb-level-" + id, {Shape::Rectangle, {150, 150}, ThumbColour(i)});
+        Register(catalog, "hint-level-" + id, {Shape::Rectangle, {600, 600}, ThumbColour(i)});
+    }
 }
 
 }  // namespace game::content

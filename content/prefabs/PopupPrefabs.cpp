@@ -6,61 +6,19 @@
 #include "content/scenes/UiBuild.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/PopupHint.h"
-#include "ui/popups/PopupLevelCompleted.h"
-#include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupMoreBooster.h"
 #include "ui/popups/PopupNetwork.h"
 #include "ui/popups/PopupNewBooster.h"
-#include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupRate.h"
 #include "ui/popups/PopupRemoveAds.h"
-#include "ui/popups/PopupSetting.h"
-#include "ui/popups/PopupTimeOut.h"
 
 namespace game::content {
 namespace {
-
-engine::GameObject* BuildLevelComplete() {
-    Shell shell = PopupShell("PopupLevelComplete", "LEVEL COMPLETE");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupLevelCompleted>();
-    AnchorPanel(*popup, shell);
-    popup->btnNextLevel = LabelledButton("Next", shell.panel, Row(0), "NEXT");
-    popup->btnMenu = LabelledButton("Menu", shell.panel, Row(1), "HOME");
-    return shell.root->gameObject();
-}
-
-engine::GameObject* BuildLevelLose() {
-    Shell shell = PopupShell("PopupLevelLose", "LEVEL FAILED");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupLevelLose>();
-    AnchorPanel(*popup, shell);
-    popup->btnRetry = LabelledButton("Retry", shell.panel, Row(0), "RETRY");
-    popup->btnHome = LabelledButton("Home", shell.panel, Row(1), "HOME");
-    return shell.root->gameObject();
-}
-
-engine::GameObject* BuildTimeOut() {
-    Shell shell = PopupShell("PopupTimeOut", "TIME'S UP");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupTimeOut>();
-    AnchorPanel(*popup, shell);
-    popup->btnGold = LabelledButton("Gold", shell.panel, Row(0), "MORE TIME: GOLD");
-    popup->btnFree = LabelledButton("Free", shell.panel, Row(1), "MORE TIME: VIDEO");
-    popup->btnGiveUp = LabelledButton("GiveUp", shell.panel, Row(2), "GIVE UP");
-    return shell.root->gameObject();
-}
-
-// A stand-in that only closes, with its button's label.
-template <typename P>
-engine::GameObject* BuildCloseOnly(const std::string& key, const std::string& title, const std::string& label) {
-    Shell shell = PopupShell(key, title);
-    auto* popup = shell.root->gameObject()->AddComponent<P>();
-    AnchorPanel(*popup, shell);
-    popup->btnClose = LabelledButton("Close", shell.panel, Row(0), label);
-    return shell.root->gameObject();
-}
 
 // Shown over the dimmer and never closed: no panel to animate.
 engine::GameObject* BuildLoading() {
@@ -71,66 +29,132 @@ engine::GameObject* BuildLoading() {
     return root->gameObject();
 }
 
-engine::GameObject* BuildPause() {
-    Shell shell = PopupShell("PopupPause", "PAUSED");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupPause>();
+engine::GameObject* BuildRemoveAds() {
+    Shell shell = LocalizedShell("PopupRemoveAds", "key_removeads");
+    auto* popup = shell.root->gameObject()->AddComponent<PopupRemoveAds>();
     AnchorPanel(*popup, shell);
-    popup->btnClose = LabelledButton("Close", shell.panel, Row(0), "RESUME");
-    popup->btnHome = LabelledButton("Home", shell.panel, Row(1), "HOME");
+    engine::Image* bonus = ImageNode("GoldBonus", shell.panel, {.position = {0, 150}, .size = {200, 200}}, "IconGoldBig");
+    bonus->raycastTarget = false;
+    popup->rectGoldBonus = bonus->rectTransform();
+    TextNode("Bonus", bonus->transform(), {.position = {0, -130}, .size = {300, 60}}, "+800", 48, engine::Color(0.35f, 0.2f, 0.1f));
+    LocalizedText("Desc", shell.panel, {.position = {0, -60}, .size = {700, 100}}, "key_removeadsdesc", 36,
+                  engine::Color(0.35f, 0.2f, 0.1f));
+    popup->btnBuy = ButtonNode("Buy", shell.panel, Row(1), "spr-button-gold");
+    popup->txtCost = TextNode("Cost", popup->btnBuy->transform(), {.size = {400, 100}}, "", 44);
+    popup->btnClose = LocalizedButton("Close", shell.panel, Row(2), "key_close");
     return shell.root->gameObject();
 }
 
-engine::GameObject* BuildRemoveAds() {
-    Shell shell = PopupShell("PopupRemoveAds", "REMOVE ADS");
-    auto* popup = shell.root->gameObject()->AddComponent<PopupRemoveAds>();
+engine::GameObject* BuildHint() {
+    Shell shell = LocalizedShell("PopUpHint", "key_hint", {800, 1000});
+    auto* popup = shell.root->gameObject()->AddComponent<PopupHint>();
     AnchorPanel(*popup, shell);
-    popup->btnBuy = LabelledButton("Buy", shell.panel, Row(0), "BUY");
-    popup->btnClose = LabelledButton("Close", shell.panel, Row(1), "CLOSE");
+    popup->rectHint = Node("Hint", shell.panel, {.position = {0, 200}, .size = {640, 640}});
+    popup->imgHint = ImageNode("Picture", popup->rectHint.get(), {.size = {600, 600}}, "spr-white");
+    popup->imgHint->raycastTarget = false;
+    engine::Button* close = LocalizedButton("Close", shell.panel, {.position = {0, -420}, .size = {380, 110}}, "key_close");
+    close->onClick.AddListener(engine::Action<>::Bind(popup, &PopupHint::CallClose));
+    return shell.root->gameObject();
+}
+
+engine::GameObject* BuildNetwork() {
+    Shell shell = LocalizedShell("PopupNetwork", "key_nonetwork", {800, 700});
+    auto* popup = shell.root->gameObject()->AddComponent<PopupNetwork>();
+    AnchorPanel(*popup, shell);
+    LocalizedText("Desc", shell.panel, {.position = {0, 40}, .size = {700, 140}}, "key_nonetworkdesc", 38,
+                  engine::Color(0.35f, 0.2f, 0.1f));
+    popup->btnOK = LocalizedButton("OK", shell.panel, {.position = {0, -170}, .size = {420, 120}}, "key_ok");
+    return shell.root->gameObject();
+}
+
+// Rate: the mascot, the request, five stars to choose from, the rate button, and the thanks.
+engine::GameObject* BuildRate() {
+    Shell shell = LocalizedShell("PopupRate", "key_ratetitle", {860, 900});
+    auto* popup = shell.root->gameObject()->AddComponent<PopupRate>();
+    AnchorPanel(*popup, shell);
+    UIPopupRate& ui = popup->uiPopupRate;
+    const engine::Color ink(0.35f, 0.2f, 0.1f);
+    ui.rectPopupRate = shell.panel;
+    ui.imgBG = shell.panel->GetComponent<engine::Image>();
+    ui.imgBG->raycastTarget = false;
+    ui.gobWumba = ImageNode("Wumba", shell.panel, {.position = {0, 200}, .size = {200, 200}}, "spr-avatar")->gameObject();
+    ui.gobDesc = LocalizedText("Desc", shell.panel, {.position = {0, 50}, .size = {760, 80}}, "key_ratedesc", 38, ink)->gameObject();
+    engine::Text* thanks = LocalizedText("Thanks", shell.panel, {.position = {0, 50}, .size = {760, 80}}, "key_ratethanks", 40, ink);
+    thanks->gameObject()->SetActive(false);
+    ui.gobThanks = thanks->gameObject();
+    engine::RectTransform* stars = Node("Stars", shell.panel, {.position = {0, -90}, .size = {760, 140}});
+    ui.gobStars = stars->gameObject();
+    engine::Ref<engine::Button>* buttons[] = {&ui.btnStar1, &ui.btnStar2, &ui.btnStar3, &ui.btnStar4, &ui.btnStar5};
+    for (int i = 0; i < 5; ++i) {
+        engine::Button* star = ButtonNode("Star" + std::to_string(i + 1), stars, {.position = {-280.0f + 140.0f * i, 0}, .size = {120, 120}},
+                                          "spr-bar-back");
+        *buttons[i] = star;
+        engine::Image* filled = ImageNode("Filled", star->transform(), {.size = {110, 110}}, "spr-star");
+        filled->raycastTarget = false;
+        filled->gameObject()->SetActive(false);
+        ui.imgStar[i] = filled;
+    }
+    ui.btnRate = LocalizedButton("Rate", shell.panel, {.position = {0, -290}, .size = {420, 120}}, "key_rate");
+    ui.btnRate->SetInteractable(false);
     return shell.root->gameObject();
 }
 
 engine::Image* BoosterIcon(engine::RectTransform* panel) {
     engine::Image* icon = ImageNode("Icon", panel, {.position = {0, 150}, .size = {180, 180}}, "spr-booster-icon");
     icon->raycastTarget = false;
+    icon->SetAlpha(0);
     return icon;
 }
 
+const engine::Color kInk(0.35f, 0.2f, 0.1f);
+
 engine::GameObject* BuildMoreBooster() {
-    Shell shell = PopupShell("PopupMoreBooster", "MORE BOOSTERS");
+    Shell shell = LocalizedShell("PopupMoreBooster", "key_morebooster", {800, 1000});
     auto* popup = shell.root->gameObject()->AddComponent<PopupMoreBooster>();
     AnchorPanel(*popup, shell);
-    popup->imgIcon = BoosterIcon(shell.panel);
-    popup->txtNumberAdd = TextNode("Amount", shell.panel, {.position = {0, 20}, .size = {400, 80}}, "x1", 50);
-    popup->btnBuyGold = LabelledButton("BuyGold", shell.panel, Row(1), "BUY");
-    popup->txtCost = TextNode("Cost", popup->btnBuyGold->transform(), {.position = {0, -80}, .size = {400, 50}}, "", 36);
-    popup->btnFree = LabelledButton("Free", shell.panel, Row(2), "FREE");
+    ButtonPopupMoreBooster& ui = popup->buttonPopupMoreBooster;
+    ui.rectMoreBooster = Node("Content", shell.panel, {.position = {0, 495}, .size = {760, 600}});
+    engine::RectTransform* content = ui.rectMoreBooster.get();
+    ui.imgIcon = BoosterIcon(content);
+    ui.imgIcon->rectTransform()->SetAnchoredPosition({0, -120});
+    ui.txtName = TextNode("Name", content, {.position = {0, -260}, .size = {700, 70}}, "", 50, kInk);
+    ui.txtDesc = TextNode("Desc", content, {.position = {0, -330}, .size = {700, 70}}, "", 32, kInk);
+    ui.txtNumberAdd = TextNode("Amount", content, {.position = {0, -400}, .size = {300, 60}}, "", 44, kInk);
+    engine::Button* free = ButtonNode("Free", shell.panel, {.position = {500, -330}, .size = {280, 120}}, "spr-button-video");
+    LocalizedText("Label", free->transform(), {.size = {260, 80}}, "key_free", 44);
+    ui.rectButtonFree = static_cast<engine::RectTransform*>(free->transform());
+    engine::Button* gold = ButtonNode("BuyGold", shell.panel, {.position = {-500, -330}, .size = {280, 120}}, "spr-button-gold");
+    ui.txtCost = TextNode("Cost", gold->transform(), {.size = {260, 80}}, "", 44);
+    ui.rectButtonBuyGold = static_cast<engine::RectTransform*>(gold->transform());
+    engine::Button* close = LocalizedButton("Close", shell.panel, {.position = {0, -450}, .size = {300, 90}}, "key_close");
+    close->onClick.AddListener(engine::Action<>::Bind(popup, &PopupMoreBooster::CallClose));
     return shell.root->gameObject();
 }
 
 engine::GameObject* BuildNewBooster() {
-    Shell shell = PopupShell("PopupNewBooster", "NEW BOOSTER");
+    Shell shell = LocalizedShell("PopupNewBooster", "key_newbooster", {800, 1000});
     auto* popup = shell.root->gameObject()->AddComponent<PopupNewBooster>();
     AnchorPanel(*popup, shell);
-    popup->imgIcon = BoosterIcon(shell.panel);
-    popup->txtName = TextNode("Name", shell.panel, {.position = {0, 20}, .size = {700, 70}}, "", 50);
-    popup->txtDesc = TextNode("Desc", shell.panel, {.position = {0, -50}, .size = {700, 70}}, "", 32);
-    popup->txtNum = TextNode("Num", shell.panel, {.position = {0, -110}, .size = {300, 60}}, "", 44);
-    popup->btnClaim = LabelledButton("Claim", shell.panel, Row(2), "CLAIM");
+    ButtonPopupNewBooster& ui = popup->buttonPopupNewBooster;
+    ui.rectMoreBooster = Node("Content", shell.panel, {.position = {0, 495}, .size = {760, 600}});
+    engine::RectTransform* content = ui.rectMoreBooster.get();
+    ui.imgIcon = BoosterIcon(content);
+    ui.imgIcon->rectTransform()->SetAnchoredPosition({0, -120});
+    ui.txtName = TextNode("Name", content, {.position = {0, -260}, .size = {700, 70}}, "", 50, kInk);
+    ui.txtDesc = TextNode("Desc", content, {.position = {0, -330}, .size = {700, 70}}, "", 32, kInk);
+    ui.txtNum = TextNode("Num", content, {.position = {0, -400}, .size = {300, 60}}, "", 44, kInk);
+    ui.rectButtonClaim = static_cast<engine::RectTransform*>(
+        LocalizedButton("Claim", shell.panel, {.position = {500, -330}, .size = {420, 120}}, "key_claim")->transform());
     return shell.root->gameObject();
 }
 
 }  // namespace
 
 void RegisterPopupPrefabs(engine::AssetCatalog& catalog) {
-    catalog.RegisterPrefab("PopupLevelComplete", BuildLevelComplete);
-    catalog.RegisterPrefab("PopupLevelLose", BuildLevelLose);
-    catalog.RegisterPrefab("PopupTimeOut", BuildTimeOut);
-    catalog.RegisterPrefab("PopupRate", [] { return BuildCloseOnly<PopupRate>("PopupRate", "ENJOYING THE GAME?", "LATER"); });
-    catalog.RegisterPrefab("PopupSetting", [] { return BuildCloseOnly<PopupSetting>("PopupSetting", "SETTINGS", "CLOSE"); });
-    catalog.RegisterPrefab("PopUpHint", [] { return BuildCloseOnly<PopupHint>("PopUpHint", "HINT", "CLOSE"); });
-    catalog.RegisterPrefab("PopupNetwork", [] { return BuildCloseOnly<PopupNetwork>("PopupNetwork", "NO CONNECTION", "OK"); });
+    catalog.RegisterPrefab("PopupRate", BuildRate);
+    catalog.RegisterPrefab("PopUpHint", BuildHint);
+    catalog.RegisterPrefab("PopupNetwork", BuildNetwork);
     catalog.RegisterPrefab("DialogLoading", BuildLoading);
-    catalog.RegisterPrefab("PopupPause", BuildPause);
     catalog.RegisterPrefab("PopupRemoveAds", BuildRemoveAds);
     catalog.RegisterPrefab("PopupMoreBooster", BuildMoreBooster);
     catalog.RegisterPrefab("PopupNewBooster", BuildNewBooster);

@@ -7,6 +7,9 @@
 // when the object is deactivated or the behaviour destroyed (disabling the behaviour alone does
 // not stop them).
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/core/Delegate.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
@@ -85,8 +88,37 @@ protected:
     void EngineDestroy() override;
 
 private:
+    friend class GameObject;
     friend class ObjectWorld;
+    enum Pass : uint8_t { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4 };
+
+    using Hook = void (Behaviour::*)();
+    /// The update passes whose hook T declares itself (`&T::Update` then names T's, not
+    /// Behaviour's); AddComponent<T> sets them. A hook that cannot be seen from here counts.
+    template <typename T>
+    static constexpr uint8_t OwnPassesOf() {
+        uint8_t passes = 0;
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) passes |= kUpdatePass;
+        } else {
+            passes |= kUpdatePass;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) passes |= kLateUpdatePass;
+        } else {
+            passes |= kLateUpdatePass;
+        }
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) passes |= kFixedUpdatePass;
+        } else {
+            passes |= kFixedUpdatePass;
+        }
+        return passes;
+    }
+
     bool started_ = false;
+    // Passes a behaviour made some other way than AddComponent<T> takes part in: all of them.
+    uint8_t ownPasses_ = kUpdatePass | kLateUpdatePass | kFixedUpdatePass;
 };
 
 }  // namespace engine

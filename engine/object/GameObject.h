@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Watched.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -31,7 +32,8 @@ public:
     [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
 
-    int layer = 0;
+    /// 0..31; physics and cameras select objects by it.
+    Watched<int> layer = 0;
     std::string tag = "Untagged";
     [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
 
@@ -43,6 +45,10 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto* component = new T(std::forward<Args>(args)...);
+        // Behaviour is complete wherever a behaviour is added; the update passes skip the
+        // hooks it leaves as they are.
+        if constexpr (requires { T::template OwnPassesOf<T>(); })
+            component->ownPasses_ = T::template OwnPassesOf<T>();
         Attach(component);
         return component;
     }

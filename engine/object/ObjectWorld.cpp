@@ -236,12 +236,7 @@ void ObjectWorld::DestroyGameObjectNow(GameObject* go) {
     }
 
     // Detach the root; the subtree goes with it, children first.
-    if (Transform* parent = go->transform_->parent_) {
-        std::erase(parent->children_, go->transform_);
-        go->transform_->parent_ = nullptr;
-    } else if (go->scene_) {
-        std::erase(go->scene_->roots, go);
-    }
+    go->transform_->Unlink();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         (*it)->transform_->children_.clear();
         delete *it;
@@ -311,7 +306,8 @@ void ObjectWorld::RunFixedUpdates() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->FixedUpdate(); });
+        if (b && (b->ownPasses_ & Behaviour::kFixedUpdatePass) && b->started_ && b->enableInEffect_)
+            SafeCall(b, [&] { b->FixedUpdate(); });
     }
 }
 
@@ -319,7 +315,8 @@ void ObjectWorld::RunUpdates() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->Update(); });
+        if (b && (b->ownPasses_ & Behaviour::kUpdatePass) && b->started_ && b->enableInEffect_)
+            SafeCall(b, [&] { b->Update(); });
     }
 }
 
@@ -327,7 +324,8 @@ void ObjectWorld::RunLateUpdates() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { b->LateUpdate(); });
+        if (b && (b->ownPasses_ & Behaviour::kLateUpdatePass) && b->started_ && b->enableInEffect_)
+            SafeCall(b, [&] { b->LateUpdate(); });
     }
 }
 

@@ -31,7 +31,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& value) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::rotation() const {
@@ -39,7 +39,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& value) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -79,7 +79,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        localRotation_ = localRotation_ * delta;
+        SetLocalRotation(localRotation_ * delta);
     } else {
         SetRotation(delta * rotation());
     }
@@ -87,7 +87,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
     if (relativeTo == Space::Self) {
-        localRotation_ = localRotation_ * Quaternion::AngleAxis(degrees, axis);
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
     } else {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
     }
@@ -126,15 +126,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Matrix4x4 worldMatrix = localToWorldMatrix();
 
     GameObject* go = gameObject();
-    if (parent_) {
-        std::erase(parent_->children_, this);
-    } else if (go->sceneData()) {
-        std::erase(go->sceneData()->roots, go);
-    }
+    Unlink();
     parent_ = newParent;
     SceneData* scene = go->sceneData();
     if (newParent) {
         newParent->children_.push_back(this);
+        newParent->CountObserved(static_cast<int32_t>(observedBelow_));
         scene = newParent->gameObject()->sceneData();
     } else if (scene) {
         scene->roots.push_back(go);
@@ -158,7 +155,55 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = ScaleAlongOwnAxes(worldMatrix, localRotation_);
         }
     }
+    Changed();
     ObjectWorld::Current().RefreshActive(go);
+}
+
+void Transform::Unlink() {
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->CountObserved(-static_cast<int32_t>(observedBelow_));
+        parent_ = nullptr;
+    } else if (SceneData* scene = gameObject()->sceneData()) {
+        std::erase(scene->roots, gameObject());
+    }
+}
+
+Transform::~Transform() {
+    // Observers of a destroyed transform observe nothing; its parent no longer counts them.
+    int32_t own = 0;
+    for (TransformObserver* o = observers_; o; o = o->next_) {
+        o->observed_ = nullptr;
+        ++own;
+    }
+    if (parent_ && own > 0) parent_->CountObserved(-own);
+}
+
+void Transform::TellObservers() {
+    for (TransformObserver* o = observers_; o; o = o->next_) o->OnTransformChanged();
+    for (Transform* child : children_) child->Changed();
+}
+
+void Transform::CountObserved(int32_t delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->parent_) t->observedBelow_ = static_cast<uint32_t>(static_cast<int32_t>(t->observedBelow_) + delta);
+}
+
+void TransformObserver::Observe(Transform* transform) {
+    if (transform == observed_) return;
+    if (Transform* old = observed_) {
+        (previous_ ? previous_->next_ : old->observers_) = next_;
+        if (next_) next_->previous_ = previous_;
+        previous_ = next_ = nullptr;
+        old->CountObserved(-1);
+    }
+    observed_ = transform;
+    if (transform) {
+        next_ = transform->observers_;
+        if (next_) next_->previous_ = this;
+        transform->observers_ = this;
+        transform->CountObserved(1);
+    }
 }
 
 Transform* Transform::root() const {

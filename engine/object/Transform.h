@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale in a hierarchy. World values are derived from the parent chain
-// on every read, so they are always current.
+// on every read, so they are always current. Every change of a local value or of the parent
+// tells the TransformObservers of the transform and of its descendants.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/TransformObserver.h"
 
 namespace engine {
 
@@ -17,15 +20,25 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        Changed();
+    }
     [[nodiscard]] Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& value) { localRotation_ = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation_ = value;
+        Changed();
+    }
     [[nodiscard]] Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale_ = value;
+        Changed();
+    }
     [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(const Vector3& value);
@@ -80,11 +93,24 @@ public:
 private:
     friend class GameObject;
     friend class ObjectWorld;
+    friend class TransformObserver;
+    /// Tells the observers of this transform and of everything below it.
+    void Changed() {
+        if (observedBelow_ != 0) TellObservers();
+    }
+    void TellObservers();
+    /// Adds to the count of observed transforms below this one and each parent.
+    void CountObserved(int32_t delta);
+    /// Leaves the parent's children (or the scene's roots) and the parent's observed count.
+    void Unlink();
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformObserver* observers_ = nullptr;
+    uint32_t observedBelow_ = 0;  // observers of this transform and of its descendants
 };
 
 }  // namespace engine

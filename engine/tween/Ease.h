@@ -42,8 +42,21 @@ enum class Ease : uint8_t {
 /// Overshoot of the back eases (about 10 % past the end for OutBack).
 inline constexpr float kBackOvershoot = 1.70158f;
 
+}  // namespace engine
+
+#include "engine/tween/EaseFunctions.h"
+
+namespace engine {
+
+static_assert(static_cast<size_t>(Ease::InOutBounce) + 1 == eases::kEases.size());
+
 /// The eased share of the way at time t in [0, 1]: exactly 0 at t <= 0 and exactly 1 at t >= 1;
 /// back and elastic eases leave [0, 1] in between.
-[[nodiscard]] float Evaluate(Ease ease, float t);
+[[nodiscard]] inline float Evaluate(Ease ease, float t) {
+    // The ends are exact for every ease, so a finished tween lands on its end value.
+    if (!(t > 0.0f)) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
+    return eases::kEases[static_cast<size_t>(ease)](t);
+}
 
 }  // namespace engine

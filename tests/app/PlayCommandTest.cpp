@@ -85,15 +85,18 @@ TEST(PlayCommand, EachRoomOffTheMapIsPlayedToItsWinThroughTouches) {
         const std::string line = std::string("level ") + row.scene + ": won, stars " + std::to_string(row.stars) +
                                  ", gold 0, time [0-9]+\\.[0-9] s\n";
         EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
+        // Then the level-complete popup's plain claim, the only one a new player is offered,
+        // pays the win's 10 gold, and that is the line's last.
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(line + "claim: gold \\+10, gold 10\n$"))) << run.out;
     }
 }
 
-TEST(PlayCommand, EachBexoRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
+TEST(PlayCommand, EachRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
     struct Case {
         const char* scene;
         int stars;
     };
-    for (const Case row : {Case{"Level506", 4}, Case{"Level501", 3}}) {
+    for (const Case row : {Case{"Level506", 4}, Case{"Level501", 3}, Case{"Level535", 3}, Case{"Level539", 3}}) {
         SCOPED_TRACE(row.scene);
         engine::testing::TempDir dir;
         const PlayRun run = Play(InFolder(dir, row.scene));
@@ -101,19 +104,24 @@ TEST(PlayCommand, EachBexoRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
         const std::string line = std::string("level ") + row.scene + ": won, stars " + std::to_string(row.stars) +
                                  ", gold 0, time [0-9]+\\.[0-9] s\n";
         EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
+        EXPECT_EQ(run.err, "");
     }
 }
 
 TEST(PlayCommand, ARoomThatIsNotWonIsALostLineAndExitCodeOne) {
     engine::testing::TempDir dir;
+    // No ad fills, and a new player has no gold: a clock that runs out before the first tap can buy
+    // no extra time, so the autoplayer gives up.
+    const PlayOptions options = InFolder(dir, "LevelTest");
+    std::filesystem::create_directories(options.dataFolder);
+    std::ofstream(std::filesystem::path(options.dataFolder) / "settings.json") << R"({"localAds": {"fillRate": 0}})";
     std::ostringstream out, err;
-    const int code = RunPlay(InFolder(dir, "LevelTest"), out, err, [] {
+    const int code = RunPlay(options, out, err, [] {
         Offline();
-        // The autoplayer answers no popup, so a clock that runs out before the first tap loses.
         content::LevelTestRoom::timeLimitSeconds = 0;
     });
     EXPECT_EQ(code, 1);
-    EXPECT_TRUE(std::regex_search(out.str(), std::regex("level LevelTest: lost \\(time out\\), stars 0, gold 0, time [0-9.]+ s\n")))
+    EXPECT_TRUE(std::regex_search(out.str(), std::regex("level LevelTest: lost \\(gave up\\), stars 0, gold 0, time [0-9.]+ s\n")))
         << out.str();
 }
 
@@ -174,8 +182,8 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
     } cases[] = {
         {"Nowhere",
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501)\n"},
-        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level506, Level501)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539)\n"},
+        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level506, Level501, Level535, Level539)\n"},
     };
     for (const auto& c : cases) {
         engine::testing::TempDir dir;

@@ -16,13 +16,17 @@
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "foundation/audio/CommonSound.h"
 #include "tests/content/GameHarness.h"
+#include "ui/popups/PopupGiveUp.h"
+#include "ui/popups/PopupHint.h"
 #include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupMoreBooster.h"
+#include "ui/popups/PopupNetwork.h"
 #include "ui/popups/PopupNewBooster.h"
 #include "ui/popups/PopupPause.h"
 #include "ui/popups/PopupRate.h"
 #include "ui/popups/PopupRemoveAds.h"
+#include "ui/popups/PopupSetting.h"
 #include "ui/popups/PopupTimeOut.h"
 
 namespace game {
@@ -60,8 +64,8 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
     ASSERT_TRUE(map->levelConfs.has_value());
     const auto& entries = map->levelConfs->levelSeqCnf;
     // The home room is 495; levels 1 to 4 are 101 to 104; then the Bexo rooms Santorini (506) and
-    // the pool party (501).
-    const std::vector<int32_t> ids{content::kHomeRoomLevelId, 101, 102, 103, 104, content::kSantoriniLevelId, 501};
+    // the pool party (501), then the Kestrum study (535) and bedroom (539).
+    const std::vector<int32_t> ids{content::kHomeRoomLevelId, 101, 102, 103, 104, content::kSantoriniLevelId, 501, 535, 539};
     ASSERT_EQ(entries.size(), ids.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].chapterSeq, 1);
@@ -69,8 +73,9 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
         EXPECT_EQ(entries[i].levelID, ids[i]);
         EXPECT_GE(entries[i].timeLimit, 120);
     }
-    // Content builds the home room and the Bexo rooms; those of levels 1 to 4 are still to come.
-    for (const size_t i : {0, 5, 6}) EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[i].levelID)));
+    // Content builds the home room, the Bexo and the Kestrum rooms; those of levels 1 to 4 are
+    // still to come.
+    for (const size_t i : {0, 5, 6, 7, 8}) EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[i].levelID)));
     EXPECT_FALSE(game.world.app().scenes().IsRegistered("Level101"));
     EXPECT_STREQ(content::kHomeRoomScene, "Level495");
 }
@@ -113,31 +118,60 @@ T* Popup(const char* key) {
     return engine::Instantiate<T>(engine::AssetCatalog::Current().GetPrefab(key));
 }
 
+bool HasButton(const engine::Ref<engine::RectTransform>& rect) { return rect && rect->GetComponent<engine::Button>(); }
+
 TEST_F(ContentAssetsTest, EveryPopupTemplateIsItsPopupWithItsButtons) {
     auto* complete = Popup<PopupLevelCompleted>("PopupLevelComplete");
     ASSERT_NE(complete, nullptr);
-    EXPECT_TRUE(complete->btnNextLevel && complete->btnMenu);
+    const ButtonPopupLevelCompleted& win = complete->btnPopupLevelCompleted;
+    EXPECT_TRUE(HasButton(win.rectClaimAds) && HasButton(win.rectClaimNormal));
+    EXPECT_TRUE(win.rectSlide && win.rectSlideContent && win.imgProgressGifBox && win.rectButton && win.rectTitle);
+    EXPECT_TRUE(win.skeGiftBox && win.skeGiftBox->skeletonDataAsset && win.skeGiftBox2 && win.btnRewardBox);
+    EXPECT_TRUE(win.btnClaimGiftBox && win.btnClaimGiftBoxX2 && win.rectRewardBooster && win.rectRewardGold);
+    EXPECT_TRUE(win.gobImageInteract && win.gobRewardPanel && win.textClaimTime && win.textClaimMoneyAds);
     auto* lose = Popup<PopupLevelLose>("PopupLevelLose");
     ASSERT_NE(lose, nullptr);
-    EXPECT_TRUE(lose->btnRetry && lose->btnHome);
+    EXPECT_TRUE(HasButton(lose->popupLevelLose.rectButtonRetry) && HasButton(lose->popupLevelLose.rectButtonHome));
+    EXPECT_TRUE(lose->popupLevelLose.skeWumba && lose->popupLevelLose.rectBoxUnpack && lose->popupLevelLose.rectTitleFailed);
     auto* timeOut = Popup<PopupTimeOut>("PopupTimeOut");
     ASSERT_NE(timeOut, nullptr);
-    EXPECT_TRUE(timeOut->btnGold && timeOut->btnFree && timeOut->btnGiveUp);
+    const ButtonPopupTimeOut& saveMe = timeOut->buttonPopupTimeOut;
+    EXPECT_TRUE(HasButton(saveMe.rectGold) && HasButton(saveMe.rectBtnFree) && HasButton(saveMe.rectBtnGiveUp));
+    EXPECT_TRUE(saveMe.txtGoldCost && saveMe.txtStarLoss && saveMe.txtTimeSaveMe);
+    auto* giveUp = Popup<PopupGiveUp>("PopupGiveUp");
+    ASSERT_NE(giveUp, nullptr);
+    EXPECT_TRUE(giveUp->giveUpUI.btnGiveUp && giveUp->giveUpUI.btnClose && giveUp->giveUpUI.btnBGContinue);
     auto* rate = Popup<PopupRate>("PopupRate");
     ASSERT_NE(rate, nullptr);
-    EXPECT_TRUE(rate->btnClose);
+    const UIPopupRate& rating = rate->uiPopupRate;
+    EXPECT_TRUE(rating.btnStar1 && rating.btnStar5 && rating.btnRate && rating.gobThanks && rating.imgStar[4]);
+    auto* setting = Popup<PopupSetting>("PopupSetting");
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->btnLanguage && setting->localizePanel.btnLanguages[13] && setting->localizePanel.imgStatus[13]);
+    EXPECT_TRUE(HasButton(setting->buttonPopupSetting.rectSound) && setting->localizePanel.cvg);
+    auto* network = Popup<PopupNetwork>("PopupNetwork");
+    ASSERT_NE(network, nullptr);
+    EXPECT_TRUE(network->btnOK);
+    auto* hint = Popup<PopupHint>("PopUpHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->imgHint && hint->rectHint);
     auto* pause = Popup<PopupPause>("PopupPause");
     ASSERT_NE(pause, nullptr);
-    EXPECT_TRUE(pause->btnClose && pause->btnHome);
+    const ButtonPopupPause& paused = pause->buttonPopupPause;
+    EXPECT_TRUE(HasButton(paused.rectHome) && HasButton(paused.rectReplay) && HasButton(paused.rectBtnVibrate) &&
+                HasButton(paused.rectSound) && HasButton(paused.rectBtnMusic));
+    EXPECT_TRUE(paused.sprStatusOn && paused.sprStatisOff && paused.imgStatusSound && pause->gobCheat);
     auto* removeAds = Popup<PopupRemoveAds>("PopupRemoveAds");
     ASSERT_NE(removeAds, nullptr);
     EXPECT_TRUE(removeAds->btnBuy && removeAds->btnClose);
     auto* more = Popup<PopupMoreBooster>("PopupMoreBooster");
     ASSERT_NE(more, nullptr);
-    EXPECT_TRUE(more->btnBuyGold && more->btnFree && more->imgIcon);
+    const ButtonPopupMoreBooster& quickBuy = more->buttonPopupMoreBooster;
+    EXPECT_TRUE(HasButton(quickBuy.rectButtonBuyGold) && HasButton(quickBuy.rectButtonFree) && quickBuy.imgIcon && quickBuy.txtCost);
     auto* unlocked = Popup<PopupNewBooster>("PopupNewBooster");
     ASSERT_NE(unlocked, nullptr);
-    EXPECT_TRUE(unlocked->btnClaim && unlocked->imgIcon);
+    EXPECT_TRUE(HasButton(unlocked->buttonPopupNewBooster.rectButtonClaim) && unlocked->buttonPopupNewBooster.imgIcon &&
+                unlocked->buttonPopupNewBooster.txtNum);
 }
 
 }  // namespace

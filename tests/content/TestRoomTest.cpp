@@ -74,7 +74,7 @@ TEST_F(TestRoomTest, AShortClockRunsOutAndGivingUpLosesTheLevel) {
     EXPECT_EQ(GameHarness::RoomState(), GameState::TimeOut);
     EXPECT_EQ(room->GetAllItemsStuck(), (std::vector<int32_t>{2, 3, 4}));
 
-    TapButton(GameHarness::TopPopup<PopupTimeOut>()->btnGiveUp.get());
+    TapButton(GameHarness::TopPopup<PopupTimeOut>()->buttonPopupTimeOut.rectBtnGiveUp->GetComponent<engine::Button>());
     ASSERT_TRUE(game.StepUntil([] { return GameHarness::TopPopup<PopupLevelLose>() != nullptr; }, 3));
     EXPECT_EQ(GameHarness::RoomState(), GameState::End);
     EXPECT_FALSE(GameData::isPassLevelID(-1));
@@ -86,8 +86,9 @@ TEST_F(TestRoomTest, ExtraTimeFromTheTimeOutPopupLetsThePlayerStillWin) {
     ASSERT_NE(room, nullptr);
     TapItem(room->items[0].get());
     ASSERT_TRUE(game.StepUntil([] { return GameHarness::TopPopup<PopupTimeOut>() != nullptr; }, 3));
-    TapButton(GameHarness::TopPopup<PopupTimeOut>()->btnFree.get());
-    ASSERT_TRUE(game.StepUntil([] { return GameHarness::RoomState() == GameState::Playing; }, 3));
+    TapButton(GameHarness::TopPopup<PopupTimeOut>()->buttonPopupTimeOut.rectBtnFree->GetComponent<engine::Button>());
+    // The extra time comes after the rewarded video has played.
+    ASSERT_TRUE(game.StepUntil([] { return GameHarness::RoomState() == GameState::Playing; }, 15));
     EXPECT_GT(room->gameState().levelTime, 59);
     ASSERT_TRUE(game.StepUntil(GameHarness::NothingOverTheRoom, 2));
     for (size_t i = 1; i < room->items.size(); ++i) TapItem(room->items[i].get());

@@ -10,17 +10,17 @@
 #include "engine/object/GameObject.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/ui/StandInPopupWorld.h"
+#include "tests/ui/PopupWorld.h"
 
 namespace game {
 namespace {
 
-using testing::StandInPopupWorld;
+using testing::PopupWorld;
 
 engine::Image& Dimmer() { return *DialogCanvas::Instance->imgBG; }
 
 TEST(DialogCanvasHost, AnOpenerBlocksTheBackKeyUntilThePopupIsShown) {
-    StandInPopupWorld w;
+    PopupWorld w;
     DialogCanvas& host = *DialogCanvas::Instance;
     engine::Task<> shown = host.ShowPopupRate();
     EXPECT_TRUE(host.isBlockBack);
@@ -41,7 +41,7 @@ TEST(DialogCanvasHost, AnOpenerBlocksTheBackKeyUntilThePopupIsShown) {
 }
 
 TEST(DialogCanvasHost, TheBackKeyClosesTheTopPopupButNotWhileOneOpens) {
-    StandInPopupWorld w;
+    PopupWorld w;
     DialogCanvas& host = *DialogCanvas::Instance;
     host.ShowPopupRate().Forget();
     w.world.PressBack();  // pressed and released within the opening
@@ -56,7 +56,7 @@ TEST(DialogCanvasHost, TheBackKeyClosesTheTopPopupButNotWhileOneOpens) {
 }
 
 TEST(DialogCanvasHost, ClosingTheTopOfTwoPutsTheDimmerBehindTheOther) {
-    StandInPopupWorld w;
+    PopupWorld w;
     DialogCanvas& host = *DialogCanvas::Instance;
     host.ShowPopupRate().Forget();
     w.SettlePopups();
@@ -75,7 +75,7 @@ TEST(DialogCanvasHost, ClosingTheTopOfTwoPutsTheDimmerBehindTheOther) {
 }
 
 TEST(DialogCanvasHost, CloseAllEmptiesTheStackAtOnceAndFadesTheDimmerOut) {
-    StandInPopupWorld w;
+    PopupWorld w;
     DialogCanvas& host = *DialogCanvas::Instance;
     host.ShowPopupRate().Forget();
     w.SettlePopups();
@@ -90,7 +90,7 @@ TEST(DialogCanvasHost, CloseAllEmptiesTheStackAtOnceAndFadesTheDimmerOut) {
 }
 
 TEST(DialogCanvasHost, ACloseAskedForWhileAPopupOpensIsIgnored) {
-    StandInPopupWorld w;
+    PopupWorld w;
     DialogCanvas& host = *DialogCanvas::Instance;
     host.ShowPopupRate().Forget();
     w.world.Step();
@@ -100,7 +100,7 @@ TEST(DialogCanvasHost, ACloseAskedForWhileAPopupOpensIsIgnored) {
 }
 
 TEST(DialogCanvasHost, ATemplateWithoutAPopupIsDroppedWithOneLine) {
-    StandInPopupWorld w;
+    PopupWorld w;
     w.allowedErrors.push_back("DialogCanvas: no popup from the template");
     engine::AssetCatalog::Current().RegisterPrefab("PopupRate", [] { return engine::GameObject::Create("NotAPopup"); });
     DialogCanvas& host = *DialogCanvas::Instance;
@@ -114,7 +114,7 @@ TEST(DialogCanvasHost, ATemplateWithoutAPopupIsDroppedWithOneLine) {
 }
 
 TEST(DialogCanvasHost, APopupStillBeingMadeWhenAllAreClosedDoesNotComeBack) {
-    StandInPopupWorld w;
+    PopupWorld w;
     DialogCanvas& host = *DialogCanvas::Instance;
     host.ShowPopupRate().Forget();
     host.CloseAllPopup();
@@ -129,7 +129,7 @@ TEST(DialogCanvasHost, APopupStillBeingMadeWhenAllAreClosedDoesNotComeBack) {
 // A popup asked for while the top one is still closing: the close that ends first must not
 // fade the dimmer out from under it.
 TEST(DialogCanvasHost, APopupOpenedWhileTheLastOneClosesStaysDimmed) {
-    StandInPopupWorld w;
+    PopupWorld w;
     DialogCanvas& host = *DialogCanvas::Instance;
     host.ShowPopupRate().Forget();
     w.SettlePopups();
@@ -158,7 +158,7 @@ public:
 };
 
 TEST(DialogCanvasHost, AClosingPopupThatLeavesAfterTheNextOneIsPushedKeepsTheBackKeyBlockedUntilItIsShown) {
-    StandInPopupWorld w;
+    PopupWorld w;
     engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
     catalog.RegisterPrefab("PopupRate", [] {
         engine::GameObject* root = engine::GameObject::Create("SlowToClose");

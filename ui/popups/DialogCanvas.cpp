@@ -15,7 +15,10 @@
 #include "engine/tween/TweenControl.h"
 #include "engine/tween/UITweens.h"
 #include "foundation/assets/HAddressable.h"
+#include "ui/popups/PopupAnim.h"
+#include "ui/popups/PopupGiveUp.h"
 #include "ui/popups/PopupWarning.h"
+#include "ui/popups/SoundSwitchesUI.h"
 
 namespace game {
 
@@ -26,6 +29,8 @@ constexpr float kClearAlpha = 0.01f;
 
 void DialogCanvas::Awake() {
     Instance = this;
+    // The host is there from the first scene on: the player's vibration switch holds from the start.
+    SoundSwitchesUI::ApplyStoredVibration();
     PopupHost::installed = this;
     if (!dialogCanvasTop) dialogCanvasTop = GetComponent<DialogCanvasTop>();
 }
@@ -41,10 +46,12 @@ void DialogCanvas::OnDestroy() {
 }
 
 void DialogCanvas::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !isBlockBack) CloseDialog().Forget();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || isBlockBack) return;
+    if (!stackDialogs.empty() && stackDialogs.back() && !stackDialogs.back()->TakesBackKey()) return;
+    CloseDialog().Forget();
 }
 
-float DialogCanvas::FadeSeconds() { return Static::gameStatic ? Static::gameStatic->fDelayTimeFadeDialog : 0.4f; }
+float DialogCanvas::FadeSeconds() { return popup_anim::FadeDialogSeconds(); }
 
 void DialogCanvas::ShowPopupWin() { Open("PopupLevelComplete", {}, false, Trace::Win).Forget(); }
 
@@ -90,6 +97,14 @@ void DialogCanvas::ShowDialogWarning(PopupWarningType popupWarningType, std::str
         return popup.Show({std::any(popupWarningType), std::any(content), std::any(actOK), std::any(actCancel)});
     };
     OpenWith("PopupWarning", std::move(show), false, Trace::None).Forget();
+}
+
+void DialogCanvas::ShowPopupGiveUp(engine::Action<> actContinue) {
+    ShowStep show = [actContinue = std::move(actContinue)](PopupBase& popup) -> engine::Task<> {
+        if (auto* giveUp = dynamic_cast<PopupGiveUp*>(&popup)) return giveUp->ShowExtend(actContinue, {});
+        return popup.Show({std::any(actContinue)});
+    };
+    OpenWith("PopupGiveUp", std::move(show), true, Trace::None).Forget();
 }
 
 engine::Task<> DialogCanvas::Open(std::string key, std::vector<std::any> args, bool topBar, Trace trace) {
@@ -252,6 +267,14 @@ engine::Task<> DialogCanvas::PlaceDimmerAfterClose() {
 }
 
 engine::Task<> DialogCanvas::TaskCallCloseDialog() { co_await CloseDialog(); }
+
+engine::Task<bool> DialogCanvas::CloseWhenFree(engine::Ref<PopupBase> popup) {
+    co_await engine::BindTo(this);
+    if (isBlockBack) co_await engine::WaitUntil([this] { return !isBlockBack; });
+    if (!popup || stackDialogs.empty() || stackDialogs.back() != popup) co_return false;
+    co_await CloseDialog();
+    co_return true;
+}
 
 void DialogCanvas::CallCloseDialog() { CloseDialog().Forget(); }
 

@@ -73,6 +73,8 @@ public:
     /// With the top bar; completes once the shop is shown, not when it closes.
     engine::Task<> ShowPopupShop();
     void ShowPopupNoNetwork();
+    /// With the top bar; `actContinue` (may be empty) runs once when the player continues.
+    void ShowPopupGiveUp(engine::Action<> actContinue);
     /// A copy of "DialogLoading" over the dimmer, never pushed and never closed.
     void ShowLoading();
 
@@ -80,6 +82,9 @@ public:
     /// popup's close has.
     engine::Task<> CloseDialog();
     engine::Task<> TaskCallCloseDialog() override;
+    /// Closes `popup` once the host takes a close again, when it is still on top then; for
+    /// answers that must not be lost to an opener or a close under way. Whether it closed it.
+    engine::Task<bool> CloseWhenFree(engine::Ref<PopupBase> popup);
     /// Starts CloseDialog without waiting, for buttons.
     void CallCloseDialog();
     /// Pops every popup and starts its close without waiting; the stack is empty on return.

@@ -13,10 +13,16 @@ void ReturnHomeAction() {
     if (SceneLoader::ins) SceneLoader::ins->Load("Menu").Forget();
 }
 
-void PlayNextLevelOrHome() {
-    const int32_t next = LevelManager::levelCurrent + 1;
-    if (next < LevelManager::MAX_LVL)
-        LevelManager::PlayLevel(next);
+engine::Task<> CloseThenPlayLevel(int32_t level) {
+    if (DialogCanvas::Instance) co_await DialogCanvas::Instance->CloseDialog();
+    LevelManager::PlayLevel(level);
+}
+
+void LeaveAfterWin(int32_t level) {
+    AdsManager::ShowBanner(BannerPos::GamePlay);
+    if (DialogCanvas::Instance) DialogCanvas::Instance->TaskCallCloseDialog().Forget();
+    if (level + 1 < LevelManager::MAX_LVL)
+        LevelManager::PlayLevel(level + 1);
     else
         ReturnHomeAction();
 }

@@ -25,6 +25,9 @@ public:
     virtual engine::Task<> Close();
     /// Destroys the popup's object at once.
     virtual void CloseImmediate();
+    /// Whether the back key closes this popup when it is on top; false for the popups that end a
+    /// level, whose close alone would leave the player nothing to go on with.
+    [[nodiscard]] virtual bool TakesBackKey() const { return true; }
 
 protected:
     /// Set when the base Show completes; buttons answer only from then on, since before it the

@@ -13,31 +13,17 @@
 #include "engine/tween/UITweens.h"
 #include "foundation/audio/AudioManager.h"
 #include "ui/popups/DialogCanvas.h"
+#include "ui/popups/PopupAnim.h"
 #include "ui/popups/PopupChest.h"
 #include "ui/popups/StarChestRule.h"
 
 namespace game {
 
+using popup_anim::PlayThenLoop;
+using popup_anim::SetActive;
+
 namespace {
 constexpr float kFillSecondsPerChest = 1.5f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-/// Plays `name` once on track 0, then `loop` without end.
-engine::skeleton::TrackEntry* PlayThenLoop(const engine::Ref<engine::SkeletonGraphic>& skeleton, const char* name,
-                                           const char* loop) {
-    engine::skeleton::AnimationState* state = skeleton ? skeleton->AnimationState() : nullptr;
-    if (!state) return nullptr;
-    engine::skeleton::TrackEntry* entry = state->SetAnimation(0, name, false);
-    const engine::Ref<engine::SkeletonGraphic> owner = skeleton;
-    if (entry)
-        entry->Complete.Add([owner, loop](engine::skeleton::TrackEntry*) {
-            if (owner && owner->AnimationState()) owner->AnimationState()->SetAnimation(0, loop, true);
-        });
-    return entry;
-}
 
 // After the popup has gone: the first claim ever asks for a rating.
 engine::Task<> AskRateOnce() {

@@ -1,31 +1,27 @@
 #include "ui/popups/PopupLevelCompleted.h"
 
-#include "core/config/RemoteConfigManager.h"
-#include "core/data/GameData.h"
-#include "core/statics/Static.h"
-#include "ui/popups/DialogCanvas.h"
-#include "ui/popups/PopupActions.h"
+#include "core/levelmap/LevelManager.h"
+#include "engine/routine/Waits.h"
+#include "foundation/audio/AudioManager.h"
+#include "services/ads/AdsManager.h"
 
 namespace game {
 
-void PopupLevelCompleted::Awake() {
-    btnNextLevel->onClick.AddListener(engine::Action<>::Bind(this, &PopupLevelCompleted::OnNextLevel));
-    btnMenu->onClick.AddListener(engine::Action<>::Bind(this, &PopupLevelCompleted::OnMenu));
+engine::Task<> PopupLevelCompleted::Show(std::vector<std::any> args) {
+    AudioManager::StopMusic();
+    AudioManager::PlaySFX(CommonSound::Win, 1.0f, false);
+    AdsManager::ShowBanner(BannerPos::WinGame);
+    btnPopupLevelCompleted.Setup(*this, LevelManager::levelCurrent);
+    btnPopupLevelCompleted.MoveIn().Forget();
+    co_await PopupBase::Show(std::move(args));
 }
 
-void PopupLevelCompleted::OnNextLevel() {
-    // Once only: the gold is paid at the first press.
-    if (!isShown() || !btnNextLevel->interactable()) return;
-    btnNextLevel->SetInteractable(false);
-    GameData::ChangeCurrency(CurrencyType::Gold, RemoteConfigManager::GetValue(TypeRemoteConfig::gold_claim_levelcomplete),
-                             Static::key_tracking_pass_level);
-    if (DialogCanvas::Instance) DialogCanvas::Instance->TaskCallCloseDialog().Forget();
-    popup_actions::PlayNextLevelOrHome();
+engine::Task<> PopupLevelCompleted::Close() {
+    co_await btnPopupLevelCompleted.MoveOut();
+    PopupBase::Close().Forget();
+    co_await engine::Yield();
 }
 
-void PopupLevelCompleted::OnMenu() {
-    if (!isShown()) return;
-    popup_actions::ReturnHomeAction();
-}
+void PopupLevelCompleted::OnDestroy() { btnPopupLevelCompleted.Unsubscribe(); }
 
 }  // namespace game

@@ -1,22 +1,24 @@
 #pragma once
-// Stand-in level-complete popup (template "PopupLevelComplete"): the next level with the win's
-// gold, or home.
+// The level-complete popup (template "PopupLevelComplete"): shown over a level that has ended,
+// so it pauses nothing. The back key does not close it: the level behind it has nothing to go
+// on with, so the way on is one of its claims.
 
-#include "engine/object/Ref.h"
-#include "engine/ui/Button.h"
+#include "ui/popups/ButtonPopupLevelCompleted.h"
 #include "ui/popups/PopupBase.h"
 
 namespace game {
 
 class PopupLevelCompleted : public PopupBase {
 public:
-    engine::Ref<engine::Button> btnNextLevel;
-    engine::Ref<engine::Button> btnMenu;
+    ButtonPopupLevelCompleted btnPopupLevelCompleted;
 
-    void Awake() override;
-    /// Credits gold_claim_levelcomplete gold, closes and plays the next level (home after the last).
-    void OnNextLevel();
-    void OnMenu();
+    /// Stops the music, plays the win sound, shows the WinGame banner, sets up and starts the
+    /// intro; the arguments are not used.
+    engine::Task<> Show(std::vector<std::any> args) override;
+    /// The outro, then the base close, which this does not wait for.
+    engine::Task<> Close() override;
+    [[nodiscard]] bool TakesBackKey() const override { return false; }
+    void OnDestroy() override;
 };
 
 }  // namespace game

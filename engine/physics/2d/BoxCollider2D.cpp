@@ -14,7 +14,7 @@ void BoxCollider2D::BuildShapes(const Affine2& toBody, ColliderShapes2D& out) co
 }
 
 bool BoxCollider2D::TakeShapeChanges() {
-    if (size.x == builtSize_.x && size.y == builtSize_.y) return false;
+    if (size->x == builtSize_.x && size->y == builtSize_.y) return false;
     builtSize_ = size;
     return true;
 }

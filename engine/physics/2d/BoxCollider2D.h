@@ -7,7 +7,7 @@ namespace engine {
 class BoxCollider2D final : public Collider2D {
 public:
     /// Width and height in local units (the transform's scale applies on top).
-    Vector2 size{1, 1};
+    Watched<Vector2> size = Vector2{1, 1};
 
 protected:
     void BuildShapes(const Affine2& toBody, ColliderShapes2D& out) const override;

@@ -5,8 +5,8 @@ namespace engine {
 void CapsuleCollider2D::BuildShapes(const Affine2& toBody, ColliderShapes2D& out) const {
     const bool vertical = direction == CapsuleDirection2D::Vertical;
     // Half axes in the body frame: along the capsule and across it.
-    const Vector2 along = toBody.ApplyVector(vertical ? Vector2{0, size.y * 0.5f} : Vector2{size.x * 0.5f, 0});
-    const Vector2 across = toBody.ApplyVector(vertical ? Vector2{size.x * 0.5f, 0} : Vector2{0, size.y * 0.5f});
+    const Vector2 along = toBody.ApplyVector(vertical ? Vector2{0, size->y * 0.5f} : Vector2{size->x * 0.5f, 0});
+    const Vector2 across = toBody.ApplyVector(vertical ? Vector2{size->x * 0.5f, 0} : Vector2{0, size->y * 0.5f});
     const Vector2 center = toBody.Apply(offset);
     const float halfLength = along.magnitude();
     const float radius = across.magnitude();
@@ -29,7 +29,7 @@ void CapsuleCollider2D::BuildShapes(const Affine2& toBody, ColliderShapes2D& out
 }
 
 bool CapsuleCollider2D::TakeShapeChanges() {
-    if (size.x == builtSize_.x && size.y == builtSize_.y && direction == builtDirection_) return false;
+    if (size->x == builtSize_.x && size->y == builtSize_.y && direction == builtDirection_) return false;
     builtSize_ = size;
     builtDirection_ = direction;
     return true;

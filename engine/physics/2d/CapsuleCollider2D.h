@@ -10,8 +10,8 @@ enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 class CapsuleCollider2D final : public Collider2D {
 public:
     /// Full width and height in local units, round ends included.
-    Vector2 size{0.5f, 1};
-    CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
+    Watched<Vector2> size = Vector2{0.5f, 1};
+    Watched<CapsuleDirection2D> direction = CapsuleDirection2D::Vertical;
 
 protected:
     void BuildShapes(const Affine2& toBody, ColliderShapes2D& out) const override;

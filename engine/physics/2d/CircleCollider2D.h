@@ -7,7 +7,7 @@ namespace engine {
 class CircleCollider2D final : public Collider2D {
 public:
     /// Local units.
-    float radius = 0.5f;
+    Watched<float> radius = 0.5f;
 
 protected:
     void BuildShapes(const Affine2& toBody, ColliderShapes2D& out) const override;

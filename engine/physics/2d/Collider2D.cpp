@@ -29,6 +29,11 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return world_->Contains(*this, point);
 }
 
+void Collider2D::MarkShapeChanged() {
+    shapeChanged_ = true;
+    if (world_) world_->Resync(*this);
+}
+
 void Collider2D::EngineEnable() { Physics2DWorld::Current().Add(this); }
 
 void Collider2D::EngineDisable() {

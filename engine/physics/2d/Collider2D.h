@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Watched.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
@@ -37,10 +38,11 @@ public:
     void SetEnabled(bool value) { SetEnabledFlag(value); }
 
     /// A trigger reports overlaps (OnTrigger...2D) and lets everything pass through.
-    bool isTrigger = false;
+    Watched<bool> isTrigger = false;
     /// Shift of the shape in the transform's local space (so it is scaled and rotated with it).
-    Vector2 offset;
-    PhysicsMaterial2D sharedMaterial;
+    Watched<Vector2> offset;
+    /// Assigned whole: `collider->sharedMaterial = {0.1f, 0}`.
+    Watched<PhysicsMaterial2D> sharedMaterial;
 
     /// The body this collider moves with, or nullptr for a static collider.
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
@@ -61,7 +63,7 @@ protected:
     /// the copies it compares against.
     virtual bool TakeShapeChanges() = 0;
     /// For subclasses whose settings change through setters.
-    void MarkShapeChanged() { shapeChanged_ = true; }
+    void MarkShapeChanged();
 
     void EngineEnable() override;
     void EngineDisable() override;
@@ -77,6 +79,7 @@ private:
     std::vector<b2Fixture*> fixtures_;
     TransformWatch watch_;
     Affine2 builtToHost_;
+    float depth_ = 0;  // the transform's world z when the shape was last placed
     uint32_t bodyEpoch_ = 0;
     int32_t builtLayer_ = -1;
     bool built_ = false;

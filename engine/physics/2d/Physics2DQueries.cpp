@@ -33,9 +33,12 @@ struct Collect final : b2QueryCallback {
     }
 };
 
-float DepthOf(const Collider2D& c) { return c.transform()->position().z; }
-
 }  // namespace
+
+float Physics2DWorld::DepthOf(const Collider2D& c) const {
+    // A query while locked (from a contact message) runs without a sync.
+    return locked() ? c.transform()->position().z : c.depth_;
+}
 
 bool Physics2DWorld::Accepts(const Collider2D& c, int32_t mask) const {
     return LayerMask::Contains(mask, c.gameObject()->layer) && (Physics2D::queriesHitTriggers || !c.isTrigger);

@@ -72,11 +72,33 @@ void Physics2DWorld::Sync() {
         matrixRevision_ = revision;
     }
     for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
-    for (Collider2D* c : colliders_) SyncCollider(*c);
+    SyncColliders();
     for (Rigidbody2D* rb : bodies_)
         if (rb->massDirty_) ApplyMass(*rb);
     for (Joint2D* j : joints_) SyncJoint(*j);
     syncing_ = false;
+}
+
+void Physics2DWorld::SyncColliders() {
+    // A collider's sync reads its transform chain, its settings and its body. Watches report the
+    // transforms; settings are Watched and bodies counted by the epoch, so while neither moved
+    // only the colliders reported need a look.
+    if (WatchedSettings::assignments != settingsSeen_ || bodyEpoch_ != epochSeen_) {
+        settingsSeen_ = WatchedSettings::assignments;
+        epochSeen_ = bodyEpoch_;
+        changed_.clear();
+        for (Collider2D* c : colliders_) SyncCollider(*c);
+        return;
+    }
+    if (changed_.empty()) return;
+    toSync_.clear();
+    for (Component* c : changed_) toSync_.push_back(static_cast<Collider2D*>(c));
+    changed_.clear();
+    // In registration order, as a full pass takes them, so Box2D makes bodies and fixtures in
+    // the same order either way.
+    std::sort(toSync_.begin(), toSync_.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    toSync_.erase(std::unique(toSync_.begin(), toSync_.end()), toSync_.end());
+    for (Collider2D* c : toSync_) SyncCollider(*c);
 }
 
 void Physics2DWorld::SyncBody(Rigidbody2D& rb) {
@@ -132,9 +154,9 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
         }
     }
     bool changed = c.TakeShapeChanges();
-    changed |= c.shapeChanged_ || c.isTrigger != c.builtTrigger_ || !(c.offset == c.builtOffset_) ||
-               c.sharedMaterial.friction != c.builtMaterial_.friction ||
-               c.sharedMaterial.bounciness != c.builtMaterial_.bounciness;
+    changed |= c.shapeChanged_ || c.isTrigger != c.builtTrigger_ || !(c.offset.value() == c.builtOffset_) ||
+               c.sharedMaterial->friction != c.builtMaterial_.friction ||
+               c.sharedMaterial->bounciness != c.builtMaterial_.bounciness;
     if (c.built_ && c.gameObject()->layer != c.builtLayer_) {
         for (b2Fixture* f : c.fixtures_) RefilterAndWake(*f);
         c.builtLayer_ = c.gameObject()->layer;
@@ -142,6 +164,7 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     if (c.built_ && !moved && !changed) return;
 
     const Affine2 world = Affine2::FromMatrix(t->localToWorldMatrix());
+    c.depth_ = t->position().z;
     Affine2 toHost;
     b2Body* host = nullptr;
     if (c.body_) {
@@ -174,8 +197,8 @@ void Physics2DWorld::RebuildFixtures(Collider2D& c, b2Body& host, const Affine2&
     c.BuildShapes(toHost, shapes_);
     b2FixtureDef def;
     def.density = 1;
-    def.friction = c.sharedMaterial.friction;
-    def.restitution = c.sharedMaterial.bounciness;
+    def.friction = c.sharedMaterial->friction;
+    def.restitution = c.sharedMaterial->bounciness;
     def.isSensor = c.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2CircleShape circle;
@@ -272,6 +295,7 @@ void Physics2DWorld::ForgetFixture(b2Fixture* fixture) {
     if (Collider2D* c = ColliderOf(fixture)) {
         std::erase(c->fixtures_, fixture);
         c->built_ = false;
+        Resync(*c);
     }
 }
 

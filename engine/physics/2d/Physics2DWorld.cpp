@@ -29,6 +29,8 @@ Physics2DWorld::~Physics2DWorld() {
     if (App* app = App::TryCurrent()) app->RemoveHook(hook_);
     // Components that outlive the world must not reach into it.
     for (Collider2D* c : colliders_) {
+        c->watch_.Forget();
+        c->watch_.SetQueue(nullptr, nullptr);
         c->world_ = nullptr;
         c->host_ = c->ownStatic_ = nullptr;
         c->body_ = nullptr;
@@ -36,6 +38,7 @@ Physics2DWorld::~Physics2DWorld() {
         c->built_ = false;
     }
     for (Rigidbody2D* b : bodies_) {
+        b->watch_.Forget();
         b->world_ = nullptr;
         b->body_ = nullptr;
     }
@@ -147,17 +150,25 @@ void Physics2DWorld::Add(Collider2D* collider) {
     collider->built_ = false;
     collider->bodyEpoch_ = 0;
     colliders_.push_back(collider);
+    collider->watch_.SetQueue(&changed_, collider);
+    changed_.push_back(collider);
+}
+
+void Physics2DWorld::Resync(Collider2D& collider) {
+    if (collider.world_ == this) changed_.push_back(&collider);
 }
 
 void Physics2DWorld::Remove(Collider2D* collider, bool notify) {
     if (collider->world_ != this) return;
     std::erase(colliders_, collider);
+    std::erase(changed_, static_cast<Component*>(collider));
     EndPairsOf(*collider, notify);
     ReleaseFixtures(*collider);
     ReleaseOwnStatic(*collider);
     collider->world_ = nullptr;
     collider->body_ = nullptr;
     collider->watch_.Forget();
+    collider->watch_.SetQueue(nullptr, nullptr);
     collider->shapeChanged_ = true;
     dispatcher_.Dispatch();
     if (!locked()) FlushGraveyard();

@@ -2,7 +2,9 @@
 // The App's 2D physics: one Box2D world, stepped in FramePhase::FixedStep by Time::fixedDeltaTime.
 //
 // Components register themselves when enabled; the world brings Box2D up to date with them
-// ("sync": transforms, settings, bodies, joints) before each step and each query. Contacts are
+// ("sync": transforms, settings, bodies, joints) before each step and each query. A sync visits
+// only the colliders whose transforms were set since it last ran, unless a Watched setting was
+// assigned or a body came or went, so a still room costs nothing to sync. Contacts are
 // gathered after the step and handed out then, never from inside Box2D. While the step and its
 // messages run the world is locked: colliders, bodies and joints enabled meanwhile join at the
 // next sync, and the Box2D parts of those disabled meanwhile are destroyed once the messages are
@@ -72,6 +74,9 @@ public:
     /// The nearest hit along the ray; `direction` need not be unit length.
     [[nodiscard]] RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int32_t mask);
 
+    /// Syncs the collider at the next sync whatever else changed (a setting set through a setter).
+    void Resync(Collider2D& collider);
+
     /// Whether a query with this mask reports the collider (layer, and triggers as set).
     [[nodiscard]] bool Accepts(const Collider2D& collider, int32_t mask) const;
     [[nodiscard]] Bounds BoundsOf(const Collider2D& collider) const;
@@ -111,6 +116,7 @@ private:
 
     // Sync (Physics2DSync.cpp)
     void SyncBody(Rigidbody2D& body);
+    void SyncColliders();
     void SyncCollider(Collider2D& collider);
     void SyncJoint(Joint2D& joint);
     void RebuildFixtures(Collider2D& collider, b2Body& host, const Affine2& toHost);
@@ -133,11 +139,17 @@ private:
     [[nodiscard]] bool LayersCollide(const Collider2D& a, const Collider2D& b) const;
     // Queries (Physics2DQueries.cpp)
     void SortByDepth(std::vector<Collider2D*>& colliders);
+    /// The collider's transform z: as placed by the last sync, or read now while locked.
+    [[nodiscard]] float DepthOf(const Collider2D& collider) const;
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Callbacks> callbacks_;
     b2Body* ground_ = nullptr;  // fixed end of target joints and world-anchored springs
-    std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> colliders_;  // in registration order (by serial)
+    std::vector<Component*> changed_;     // colliders to sync: moved, new, or asked (Resync)
+    std::vector<Collider2D*> toSync_;     // scratch of SyncColliders
+    uint64_t settingsSeen_ = UINT64_MAX;  // WatchedSettings::assignments at the last full pass
+    uint32_t epochSeen_ = 0;              // bodyEpoch_ at the last full pass
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Joint2D*> joints_;
     std::vector<b2Fixture*> deadFixtures_;

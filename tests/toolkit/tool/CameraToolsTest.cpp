@@ -189,11 +189,11 @@ TEST_F(WallFixture, FourWallsSitJustOutsideTheScreenEdges) {
     EXPECT_EQ(Wall(D::TOP)->gameObject()->name(), "Wall-TOP");
     EXPECT_EQ(Wall(D::RIGHT)->gameObject()->name(), "Wall-RIGHT");
     EXPECT_NEAR(Wall(D::TOP)->transform()->position().y, halfHeight + 1 + 0.5f, 1e-4f);
-    EXPECT_NEAR(Wall(D::TOP)->size.x, 2 * halfWidth + 4, 1e-4f);
-    EXPECT_NEAR(Wall(D::TOP)->size.y, 2, 1e-4f);
+    EXPECT_NEAR(Wall(D::TOP)->size->x, 2 * halfWidth + 4, 1e-4f);
+    EXPECT_NEAR(Wall(D::TOP)->size->y, 2, 1e-4f);
     EXPECT_NEAR(Wall(D::BOTTOM)->transform()->position().y, -halfHeight - 1.5f, 1e-4f);
     EXPECT_NEAR(Wall(D::LEFT)->transform()->position().x, -halfWidth - 1.5f, 1e-4f);
-    EXPECT_NEAR(Wall(D::LEFT)->size.y, 2 * halfHeight + 4, 1e-4f);
+    EXPECT_NEAR(Wall(D::LEFT)->size->y, 2 * halfHeight + 4, 1e-4f);
     EXPECT_NEAR(Wall(D::RIGHT)->transform()->position().x, halfWidth + 1.5f, 1e-4f);
 }
 
