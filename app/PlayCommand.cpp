@@ -1,7 +1,6 @@
 #include "app/PlayCommand.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,7 +8,7 @@
 #include <thread>
 
 #include "app/DataFolder.h"
-#include "app/SceneNames.h"
+#include "app/Milestones.h"
 #include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/ContentNames.h"
@@ -17,9 +16,7 @@
 #include "content/rooms/MapRooms.h"
 #include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
-#include "core/facades/HomeScreen.h"
 #include "core/level/LevelRoomBase.h"
-#include "core/startup/SceneLoader.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -28,12 +25,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
-#include "engine/storage/DeviceIdentity.h"
 #include "frameworks/home/Leve495.h"
-#include "ui/menu/MenuManager.h"
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupLevelCompleted.h"
-#include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupNewBooster.h"
 
 namespace game {
@@ -42,12 +36,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 /// Simulated seconds a milestone may take before the run counts as stuck.
 constexpr double kMilestoneTimeout = 30.0;
-
-std::string Seconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds);
-    return text;
-}
 
 // Steps the App on the simulated clock and reports when the game reaches what it waits for.
 class Runner {
@@ -96,12 +84,6 @@ bool Screenshot(const PlayOptions& options, const std::string& name, std::ostrea
     return true;
 }
 
-bool LoadingScreenShown() { return SceneLoader::ins && SceneLoader::ins->gobLoading->activeSelf(); }
-
-bool SceneLoaded(const char* name) { return engine::SceneManager::GetSceneByName(name).isLoaded(); }
-
-bool RoomReady() { return LevelRoomBase::instance && LevelRoomBase::instance->gameState().state == GameState::ReadyPlay; }
-
 /// Waits for a scene that SceneLoader brings in: the screen up, the scene, the screen down.
 bool ThroughLoadingScreen(Runner& run, const char* scene, std::ostream& out) {
     if (!run.Until(LoadingScreenShown, "the loading screen")) return false;
@@ -112,20 +94,6 @@ bool ThroughLoadingScreen(Runner& run, const char* scene, std::ostream& out) {
     if (!run.Until([] { return !LoadingScreenShown(); }, "the end of the loading screen")) return false;
     out << "loading screen: hidden after " << Seconds(run.now() - shownAt) << " s\n";
     return true;
-}
-
-bool WinPopupShown() {
-    const DialogCanvas* host = DialogCanvas::Instance.get();
-    if (!host || host->isBlockBack || host->stackDialogs.empty()) return false;
-    const engine::Ref<PopupBase>& top = host->stackDialogs.back();
-    return top && dynamic_cast<const PopupLevelCompleted*>(top.get()) != nullptr;
-}
-
-bool LosePopupShown() {
-    const DialogCanvas* host = DialogCanvas::Instance.get();
-    if (!host || host->stackDialogs.empty()) return false;
-    const engine::Ref<PopupBase>& top = host->stackDialogs.back();
-    return top && dynamic_cast<const PopupLevelLose*>(top.get()) != nullptr;
 }
 
 // A level of the map may first show the popup of a booster it unlocks; a player claims it.
@@ -143,8 +111,8 @@ void ClaimNewBooster() {
 /// Simulated seconds a room may take before the run counts it as stuck.
 constexpr double kRoomTimeout = 900.0;
 
-// Lets the autoplayer play the running room through touches until `won` holds, a loss (given up
-// after a time-out) or the time limit of a room; then one result line. True when won.
+// Lets the autoplayer play the running room through touches until `won` holds, a time-out, a
+// loss or the time limit of a room; then one result line. True when won.
 bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<bool()>& won,
                   std::ostream& out) {
     const int32_t starsBefore = GameData::GetCurrencyCount(CurrencyType::Star);
@@ -155,22 +123,14 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
         ClaimNewBooster();
         player.Frame();
         const LevelRoomBase* room = LevelRoomBase::instance.get();
-        // A clock that runs out is the autoplayer's to answer: extra time, or giving up.
-        if (LosePopupShown()) lost = "gave up";
-        else if (run.now() >= deadline) lost = "stuck";
-        else if (room && !player.Current() && room->gameState().state == GameState::ReadyPlay)
+        lost = RoomLost();
+        if (lost.empty() && run.now() >= deadline) lost = "stuck";
+        else if (lost.empty() && room && !player.Current() && room->gameState().state == GameState::ReadyPlay)
             lost = "no strategy plays it";
         if (!lost.empty()) break;
         run.Step();
     }
-    const LevelRoomBase* room = LevelRoomBase::instance.get();
-    const int32_t stars = GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore;
-    const int32_t gold = GameData::GetCurrencyCount(CurrencyType::Gold);
-    const double played = room ? static_cast<double>(room->gameState().duration) : 0.0;
-    char line[160];
-    std::snprintf(line, sizeof line, "level %s: %s, stars %d, gold %d, time %.1f s\n", scene.c_str(),
-                  lost.empty() ? "won" : ("lost (" + lost + ")").c_str(), stars, gold, played);
-    out << line;
+    out << RoomResultLine(scene, lost, GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore) << "\n";
     return lost.empty();
 }
 
@@ -201,42 +161,29 @@ bool ClaimTheWin(Runner& run, const PlayOptions& options, std::ostream& out, std
     return true;
 }
 
-// Starts a room (`start` asks for its scene), plays it to its win popup and claims the win.
-bool PlayRoom(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<void()>& start,
-              std::ostream& out, std::ostream& err) {
-    start();
-    if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
-    if (!PlayToTheEnd(run, options, scene, WinPopupShown, out)) return false;
-    if (!Screenshot(options, scene, out, err)) return false;
+// Starts the chosen room, plays it to its win popup and claims the win.
+bool PlayRoom(Runner& run, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    std::string problem;
+    if (!StartChosenRoom(options.scene, problem)) {
+        err << "roomsort: " << problem << "\n";
+        return false;
+    }
+    if (!ThroughLoadingScreen(run, options.scene.c_str(), out)) return false;
+    if (!PlayToTheEnd(run, options, options.scene, WinPopupShown, out)) return false;
+    if (!Screenshot(options, options.scene, out, err)) return false;
     return ClaimTheWin(run, options, out, err);
 }
 
-const Leve495* HomeRoom() { return dynamic_cast<const Leve495*>(LevelRoomBase::instance.get()); }
-
-/// The home room has loaded and ended its intro, or stands behind the home screen already.
-bool HomeRoomStands() {
-    const Leve495* home = HomeRoom();
-    return SceneLoaded(content::kHomeRoomScene) && home && (RoomReady() || home->isBackdrop());
-}
-
-/// The home room stands behind the home screen and the menu's camera has risen over it.
-class MenuUp {
-public:
-    bool operator()() {
-        const Leve495* home = HomeRoom();
-        const auto* menu = dynamic_cast<const MenuManager*>(HomeScreen::Get());
-        if (!home || !home->isBackdrop() || !menu || !menu->camera->gameObject()->activeInHierarchy()) return false;
-        const float y = menu->camera->transform()->position().y;
-        const bool still = y > 0 && y == lastY_;
-        lastY_ = y;
-        return still;
-    }
-
-private:
-    float lastY_ = 0;
-};
-
 }  // namespace
+
+void StartTheGame(engine::App& app, const std::function<void()>& beforeFirstScene) {
+    // The game is a phone game: the run is the Android build, whose analytics fire and whose
+    // connectivity check asks the phone's reachability rather than the web.
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    content::RegisterAll(app);
+    if (beforeFirstScene) beforeFirstScene();
+    engine::SceneManager::LoadScene(content::kFirstScene);
+}
 
 bool PlayCanPlay(const std::string& scene) {
     if (scene.empty() || scene == content::kMenuScene || content::IsOffMapRoom(scene)) return true;
@@ -245,28 +192,31 @@ bool PlayCanPlay(const std::string& scene) {
     return content::MapLevelOfScene(scene, &registry).has_value();
 }
 
+bool IsRoomChoice(const std::string& scene) { return !scene.empty() && scene != content::kMenuScene; }
+
+bool StartChosenRoom(const std::string& scene, std::string& problem) {
+    if (content::IsOffMapRoom(scene)) {
+        content::PlayRoomOffTheMap(scene.c_str());
+        return true;
+    }
+    // The map that counts is the one the game now runs on, which a cached fetch may have changed.
+    const std::optional<int32_t> level = content::MapLevelOfScene(scene);
+    if (!level) {
+        problem = "the level map of this data folder has no room '" + scene + "'";
+        return false;
+    }
+    content::PlayRoomOnTheMap(*level);
+    return true;
+}
+
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene) {
     if (!PlayCanPlay(options.scene)) {
-        engine::SceneSystem registry;
-        content::RegisterScenes(registry);
-        if (registry.IsRegistered(options.scene)) {
-            err << "roomsort: play does not play scene '" << options.scene << "' (it plays " << content::kMenuScene;
-            for (const char* scene : content::OffMapRoomScenes()) err << ", " << scene;
-            for (const std::string& scene : content::MapRoomScenes(&registry)) err << ", " << scene;
-            err << ")\n";
-        } else {
-            err << "roomsort: " << UnknownSceneMessage(options.scene, registry) << "\n";
-        }
+        err << "roomsort: " << SceneNotPlayable("play", options.scene) << "\n";
         return 2;
     }
-    // The default folder is checked like a chosen one: a run that can save nothing must not start.
-    const std::string dataFolder =
-        options.dataFolder.empty() ? engine::DefaultDataFolder().string() : options.dataFolder;
-    if (const std::string problem = CheckDataFolder(dataFolder); !problem.empty()) {
-        err << "roomsort: cannot use data folder '" << dataFolder << "': " << problem << "\n";
-        return 2;
-    }
+    const std::string dataFolder = UsableDataFolder(options.dataFolder, err);
+    if (dataFolder.empty()) return 2;
     if (!options.screenshots.empty()) {
         if (const std::string problem = CheckDataFolder(options.screenshots); !problem.empty()) {
             err << "roomsort: cannot use screenshot folder '" << options.screenshots << "': " << problem << "\n";
@@ -274,9 +224,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
         }
     }
     const engine::LogFile log(std::filesystem::path(dataFolder) / kLogFileName, options.verbose);
-    if (!log.IsOpen())
-        err << "roomsort: cannot write the log file " << log.path().string() << " (" << log.problem()
-            << "), the log goes to stderr\n";
+    ReportLogProblem(log, err);
     engine::Log::Info(std::string("roomsort ") + kVersion + ": play, data folder " + dataFolder + ", seed " +
                       std::to_string(options.seed));
 
@@ -284,12 +232,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     config.dataFolder = dataFolder;
     config.seed = options.seed;
     engine::App app(config);
-    // The game is a phone game: the run is the Android build, whose analytics fire and whose
-    // connectivity check asks the phone's reachability rather than the web.
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    content::RegisterAll(app);
-    if (beforeFirstScene) beforeFirstScene();
-    engine::SceneManager::LoadScene(content::kFirstScene);
+    StartTheGame(app, beforeFirstScene);
     Runner run(app, err, options.realtime);
     run.Step();
     out << "start: scene " << content::kFirstScene << "\n";
@@ -305,19 +248,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!run.Until(MenuUp(), "the home screen over the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
-    if (content::IsOffMapRoom(options.scene)) {
-        const auto start = [&options] { content::PlayRoomOffTheMap(options.scene.c_str()); };
-        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
-    } else if (!options.scene.empty() && options.scene != content::kMenuScene) {
-        // The map that counts is the one the game now runs on, which a cached fetch may have changed.
-        const std::optional<int32_t> level = content::MapLevelOfScene(options.scene);
-        if (!level) {
-            err << "roomsort: the level map of this data folder has no room '" << options.scene << "'\n";
-            return 1;
-        }
-        const auto start = [level] { content::PlayRoomOnTheMap(*level); };
-        if (!PlayRoom(run, options, options.scene, start, out, err)) return 1;
-    }
+    if (IsRoomChoice(options.scene) && !PlayRoom(run, options, out, err)) return 1;
     return 0;
 }
 

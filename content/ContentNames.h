@@ -34,5 +34,11 @@ inline constexpr int kSantoriniSceneIndex = 7;
 /// The Bexo framework's pool-party room: level 6 of chapter 1, identifier 501.
 inline constexpr const char* kLevel501Scene = "Level501";
 inline constexpr int kLevel501SceneIndex = 8;
+/// The Kestrum study, whose book wall opens before play: level 7 of chapter 1.
+inline constexpr const char* kLevel535Scene = "Level535";
+inline constexpr int kLevel535SceneIndex = 9;
+/// The Kestrum bedroom: level 8 of chapter 1.
+inline constexpr const char* kLevel539Scene = "Level539";
+inline constexpr int kLevel539SceneIndex = 10;
 
 }  // namespace game::content

@@ -23,6 +23,8 @@
 #include "content/rooms/bexo/BexoRoomAssets.h"
 #include "content/rooms/bexo/PoolPartyRoom.h"
 #include "content/rooms/bexo/SantoriniRoom.h"
+#include "content/rooms/kestrum/KestrumRoomAssets.h"
+#include "content/rooms/kestrum/KestrumRooms.h"
 #include "content/rooms/zarim/LevelZarimTest.h"
 #include "content/rooms/zarim/ZarimRooms.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
@@ -59,6 +61,7 @@ void RegisterAll(engine::App& app) {
     RegisterMenuPopupPrefabs(catalog);
     RegisterMenuEffectPrefabs(catalog);
     RegisterShopPrefab(catalog);
+    kestrumkit::RegisterKestrumRoomAssets(catalog);
 
     RegisterScenes(app.scenes());
 
@@ -77,6 +80,8 @@ void RegisterScenes(engine::SceneSystem& scenes) {
     scenes.Register(kLanguageNamesScene, kLanguageNamesSceneIndex, BuildLanguageNamesScene);
     scenes.Register(kSantoriniScene, kSantoriniSceneIndex, BuildSantoriniScene);
     scenes.Register(kLevel501Scene, kLevel501SceneIndex, BuildPoolPartyScene);
+    scenes.Register(kLevel535Scene, kLevel535SceneIndex, BuildLevel535Scene);
+    scenes.Register(kLevel539Scene, kLevel539SceneIndex, BuildLevel539Scene);
     RegisterZarimRoomScenes(scenes);
 }
 

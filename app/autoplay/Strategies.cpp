@@ -6,6 +6,7 @@
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/BexoStrategy.h"
 #include "app/autoplay/HomeRoomStrategy.h"
+#include "app/autoplay/KestrumStrategy.h"
 #include "app/autoplay/TestRoomStrategy.h"
 #include "app/autoplay/ZarimStrategy.h"
 
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<RoomStrategy>> MakeStrategies() {
     strategies.push_back(std::make_unique<ZarimStrategy>());
     strategies.push_back(std::make_unique<HomeRoomStrategy>());
     strategies.push_back(std::make_unique<BexoStrategy>());
+    strategies.push_back(std::make_unique<KestrumStrategy>());
     return strategies;
 }
 

@@ -94,12 +94,12 @@ TEST(PlayCommand, EachRoomOffTheMapIsPlayedToItsWinThroughTouches) {
     }
 }
 
-TEST(PlayCommand, EachBexoRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
+TEST(PlayCommand, EachRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
     struct Case {
         const char* scene;
         int stars;
     };
-    for (const Case row : {Case{"Level506", 4}, Case{"Level501", 3}}) {
+    for (const Case row : {Case{"Level506", 4}, Case{"Level501", 3}, Case{"Level535", 3}, Case{"Level539", 3}}) {
         SCOPED_TRACE(row.scene);
         engine::testing::TempDir dir;
         const PlayRun run = Play(InFolder(dir, row.scene));
@@ -107,6 +107,7 @@ TEST(PlayCommand, EachBexoRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
         const std::string line = std::string("level ") + row.scene + ": won, stars " + std::to_string(row.stars) +
                                  ", gold 0, time [0-9]+\\.[0-9] s\n";
         EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
+        EXPECT_EQ(run.err, "");
     }
 }
 
@@ -198,9 +199,9 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
     } cases[] = {
         {"Nowhere",
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501, Level422, Level532, Level544, Level503)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503)\n"},
         {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level532, Level544, "
-                  "Level503, Level422, Level506, Level501)\n"},
+                  "Level503, Level422, Level506, Level501, Level535, Level539)\n"},
     };
     for (const auto& c : cases) {
         engine::testing::TempDir dir;

@@ -64,8 +64,8 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
     ASSERT_TRUE(map->levelConfs.has_value());
     const auto& entries = map->levelConfs->levelSeqCnf;
     // The home room is 495, the festive living room 422; levels 2 to 4 are 102 to 104; then the
-    // Bexo rooms Santorini (506) and the pool party (501).
-    const std::vector<int32_t> ids{content::kHomeRoomLevelId, 422, 102, 103, 104, content::kSantoriniLevelId, 501};
+    // Bexo rooms Santorini (506) and the pool party (501), then the Kestrum study (535) and bedroom (539).
+    const std::vector<int32_t> ids{content::kHomeRoomLevelId, 422, 102, 103, 104, content::kSantoriniLevelId, 501, 535, 539};
     ASSERT_EQ(entries.size(), ids.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].chapterSeq, 1);
@@ -75,7 +75,7 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
     }
     // Content builds the home room and the rooms put on the map so far; those of levels 2 to 4
     // are still to come.
-    for (const size_t i : {0, 1, 5, 6}) EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[i].levelID)));
+    for (const size_t i : {0, 1, 5, 6, 7, 8}) EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[i].levelID)));
     EXPECT_FALSE(game.world.app().scenes().IsRegistered("Level102"));
     EXPECT_STREQ(content::kHomeRoomScene, "Level495");
 }
