@@ -32,9 +32,9 @@ void BuildLevel544Scene();
 /// Those on the map in the order they come on it, then those off it.
 inline constexpr std::array<ZarimRoom, 4> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
-    {532, "Level532", 21, 180, BuildLevel532Scene, false},
-    {544, "Level544", 22, 200, BuildLevel544Scene, false},
-    {503, "Level503", 23, 200, BuildLevel503Scene, false},
+    {532, "Level532", 21, 180, BuildLevel532Scene, true},
+    {544, "Level544", 22, 200, BuildLevel544Scene, true},
+    {503, "Level503", 23, 200, BuildLevel503Scene, true},
 }};
 
 /// How many of kZarimRooms are on the map (they come first).
