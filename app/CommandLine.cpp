@@ -9,6 +9,7 @@
 #include "app/PlayCommand.h"
 #include "app/ShotCommand.h"
 #include "app/Version.h"
+#include "app/WindowCommand.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
 #include "content/rooms/MapRooms.h"
@@ -18,15 +19,21 @@
 namespace game {
 namespace {
 
-// Play is the default command, so its options stand on the command line with or without the word
-// `play`; both sets write into the same options.
-std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
+// What `--scene` takes, for the help of play and of window.
+std::string SceneChoices() {
     std::string rooms;
     for (const char* room : content::OffMapRoomScenes()) rooms += (rooms.empty() ? "" : ", ") + std::string(room);
     engine::SceneSystem registry;
     content::RegisterScenes(registry);
     std::string mapRooms;
     for (const std::string& room : content::MapRoomScenes(&registry)) mapRooms += (mapRooms.empty() ? "" : ", ") + room;
+    return "what to play once the menu is up: Menu (default: chapter 1's levels, see --levels), a room off the level map (" + rooms +
+           ") or one of chapter 1's map (" + mapRooms + ")";
+}
+
+// Play is the default command, so its options stand on the command line with or without the word
+// `play`; both sets write into the same options.
+std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
     const CLI::Validator levelCount(
         [](const std::string& text) {
             if (text == "all") return std::string();
@@ -47,10 +54,7 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
         command.add_option("--screenshots", play.screenshots,
                            "folder for a PNG of the screen at the menu and at each win"),
         command.add_flag("--realtime", play.realtime, "pace the frames to the wall clock"),
-        command.add_option(
-            "--scene", play.scene,
-            "what to play once the menu is up: Menu (default), a room off the level map (" + rooms +
-                ") or one of chapter 1's map (" + mapRooms + ")"),
+        command.add_option("--scene", play.scene, SceneChoices()),
         command.add_flag("--verbose", play.verbose, "also copy the game's log to stderr"),
     };
 }
@@ -74,6 +78,22 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     shotCommand->add_option("--out", shotOut, "PNG file to write")->required();
     shotCommand->add_flag("--verbose", shotVerbose, "also copy the game's log to stderr");
 
+    WindowOptions window;
+    std::string windowSize;
+    auto* windowCommand = cli.add_subcommand("window", "play the game by hand in a desktop window");
+    windowCommand->add_option("--data", window.dataFolder, "data folder (default: the per-user folder)");
+    windowCommand
+        ->add_option("--size", windowSize, "the window in pixels (default 540x960); the screen keeps its aspect")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                int w = 0, h = 0;
+                return ParseWindowSize(text, w, h) ? std::string()
+                                                   : "must be WIDTHxHEIGHT in pixels, each 16 to 16384, such as 540x960";
+            },
+            "WIDTHxHEIGHT"));
+    windowCommand->add_option("--scene", window.scene, SceneChoices());
+    windowCommand->add_flag("--verbose", window.verbose, "also copy the game's log to stderr");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -86,13 +106,22 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         err << "roomsort: " << e.what() << "\n";
         return 2;
     }
-    if (shotCommand->parsed()) {
+    for (CLI::App* command : {shotCommand, windowCommand}) {
+        if (!command->parsed()) continue;
         for (const CLI::Option* option : defaultPlay) {
             if (option->count() > 0) {
-                err << "roomsort: " << option->get_name() << " is an option of play, not of shot\n";
+                err << "roomsort: " << option->get_name() << " is an option of play, not of " << command->get_name()
+                    << "\n";
                 return 2;
             }
         }
+    }
+    if (windowCommand->parsed()) {
+        // The option's check has parsed it once already.
+        if (!windowSize.empty()) static_cast<void>(ParseWindowSize(windowSize, window.width, window.height));
+        return RunWindow(window, out, err);
+    }
+    if (shotCommand->parsed()) {
         return RunShot(shotScene, shotOut, [](engine::App& app) { content::RegisterAll(app); }, content::kFirstScene,
                        {.prepare = [&shotScene] { content::PrepareShot(shotScene); },
                         .started = content::StartUpDone,

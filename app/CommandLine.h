@@ -1,5 +1,5 @@
 #pragma once
-// The `roomsort` command line: `play` (the default) and `shot`.
+// The `roomsort` command line: `play` (the default), `shot` and `window`.
 
 #include <ostream>
 

@@ -7,6 +7,10 @@
 #include <ostream>
 #include <string>
 
+namespace engine {
+class App;
+}
+
 namespace game {
 
 struct PlayOptions {
@@ -32,9 +36,18 @@ struct PlayOptions {
 /// The game's log in the data folder; past 1 MiB it moves to the same name + ".old".
 inline constexpr const char* kLogFileName = "roomsort.log";
 
+/// Runs the game in a new App as the phone's (Android) build: registers the content, runs
+/// `beforeFirstScene` (tests install their fakes there) and loads the first scene.
+void StartTheGame(engine::App& app, const std::function<void()>& beforeFirstScene);
+
 /// The scenes `--scene` takes: the menu, where every run arrives, and the rooms play can win
 /// (those off the level map and those of chapter 1's map that the build has).
 [[nodiscard]] bool PlayCanPlay(const std::string& scene);
+/// A `--scene` that names a room rather than the menu.
+[[nodiscard]] bool IsRoomChoice(const std::string& scene);
+/// Asks the game for the room `scene` names (one PlayCanPlay takes): off the level map, or on
+/// chapter 1's map the game now runs on; false, with `problem`, when that map has no such room.
+bool StartChosenRoom(const std::string& scene, std::string& problem);
 
 /// Milestones go to `out`, one line each; a failure is one line on `err`; the game's log goes to
 /// its file in the data folder. Returns 0 when the goal was reached (in the chapter: every level

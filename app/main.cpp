@@ -1,4 +1,4 @@
-// roomsort: runs the game headless, or renders a frame of a scene.
+// roomsort: runs the game headless or in a window, or renders a frame of a scene.
 
 #include <cstdio>
 #include <iostream>

@@ -26,6 +26,7 @@
 #include "content/rooms/kestrum/KestrumRoomAssets.h"
 #include "content/rooms/kestrum/KestrumRooms.h"
 #include "content/rooms/zarim/LevelZarimTest.h"
+#include "content/rooms/zarim/ZarimRooms.h"
 #include "content/rooms/zarim/ZarimTestAssets.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/LanguageNamesScene.h"
@@ -56,6 +57,7 @@ void RegisterAll(engine::App& app) {
     RegisterHomeRoomAssets(catalog);
     RegisterZarimTestAssets(catalog);
     RegisterBexoRoomAssets(catalog);
+    RegisterZarimRoomAssets(catalog);
     RegisterMenuPopupPrefabs(catalog);
     RegisterMenuEffectPrefabs(catalog);
     RegisterShopPrefab(catalog);
@@ -80,6 +82,7 @@ void RegisterScenes(engine::SceneSystem& scenes) {
     scenes.Register(kLevel501Scene, kLevel501SceneIndex, BuildPoolPartyScene);
     scenes.Register(kLevel535Scene, kLevel535SceneIndex, BuildLevel535Scene);
     scenes.Register(kLevel539Scene, kLevel539SceneIndex, BuildLevel539Scene);
+    RegisterZarimRoomScenes(scenes);
 }
 
 }  // namespace game::content

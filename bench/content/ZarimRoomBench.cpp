@@ -1,8 +1,10 @@
-// A frame of the Zarim sample room while the finger drags an item across it.
+// A frame of a Zarim room (the sample room, the festive living room of the map) while the finger
+// drags an item across it.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "../../tests/content/GameHarness.h"
 #include "DragFrames.h"
@@ -12,26 +14,38 @@
 
 namespace {
 
-void FrameOfTheZarimRoomWhileAnItemIsDragged(benchmark::State& state) {
+using game::testing::GameHarness;
+
+/// `start` starts the room; its second item is out in the room from the start.
+void FrameWhileAnItemIsDragged(benchmark::State& state, const std::function<bool(GameHarness&)>& start) {
     using game::GameState;
-    using game::testing::GameHarness;
     GameHarness game;
     // The real web client refuses every host but loopback at once, so probes do not pile up.
     ::setenv("ROOMSORT_LOOPBACK_ONLY", "1", 1);
     platform::Services::Install<platform::CurlHttp>();
-    if (!game.StartOffMapRoom(game::content::kZarimTestScene) ||
-        !game.StepUntil([] { return GameHarness::RoomState() == GameState::ReadyPlay; })) {
+    if (!start(game) || !game.StepUntil([] { return GameHarness::RoomState() == GameState::ReadyPlay; })) {
         state.SkipWithError("the room did not become ready");
         return;
     }
     auto* room = dynamic_cast<game::ZarimLevelBase*>(game::LevelRoomBase::instance.get());
-    game::HRoomItemBase* book = room ? room->Items()[1].get() : nullptr;
-    if (!book) {
-        state.SkipWithError("the room has no book");
+    game::HRoomItemBase* item = room ? room->Items()[1].get() : nullptr;
+    if (!item) {
+        state.SkipWithError("the room has no item out");
         return;
     }
-    game::bench::TimeFramesWhileDragging(state, game, *book, GameHarness::ScreenOfWorld(book->transform()));
+    game::bench::TimeFramesWhileDragging(state, game, *item, GameHarness::ScreenOfWorld(item->transform()));
+}
+
+void FrameOfTheZarimRoomWhileAnItemIsDragged(benchmark::State& state) {
+    FrameWhileAnItemIsDragged(state,
+                              [](GameHarness& game) { return game.StartOffMapRoom(game::content::kZarimTestScene); });
 }
 BENCHMARK(FrameOfTheZarimRoomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
+
+// The living room: a skeletal mascot, slots, an endless wind.
+void FrameOfTheFestiveRoomWhileAnItemIsDragged(benchmark::State& state) {
+    FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartMapRoom("Level422"); });
+}
+BENCHMARK(FrameOfTheFestiveRoomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,7 +16,7 @@ struct ArtEntry {
     Shape shape;
     engine::Vector2Int size;
     engine::Color fill;
-    /// Drawn on the shape, so that a player tells the room's objects and places apart.
+    /// Drawn on the shape, so that a player tells the room's objects, places and buttons apart.
     const char* label = "";
 };
 
@@ -28,19 +28,21 @@ constexpr ArtEntry kArt[] = {
     {"spr-progress-fill", Shape::Rectangle, {600, 40}, {0.35f, 0.8f, 0.3f}},
     {"spr-button", Shape::Rectangle, {160, 160}, {0.3f, 0.6f, 0.95f}},
     {"spr-button-wide", Shape::Rectangle, {400, 120}, {0.3f, 0.75f, 0.35f}},
-    {"spr-pause", Shape::Rectangle, {120, 120}, {0.95f, 0.75f, 0.2f}},
-    {"spr-zoom-in", Shape::Circle, {120, 120}, {0.4f, 0.8f, 0.95f}},
-    {"spr-zoom-out", Shape::Circle, {120, 120}, {0.2f, 0.5f, 0.8f}},
-    {"spr-remove-ads", Shape::Rectangle, {120, 120}, {0.9f, 0.3f, 0.3f}},
+    {"spr-pause", Shape::Rectangle, {120, 120}, {0.95f, 0.75f, 0.2f}, "PAUSE"},
+    {"spr-zoom-in", Shape::Circle, {120, 120}, {0.4f, 0.8f, 0.95f}, "ZOOM"},
+    {"spr-zoom-out", Shape::Circle, {120, 120}, {0.2f, 0.5f, 0.8f}, "ZOOM"},
+    {"spr-remove-ads", Shape::Rectangle, {120, 120}, {0.9f, 0.3f, 0.3f}, "NO ADS"},
     {"spr-star", Shape::Circle, {80, 80}, {1, 0.85f, 0.1f}},
     {"spr-star-trail", Shape::Circle, {40, 40}, {1, 0.95f, 0.6f}},
     {"spr-clock-back", Shape::Rectangle, {260, 90}, {0.25f, 0.15f, 0.1f}},
-    {"spr-booster-hint", Shape::Circle, {140, 140}, {0.55f, 0.85f, 0.35f}},
-    {"spr-booster-frozen", Shape::Circle, {140, 140}, {0.55f, 0.8f, 1}},
-    {"spr-booster-compass", Shape::Circle, {140, 140}, {0.95f, 0.6f, 0.3f}},
+    {"spr-booster-hint", Shape::Circle, {140, 140}, {0.55f, 0.85f, 0.35f}, "HINT"},
+    // The booster popups' icon, whichever booster they name: no label of its own.
+    {"spr-booster-icon", Shape::Circle, {140, 140}, {0.55f, 0.85f, 0.35f}},
+    {"spr-booster-frozen", Shape::Circle, {140, 140}, {0.55f, 0.8f, 1}, "FREEZE"},
+    {"spr-booster-compass", Shape::Circle, {140, 140}, {0.95f, 0.6f, 0.3f}, "COMPASS"},
     {"spr-booster-border-empty", Shape::Circle, {60, 60}, {0.9f, 0.45f, 0.05f}},
     {"spr-booster-border-full", Shape::Circle, {60, 60}, {0.13f, 0.55f, 0.13f}},
-    {"spr-booster-lock", Shape::Rectangle, {80, 80}, {0.4f, 0.4f, 0.45f}},
+    {"spr-booster-lock", Shape::Rectangle, {80, 80}, {0.4f, 0.4f, 0.45f}, "LOCK"},
     {"spr-booster-fill", Shape::Circle, {140, 140}, {0.1f, 0.1f, 0.2f}},
     {"spr-dim", Shape::Rectangle, {16, 16}, {0, 0, 0}},
     {"spr-popup-panel", Shape::Rectangle, {800, 900}, {0.99f, 0.93f, 0.8f}},

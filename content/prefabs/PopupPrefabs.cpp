@@ -100,7 +100,7 @@ engine::GameObject* BuildRate() {
 }
 
 engine::Image* BoosterIcon(engine::RectTransform* panel) {
-    engine::Image* icon = ImageNode("Icon", panel, {.position = {0, 150}, .size = {180, 180}}, "IconBoosterHint");
+    engine::Image* icon = ImageNode("Icon", panel, {.position = {0, 150}, .size = {180, 180}}, "spr-booster-icon");
     icon->raycastTarget = false;
     icon->SetAlpha(0);
     return icon;

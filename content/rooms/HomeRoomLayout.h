@@ -71,9 +71,10 @@ struct AddOnDef {
     bool twoVersions = false;
 };
 
-/// Levels 1 to 4 of chapter 1 earn the first four; the last two wait for levels still to come.
+/// Levels 1 to 4 of chapter 1 earn the first four (by the identifiers of their rooms); the last
+/// two wait for levels still to come.
 inline constexpr std::array<AddOnDef, 6> kAddOns{{
-    {Level495ItemAddMoreName::Horse, 101, {-3.0f, 0.7f}, {"spr-addon-horse", "spr-addon-hay"}, {{{0, 0}, {1.3f, -0.3f}}}},
+    {Level495ItemAddMoreName::Horse, 422, {-3.0f, 0.7f}, {"spr-addon-horse", "spr-addon-hay"}, {{{0, 0}, {1.3f, -0.3f}}}},
     {Level495ItemAddMoreName::Wumba, 102, {-0.2f, 0.9f}, {"spr-addon-wumba"}, {}},
     {Level495ItemAddMoreName::Cat, 103, {2.7f, 0.3f}, {"spr-addon-cat", "spr-addon-kitten"}, {}, true},
     {Level495ItemAddMoreName::Pig, 104, {-3.0f, -1.5f}, {"spr-addon-pig"}, {}},

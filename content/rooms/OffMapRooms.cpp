@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/ContentNames.h"
+#include "content/rooms/zarim/ZarimRooms.h"
 #include "core/data/GameData.h"
 #include "core/levelmap/LevelManager.h"
 #include "core/startup/SceneLoader.h"
@@ -14,7 +15,14 @@ namespace {
 
 constexpr int32_t kChapter = 1;
 constexpr int32_t kLevel = -1;
-constexpr std::array<const char*, 2> kScenes{kTestRoomScene, kZarimTestScene};
+constexpr size_t kOnMap = ZarimRoomsOnMap();
+
+constexpr auto kScenes = [] {
+    std::array<const char*, 2 + kZarimRooms.size() - kOnMap> scenes{kTestRoomScene, kZarimTestScene};
+    for (size_t i = kOnMap; i < kZarimRooms.size(); ++i) scenes[2 + i - kOnMap] = kZarimRooms[i].scene;
+    return scenes;
+}();
+
 
 }  // namespace
 

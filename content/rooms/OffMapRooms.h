@@ -1,6 +1,6 @@
 #pragma once
-// The rooms outside the level map (the test rooms): `roomsort play --scene` and the tests start
-// them as PlayLevel starts a level of the map.
+// The rooms outside the level map (the test rooms, and scripted rooms not yet on it): `roomsort
+// play --scene` and the tests start them as PlayLevel starts a level of the map.
 
 #include <span>
 #include <string_view>

@@ -68,7 +68,7 @@ public:
     [[nodiscard]] static bool isUnlockLevel(int32_t chapter, int32_t level);
     [[nodiscard]] static bool isPassLevelID(int32_t levelId);
     [[nodiscard]] static bool isUnlockLevelID(int32_t levelId);
-    /// The identifier must have no record yet (callers test isUnlockLevelID first).
+    /// Adds an unlocked record; nothing changes for an identifier that has one.
     static void UnlockLevelByManual(int32_t levelId);
     /// The position, among the chapter's levels 1..19 that the map knows, of the first one not
     /// unlocked; the number of those levels when all are.

@@ -46,7 +46,8 @@ bool LevelData::isLevelIDUnlocked(int32_t levelId) const {
 }
 
 void LevelData::UnlockLevelByManual(int32_t levelId) {
-    if (Find(levelId)) throw std::logic_error("level " + std::to_string(levelId) + " is already unlocked");
+    // A record already there (passed or started) is kept as it is.
+    if (Find(levelId)) return;
     dictLevelsData.Set(levelId, LevelProperties{});
     CallDelaySave();
 }

@@ -48,8 +48,8 @@ public:
 
     [[nodiscard]] bool isLevelIDCompleted(int32_t levelId) const;
     [[nodiscard]] bool isLevelIDUnlocked(int32_t levelId) const;
-    /// Adds an unlocked record (retryTime 0) and saves; the identifier must have none yet
-    /// (std::logic_error otherwise).
+    /// Adds an unlocked record (retryTime 0) and saves; an identifier with a record keeps it
+    /// unchanged.
     void UnlockLevelByManual(int32_t levelId);
     /// A start of the current level: retryTime + 1, or a new record with retryTime 0; saves. The
     /// home room gets no record from its visits, and a room off the level map (identifier -1)

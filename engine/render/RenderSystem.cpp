@@ -124,6 +124,10 @@ std::vector<Renderer*> RenderSystem::DrawOrder(const Camera& camera) {
 }
 
 void RenderSystem::Render(Camera& camera, RgbaImage& target) {
+    Render(camera, target, &target == &screenFrame_);
+}
+
+void RenderSystem::Render(Camera& camera, RgbaImage& target, bool opaque) {
     if (target.empty()) return;
     const Rect pixels = camera.ViewportInPixels(target.width(), target.height());
     if (stencil_.width() != target.width() || stencil_.height() != target.height())
@@ -131,7 +135,7 @@ void RenderSystem::Render(Camera& camera, RgbaImage& target) {
     else
         stencil_.Clear();
     Color background = camera.backgroundColor;
-    if (&target == &screenFrame_) background.a = 1.0f;  // the screen has no transparency
+    if (opaque) background.a = 1.0f;
     ClearRect(target, pixels, background);
 
     RenderContext context(target, stencil_, camera, pixels);
@@ -150,6 +154,12 @@ void RenderSystem::RenderToTexture(Camera& camera, RenderTexture& texture) {
 const RgbaImage& RenderSystem::Capture() {
     if (screenFrame_.width() != Screen::width() || screenFrame_.height() != Screen::height())
         screenFrame_.Resize(Screen::width(), Screen::height());
+    Capture(screenFrame_);
+    return screenFrame_;
+}
+
+void RenderSystem::Capture(RgbaImage& frame) {
+    if (frame.empty()) return;
     // Every camera drawing to the screen, in increasing depth (creation order among equals): each
     // clears its viewport, so a full-screen camera of greater depth shows over the main one.
     screenCameras_.clear();
@@ -157,18 +167,17 @@ const RgbaImage& RenderSystem::Capture() {
         if (!camera->targetTexture) screenCameras_.push_back(camera);
     std::stable_sort(screenCameras_.begin(), screenCameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    if (screenCameras_.empty()) screenFrame_.Clear({0, 0, 0, 255});
-    for (Camera* camera : screenCameras_) Render(*camera, screenFrame_);
-    if (stencil_.width() != screenFrame_.width() || stencil_.height() != screenFrame_.height())
-        stencil_.Resize(screenFrame_.width(), screenFrame_.height());
+    if (screenCameras_.empty()) frame.Clear({0, 0, 0, 255});
+    for (Camera* camera : screenCameras_) Render(*camera, frame, true);
+    if (stencil_.width() != frame.width() || stencil_.height() != frame.height())
+        stencil_.Resize(frame.width(), frame.height());
     // A copy, so that an overlay removed by another one's drawing does not shift the walk; kept
     // between frames so that copying reuses its storage.
     drawing_ = overlays_;
     for (const Overlay& overlay : drawing_) {
         stencil_.Clear();
-        overlay.drawer(screenFrame_, stencil_);
+        overlay.drawer(frame, stencil_);
     }
-    return screenFrame_;
 }
 
 RenderSystem::OverlayId RenderSystem::AddOverlay(int sortKey, OverlayDrawer drawer) {

@@ -44,6 +44,9 @@ public:
     /// among equals; black when there are none) and the overlays into the screen frame, at the
     /// screen's size, and returns it.
     const RgbaImage& Capture();
+    /// The same picture drawn into `frame` at the frame's own size, the screen stretched to fit
+    /// (a desktop window shows the phone's screen scaled); an empty frame is left as it is.
+    void Capture(RgbaImage& frame);
     /// The last frame drawn for the screen; what ReadPixels reads with no active render texture.
     [[nodiscard]] RgbaImage& screenFrame() { return screenFrame_; }
 
@@ -80,6 +83,8 @@ private:
         OverlayDrawer drawer;
     };
 
+    /// `opaque`: the target is a screen picture, which has no transparency.
+    void Render(Camera& camera, RgbaImage& target, bool opaque);
     void BuildDrawOrder(const Camera& camera);
     [[nodiscard]] static bool Culled(const Camera& camera, const Renderer& renderer);
 

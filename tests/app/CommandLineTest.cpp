@@ -42,7 +42,13 @@ size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(te
 
 TEST(CommandLine, ABadOptionOrCommandIsOneLineAndExitCodeTwo) {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"play", "--bogus"}, {"fly"}, {"play", "--seed", "many"}, {"shot", "--out", "x.png"}}) {
+             {"play", "--bogus"},
+             {"fly"},
+             {"play", "--seed", "many"},
+             {"shot", "--out", "x.png"},
+             {"window", "--size", "12x12"},
+             {"window", "--seed", "3"},
+             {"--seed", "3", "window"}}) {
         const Result result = Call(args);
         EXPECT_EQ(result.code, 2) << args.back();
         EXPECT_EQ(Lines(result.err), 1u) << result.err;
@@ -54,6 +60,7 @@ TEST(CommandLine, HelpIsNoError) {
     const Result result = Call({"--help"});
     EXPECT_EQ(result.code, 0);
     EXPECT_NE(result.out.find("play"), std::string::npos);
+    EXPECT_NE(result.out.find("window"), std::string::npos);
 }
 
 TEST(CommandLine, TheUsageNamesTheCommandNotThePathItWasStartedBy) {
@@ -82,7 +89,7 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
         {{"play", "--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"--scene", "Nowhere"},
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
         {{"--levels", "some"}, "roomsort: --levels: must be a number of levels or all\n"},
@@ -122,7 +129,7 @@ TEST(CommandLine, AShotOfAnUnknownSceneListsTheRegisteredScenes) {
     EXPECT_EQ(
         ::testing::internal::GetCapturedStderr(),
         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, LevelZarimTest, "
-        "LanguageNames, Level506, Level501, Level535, Level539, AddedLater, ShotTest)\n");
+        "LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, AddedLater, ShotTest)\n");
 }
 
 TEST(CommandLine, AShotKeepsTheGamesLogOffTheTerminalUnlessVerbose) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "content/rooms/LevelTestRoom.h"
+#include "content/rooms/OffMapRooms.h"
+#include "content/rooms/zarim/ZarimRooms.h"
 #include "core/data/LevelData.h"
 #include "core/levelmap/LevelMapSO.h"
 #include "engine/assets/AssetCatalog.h"
@@ -84,7 +86,8 @@ TEST(PlayCommand, EachRoomOffTheMapIsPlayedToItsWinThroughTouches) {
         const char* scene;
         int stars;
     };
-    for (const Case row : {Case{"LevelTest", 4}, Case{"LevelZarimTest", 3}}) {
+    for (const Case row : {Case{"LevelTest", 4}, Case{"LevelZarimTest", 3}, Case{"Level532", 2}, Case{"Level544", 2},
+                           Case{"Level503", 1}}) {
         SCOPED_TRACE(row.scene);
         engine::testing::TempDir dir;
         const PlayRun run = Play(InFolder(dir, row.scene));
@@ -113,6 +116,20 @@ TEST(PlayCommand, EachRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
                                  ", gold 0, time [0-9]+\\.[0-9] s\n";
         EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
         EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(PlayCommand, EachZarimRoomOfTheMapIsPlayedAloneThroughPlayLevelToItsWin) {
+    for (const content::ZarimRoom& room : content::kZarimRooms) {
+        if (!room.onMap) continue;
+        const char* scene = room.scene;
+        SCOPED_TRACE(scene);
+        engine::testing::TempDir dir;
+        const PlayRun run = Play(InFolder(dir, scene));
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::string line = std::string("level ") + scene + ": won, stars [1-9][0-9]*, gold [0-9]+, time [0-9]+\\.[0-9] s\n";
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << run.out;
+        EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
     }
 }
 
@@ -190,8 +207,9 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
     } cases[] = {
         {"Nowhere",
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539)\n"},
-        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level506, Level501, Level535, Level539)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503)\n"},
+        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level532, Level544, "
+                  "Level503, Level422, Level506, Level501, Level535, Level539)\n"},
     };
     for (const auto& c : cases) {
         engine::testing::TempDir dir;

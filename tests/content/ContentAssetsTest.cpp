@@ -63,9 +63,10 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
     map->Load();
     ASSERT_TRUE(map->levelConfs.has_value());
     const auto& entries = map->levelConfs->levelSeqCnf;
-    // The home room is 495; levels 1 to 4 are 101 to 104; then the Bexo rooms Santorini (506) and
-    // the pool party (501), then the Kestrum study (535) and bedroom (539).
-    const std::vector<int32_t> ids{content::kHomeRoomLevelId, 101, 102, 103, 104, content::kSantoriniLevelId, 501, 535, 539};
+    // The home room, the small Zarim rooms, the Bexo and Kestrum rooms, then the other Zarim rooms;
+    // every room appears once.
+    const std::vector<int32_t> ids{content::kHomeRoomLevelId, 422, 532, 544, 503, content::kSantoriniLevelId, 501, 535, 539,
+                                   494, 502, 504, 505, 493, 542, 467, 468, 471, 534, 470, 507, 508, 533};
     ASSERT_EQ(entries.size(), ids.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].chapterSeq, 1);
@@ -73,10 +74,8 @@ TEST_F(ContentAssetsTest, TheBuiltInMapIsChapterOneFromTheHomeRoomOn) {
         EXPECT_EQ(entries[i].levelID, ids[i]);
         EXPECT_GE(entries[i].timeLimit, 120);
     }
-    // Content builds the home room, the Bexo and the Kestrum rooms; those of levels 1 to 4 are
-    // still to come.
-    for (const size_t i : {0, 5, 6, 7, 8}) EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[i].levelID)));
-    EXPECT_FALSE(game.world.app().scenes().IsRegistered("Level101"));
+    // Content builds the home room and the first eight levels' rooms at least.
+    for (size_t i = 0; i <= 8; ++i) EXPECT_TRUE(game.world.app().scenes().IsRegistered("Level" + std::to_string(entries[i].levelID)));
     EXPECT_STREQ(content::kHomeRoomScene, "Level495");
 }
 

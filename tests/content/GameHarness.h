@@ -2,10 +2,12 @@
 // The game as content builds it, booted in a test World from its first scene.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
+#include "content/rooms/MapRooms.h"
 #include "content/rooms/OffMapRooms.h"
 #include "core/level/LevelRoomBase.h"
 #include "core/startup/SceneLoader.h"
@@ -72,6 +74,14 @@ public:
     bool StartOffMapRoom(const char* scene) {
         if (!BootToMenu()) return false;
         content::PlayRoomOffTheMap(scene);
+        return StepUntil([scene] { return Loaded(scene) && !LoadingScreenShown() && LevelRoomBase::instance; });
+    }
+    /// The same for a room of the level map, started as its level.
+    bool StartMapRoom(const char* scene) {
+        if (!BootToMenu()) return false;
+        const std::optional<int32_t> level = content::MapLevelOfScene(scene);
+        if (!level) return false;
+        content::PlayRoomOnTheMap(*level);
         return StepUntil([scene] { return Loaded(scene) && !LoadingScreenShown() && LevelRoomBase::instance; });
     }
 

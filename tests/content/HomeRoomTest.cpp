@@ -222,7 +222,7 @@ TEST(HomeRoom, TheBackdropNeverTimesTheHomeScreenOut) {
 TEST(HomeRoom, AnimalsEarnedSinceTheLastVisitComeInOnceAndThenStandInPlace) {
     HomeRoom home;
     for (Level495Item* object : HomeRoom::Objects()) HomeRoom::PlaceOnItsSlot(*object);
-    HomeRoom::Pass(101);  // earns the horse
+    HomeRoom::Pass(422);  // earns the horse
     home.Revisit();
     const ItemAddMoreConfig& horse = HomeRoom::room()->itemAddMoreConfigs.front();
     ASSERT_EQ(horse.itemName, Level495ItemAddMoreName::Horse);
@@ -243,7 +243,7 @@ TEST(HomeRoom, AnimalsEarnedSinceTheLastVisitComeInOnceAndThenStandInPlace) {
 TEST(HomeRoom, LeavingTheHomeScreenDuringTheRevealLeavesNothingBehind) {
     HomeRoom home;
     for (Level495Item* object : HomeRoom::Objects()) HomeRoom::PlaceOnItsSlot(*object);
-    HomeRoom::Pass(101);
+    HomeRoom::Pass(422);
     HomeRoom::Pass(102);
     home.Revisit();
     engine::LogCapture log;

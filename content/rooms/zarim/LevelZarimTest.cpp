@@ -1,131 +1,19 @@
 #include "content/rooms/zarim/LevelZarimTest.h"
 
-#include <string>
 #include <vector>
 
-#include "content/art/PlaceholderArt.h"
-#include "content/rooms/RoomPictures.h"
-#include "content/rooms/zarim/ZarimTestAssets.h"
-#include "content/scenes/SceneCamera.h"
-#include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/object/GameObject.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/physics/2d/BoxCollider2D.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/SkeletonDataAsset.h"
+#include "content/rooms/zarim/ZarimRoomKit.h"
 #include "frameworks/zarim/HRoomItemDeactive.h"
 #include "frameworks/zarim/HRoomItemInRange.h"
 #include "frameworks/zarim/HRoomItemStack.h"
 #include "frameworks/zarim/HRoomItemWithSlot.h"
-#include "frameworks/zarim/HSpineBox.h"
-#include "frameworks/zarim/ZarimLevelBase.h"
 
 namespace game::content {
-namespace {
 
-using engine::Vector3;
-
-// Sorting orders: the floor, furniture, the marks of the places, loose items, the box in front
-// of the items waiting inside it.
-constexpr int kFloorOrder = -20;
-constexpr int kFurnitureOrder = -10;
-constexpr int kPlaceOrder = -5;
-constexpr int kItemOrder = 10;
-constexpr int kBoxOrder = 100;
-
-HPlaceHolder* Place(const std::string& name, const std::string& art, Vector3 at, bool shown = true) {
-    engine::SpriteRenderer* mark = Picture(name, art, at, kPlaceOrder);
-    auto* place = mark->gameObject()->AddComponent<HPlaceHolder>();
-    place->rendererr = mark;
-    // Places that an item hides into show only once it has.
-    mark->gameObject()->SetActive(shown);
-    return place;
-}
-
-/// A trigger area on "Ignore Raycast", so that it never takes a touch meant for an item.
-engine::BoxCollider2D* Area(const std::string& name, Vector3 at, engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->layer = engine::LayerMask::NameToLayer("Ignore Raycast");
-    go->transform()->SetPosition(at);
-    auto* area = go->AddComponent<engine::BoxCollider2D>();
-    area->size = size;
-    area->isTrigger = true;
-    return area;
-}
-
-template <typename T>
-T* Item(const std::string& name, const std::string& art, Vector3 at, int32_t id, ItemSize size, std::vector<HPlaceHolder*> places) {
-    engine::SpriteRenderer* renderer = Picture(name, art, at, kItemOrder + id);
-    engine::GameObject* go = renderer->gameObject();
-    go->layer = engine::LayerMask::NameToLayer("Draggable");
-    auto* collider = go->AddComponent<engine::BoxCollider2D>();
-    const engine::Bounds bounds = renderer->sprite->bounds();
-    collider->size = {bounds.size().x, bounds.size().y};
-    auto* item = go->AddComponent<T>();
-    item->sprite = renderer;
-    item->coll2d = collider;
-    item->itemData = {id, size};
-    for (HPlaceHolder* place : places) item->placeHolders.emplace_back(place);
-    item->pickSfx = Clip("sfx-zt-pick");
-    item->placeSfx = Clip("sfx-zt-place");
-    item->curveFloatingIdle = engine::AnimationCurve({{0, 0}, {0.5f, 0.12f}, {1, 0}});
-    item->BindPointerRelay();
-    return item;
-}
-
-/// Waits inside the box: small, behind it, until the box throws it out.
-template <typename T>
-T* BoxedItem(const std::string& name, const std::string& art, int32_t id, ItemSize size, std::vector<HPlaceHolder*> places) {
-    T* item = Item<T>(name, art, kBoxAt, id, size, std::move(places));
-    item->sprite->sortingOrder = kBoxOrder - 10;
-    item->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
-    return item;
-}
-
-HSpineBox* Box(HCameraControl* cam) {
-    engine::GameObject* go = engine::GameObject::Create("Box");
-    go->layer = engine::LayerMask::NameToLayer("Interactable");
-    go->transform()->SetPosition(kBoxAt);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = kBoxOrder;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(std::string(kZarimTestBoxSkeleton));
-    auto* collider = go->AddComponent<engine::BoxCollider2D>();
-    collider->size = {2.2f, 1.9f};
-    collider->offset = {0, 0.15f};
-    Picture("BoxLabel", "spr-zt-box-label", kBoxAt, kBoxOrder + 1, go->transform());
-    auto* box = go->AddComponent<HSpineBox>();
-    box->skeBoxAnim = skeleton;
-    box->coll2d = collider;
-    box->cam = cam;
-    box->startTf = go->transform();
-    box->pushItemSfx = Clip("sfx-zt-box-tap");
-    box->appearSfx = Clip("sfx-zt-box-drop");
-    box->disAppearSfx = Clip("sfx-zt-box-leave");
-    box->animSetUp = "box-setup";
-    box->animDrop = "box-drop";
-    box->animReadyLoop = "box-ready";
-    box->animOpen = "box-open";
-    box->animClick = "box-click";
-    box->animEnd = "box-end";
-    box->BindPointerRelay();
-    return box;
-}
-
-}  // namespace
+using namespace zarim;
 
 void BuildZarimTestScene() {
-    engine::Camera* camera = BuildSceneCamera("Main Camera", engine::Color(0.3f, 0.25f, 0.22f), true);
-    // The whole room before the intro zooms in.
-    camera->orthographicSize = kViewZone.width / 2 / (9.0f / 16.0f);
-    auto* cam = camera->gameObject()->AddComponent<HCameraControl>();
-    cam->viewZone = kViewZone;
-    cam->onlyMoveAxis = OnlyMoveAxis::XAxis;
-    cam->ignoreLayer = engine::LayerMask::GetMask("Draggable", "Interactable");
+    HCameraControl* cam = RoomCamera(kViewZone, engine::Color(0.3f, 0.25f, 0.22f));
 
     engine::SpriteRenderer* floor = Picture("Floor", "spr-zt-floor", {0, 0, 0}, kFloorOrder);
     floor->transform()->SetLocalScale({10, 10, 1});
@@ -168,55 +56,38 @@ void BuildZarimTestScene() {
     for (HRoomItemWithSlot* book : books) book->slots = {bookSlotA, bookSlotB};
 
     // In the box.
-    auto* plate = BoxedItem<HRoomItemBase>("Plate", "spr-zt-plate", 4, ItemSize::Medium, {platePlace});
-    auto* cup = BoxedItem<HRoomItemBase>("Cup", "spr-zt-cup", 5, ItemSize::Small, {cupPlace});
+    auto* plate = BoxedItem<HRoomItemBase>("Plate", "spr-zt-plate", kBoxAt, 4, ItemSize::Medium, {platePlace});
+    auto* cup = BoxedItem<HRoomItemBase>("Cup", "spr-zt-cup", kBoxAt, 5, ItemSize::Small, {cupPlace});
     cup->firstCorrectItem = plate;
-    auto* sock = BoxedItem<HRoomItemWithSlot>("Sock", "spr-zt-sock", 6, ItemSize::Small, {sockPlace});
+    auto* sock = BoxedItem<HRoomItemWithSlot>("Sock", "spr-zt-sock", kBoxAt, 6, ItemSize::Small, {sockPlace});
     sock->slots = {drawerSlot};
     sock->snapType = SnapType::SnapDeactive;
-    auto* toy = BoxedItem<HRoomItemDeactive>("Toy", "spr-zt-toy", 7, ItemSize::Small, {toyPlace});
+    auto* toy = BoxedItem<HRoomItemDeactive>("Toy", "spr-zt-toy", kBoxAt, 7, ItemSize::Small, {toyPlace});
     toy->isDeactiveImmediately = true;
-    auto* ball = BoxedItem<HRoomItemInRange>("Ball", "spr-zt-ball", 8, ItemSize::Small, {ballPlace});
+    auto* ball = BoxedItem<HRoomItemInRange>("Ball", "spr-zt-ball", kBoxAt, 8, ItemSize::Small, {ballPlace});
     ball->validRange = basketArea;
     std::vector<HRoomItemStack*> towels{
-        BoxedItem<HRoomItemStack>("TowelA", "spr-zt-towel-a", 9, ItemSize::Medium, {towelPlaceLow, towelPlaceHigh}),
-        BoxedItem<HRoomItemStack>("TowelB", "spr-zt-towel-b", 10, ItemSize::Medium, {towelPlaceLow, towelPlaceHigh})};
+        BoxedItem<HRoomItemStack>("TowelA", "spr-zt-towel-a", kBoxAt, 9, ItemSize::Medium, {towelPlaceLow, towelPlaceHigh}),
+        BoxedItem<HRoomItemStack>("TowelB", "spr-zt-towel-b", kBoxAt, 10, ItemSize::Medium, {towelPlaceLow, towelPlaceHigh})};
     for (HRoomItemStack* towel : towels) {
         towel->validRange = rackArea;
         towel->stacks = {towelLow, towelHigh};
     }
 
-    HSpineBox* box = Box(cam);
+    HSpineBox* box = Box(cam, kBoxAt);
     ItemConfig first;
     first.items = {plate, sock, toy, ball};
     ItemConfig second;
     second.items = {cup, towels[0], towels[1]};
     box->itemConfigs = {first, second};
 
-    engine::GameObject* marker = Picture("CompassMarker", "spr-zt-compass", {0, 0, 0}, 400)->gameObject();
-    auto* compass = marker->AddComponent<HCompassController>();
-    compass->config = {{ItemSize::Small}, {ItemSize::Medium, 1.4f, 0.9f}, {ItemSize::Big, 1.6f, 1}};
-    compass->activeSfx = Clip("sfx-CompassActive");
-    marker->SetActive(false);
-
-    engine::GameObject* effect = engine::GameObject::Create("LandingEffect");
-    auto* particles = effect->AddComponent<engine::ParticleSystem>();
-    particles->main().loop = false;
-    particles->main().duration = 0.3f;
-    particles->main().startLifetime = 0.4f;
-    particles->main().playOnAwake = false;
-    auto* landing = effect->AddComponent<HPlayParticleEffect>();
-
     auto* room = engine::GameObject::Create("LevelZarimTest")->AddComponent<ZarimLevelBase>();
     room->timeLimitTemp = kZarimTestSeconds;
     HLevelConfig& config = room->levelConfig;
     config.items = {lamp, books[0], books[1], plate, cup, sock, toy, ball, towels[0], towels[1]};
     config.boxes = {box};
-    config.cam = cam;
-    config.effectPlay = landing;
-    config.compass = compass;
+    ConfigureShared(config, cam);
     config.endPosCamOutro = {0, 0};
-    config.outLineMaterial = engine::Material::Instantiate(engine::Material(engine::Material::kOutlineShader, "ZarimOutline"));
 }
 
 }  // namespace game::content

@@ -69,10 +69,11 @@ TEST_P(KestrumRoomWin, IsWonThroughTouchesWithEveryItemInItsOwnSlot) {
     EXPECT_LT(lowestYaw, GetParam().turnedBelow);
     if (auto* study = dynamic_cast<kestrum::Level535*>(room)) EXPECT_TRUE(study->_bookWall._canContinue);
     // Offline, the remote configuration's fetch fails, and a booster's first unlock traces its
-    // wait and its popup at the error level; nothing else may fail.
+    // wait, its opener and its popup at the error level; nothing else may fail.
     for (const engine::LogLine& line : log.Lines())
         if (line.level == engine::LogLevel::Error && line.text.find("FetchComplete") == std::string::npos &&
-            line.text != "IEAsyncWaitFirstUnlock" && !line.text.starts_with("ShowPopupNewBooster"))
+            line.text != "IEAsyncWaitFirstUnlock" && !line.text.starts_with("ShowPopupNewBooster") &&
+            !line.text.starts_with("PopupNewBooster "))
             ADD_FAILURE() << line.text;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/autoplay/Autoplayer.h"
 #include "content/rooms/OffMapRooms.h"
+#include "content/rooms/zarim/ZarimRooms.h"
 #include "core/data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
@@ -73,6 +74,27 @@ TEST_F(ZarimStrategyTest, AnItemWhosePlaceNoPanCanShowIsLeftToHint) {
     ASSERT_TRUE(PlayToTheWin(player));
     EXPECT_TRUE(toy->isAppliedAutoBooster);
     EXPECT_LT(GameData::GetCurrencyCount(CurrencyType::BoosterHint), 5);
+}
+
+TEST(ZarimStrategy, EveryScriptedRoomIsWonThroughTouchesWithEveryItemInItsPlace) {
+    for (const content::ZarimRoom& scripted : content::kZarimRooms) {
+        const char* scene = scripted.scene;
+        SCOPED_TRACE(scene);
+        GameHarness run;
+        ASSERT_TRUE(scripted.onMap ? run.StartMapRoom(scene) : run.StartOffMapRoom(scene));
+        auto* room = dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
+        ASSERT_NE(room, nullptr);
+        autoplay::Autoplayer player(5);
+        const bool won = run.StepUntil(
+            [&] {
+                player.Frame();
+                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
+            },
+            300);
+        EXPECT_TRUE(won);
+        for (const auto& item : room->Items()) EXPECT_TRUE(item->IsCorrect()) << item->gameObject()->name();
+        for (const auto& box : room->Boxes()) EXPECT_FALSE(box->HasItemsLeft());
+    }
 }
 
 TEST(ZarimStrategy, TheSameSeedMakesTheSameChoices) {

@@ -248,7 +248,19 @@ TEST_F(GameDataTest, UnlockByHandAddsAStartedRecordOnce) {
     GameData::UnlockLevelByManual(kLevel2);
     EXPECT_TRUE(GameData::isUnlockLevelID(kLevel2));
     EXPECT_EQ(GameData::GetLevelRetryTime(GameMode::Campaign, 1, 2), 0);
-    EXPECT_THROW(GameData::UnlockLevelByManual(kLevel2), std::logic_error);
+}
+
+TEST_F(GameDataTest, UnlockByHandOfALevelWithARecordChangesNothing) {
+    Complete(1);
+    const int32_t completed = GameData::GetTotalLevelCampaignCompleted();
+    const size_t records = Progress().dictLevelsData.size();
+    GameData::UnlockLevelByManual(kLevel1);
+    GameData::UnlockLevelByManual(kLevel2);
+    EXPECT_TRUE(GameData::isPassLevel(1, 1)) << "the passed record stays passed";
+    EXPECT_FALSE(GameData::isPassLevel(1, 2));
+    EXPECT_EQ(GameData::GetLevelRetryTime(GameMode::Campaign, 1, 2), -1);
+    EXPECT_EQ(Progress().dictLevelsData.size(), records);
+    EXPECT_EQ(GameData::GetTotalLevelCampaignCompleted(), completed);
 }
 
 TEST_F(GameDataTest, WalletChangesAreWrittenAtOnceAndReportedOnlyWhenNotZero) {

@@ -113,6 +113,39 @@ TEST(RenderSystem, OverlaysDrawOverTheCameraInKeyOrder) {
     EXPECT_EQ(calls, (std::vector<int>{2, 3}));
 }
 
+TEST(RenderSystem, AFrameOfAnotherSizeShowsTheWholeScreenScaledAndOpaque) {
+    World world;
+    Camera* camera = MainCamera2D();
+    camera->backgroundColor = Color(0, 0, 1, 0);
+    // One unit is 192 screen pixels, 96 in a half-size frame: the sprite covers 222..318 across and
+    // 432..528 up there.
+    AddSpriteObject("sprite", SolidSprite(kRed), {0, 0, 0});
+    RenderSystem& system = RenderSystem::Current();
+    std::vector<int> overlaySizes;
+    system.AddOverlay(0, [&overlaySizes](RgbaImage& target, StencilBuffer& stencil) {
+        overlaySizes.push_back(target.width());
+        overlaySizes.push_back(stencil.width());
+    });
+    RgbaImage half(540, 960);
+    system.Capture(half);
+    constexpr Color32 kBlue{0, 0, 255, 255};
+    EXPECT_EQ(half.Get(270, 480), kRed);
+    EXPECT_EQ(half.Get(225, 480), kRed);
+    EXPECT_EQ(half.Get(218, 480), kBlue);
+    EXPECT_EQ(half.Get(270, 434), kRed);
+    EXPECT_EQ(half.Get(270, 429), kBlue);
+    EXPECT_EQ(half.Get(0, 0), kBlue);
+    EXPECT_EQ(half.Get(539, 959), kBlue);
+    EXPECT_EQ(overlaySizes, (std::vector<int>{540, 540}));
+    // The screen's own frame, which ReadPixels reads, is not touched.
+    EXPECT_TRUE(system.screenFrame().empty());
+
+    RgbaImage empty;
+    system.Capture(empty);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(overlaySizes.size(), 2u);
+}
+
 TEST(RenderSystem, CaptureWithoutMainCameraIsBlackAndScreenSized) {
     World world;
     AddSpriteObject("sprite", SolidSprite(kRed), {0, 0, 0});

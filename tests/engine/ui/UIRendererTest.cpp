@@ -57,6 +57,21 @@ TEST(UIRenderer, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnes) {
     EXPECT_EQ(PixelAt({540, 960}), kGreen);
 }
 
+TEST(UIRenderer, AFrameOfAnotherSizeShowsTheCanvasScaledToIt) {
+    World world;
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage("Square", canvas->transform(), Centred({400, 400}, {200, 0}), Color::red());
+    // Screen pixels 540..940 across become 270..470 in a half-size frame.
+    RgbaImage half(540, 960);
+    RenderSystem::Current().Capture(half);
+    EXPECT_EQ(half.Get(370, 480), kRed);
+    EXPECT_EQ(half.Get(275, 480), kRed);
+    EXPECT_EQ(half.Get(465, 575), kRed);
+    EXPECT_EQ(half.Get(265, 480), kBlack);
+    EXPECT_EQ(half.Get(475, 480), kBlack);
+    EXPECT_EQ(half.Get(370, 585), kBlack);
+}
+
 TEST(UIRenderer, OverlayCanvasesDrawBySortingOrder) {
     World world;
     Canvas* top = MakeCanvas("Top", 10);

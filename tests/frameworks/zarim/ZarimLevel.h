@@ -3,6 +3,7 @@
 // popup recorders, display) and the scene "ZarimRoom" with a pannable camera, the landing
 // effect, the Compass marker and `itemCount` items laid out in a row, each with its own place.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,14 @@ public:
 struct ZarimRoomOptions {
     int itemCount = 4;
     bool allowMultiTouch = false;
+    /// Adds the room's controller to the object; a RecordingZarimRoom when empty.
+    std::function<ZarimLevelBase*(engine::GameObject*)> controller;
 };
 
 class ZarimLevel : public LevelWorld {
 public:
+    using Options = ZarimRoomOptions;
+
     explicit ZarimLevel(ZarimRoomOptions room = {}, LevelOptions options = {}) : LevelWorld(std::move(options)) {
         // The room brings its own camera.
         engine::Camera::main()->gameObject()->tag = "Untagged";
@@ -49,7 +54,12 @@ public:
     }
 
     RecordingZarimRoom& zarim() { return *static_cast<RecordingZarimRoom*>(LevelRoomBase::instance.get()); }
-    HRoomItemBase& item(size_t i) { return *zarim().levelConfig.items.at(i); }
+    /// The controller a ZarimRoomOptions::controller made.
+    template <typename T>
+    T& room() {
+        return *static_cast<T*>(LevelRoomBase::instance.get());
+    }
+    HRoomItemBase& item(size_t i) { return *room<ZarimLevelBase>().levelConfig.items.at(i); }
 
     /// Drops the item on its place, as a release there does.
     void Place(size_t i) {
@@ -71,7 +81,8 @@ public:
         cam->ignoreLayer = engine::LayerMask::GetMask("Draggable", "Interactable");
 
         engine::Sprite* sprite = engine::Sprite::Create(engine::Texture2D::Create(100, 100), {0, 0, 100, 100}, {0.5f, 0.5f});
-        auto* room = engine::GameObject::Create("Level")->AddComponent<RecordingZarimRoom>();
+        engine::GameObject* level = engine::GameObject::Create("Level");
+        ZarimLevelBase* room = options.controller ? options.controller(level) : level->AddComponent<RecordingZarimRoom>();
         HLevelConfig& config = room->levelConfig;
         config.cam = cam;
         config.allowMultiTouch = options.allowMultiTouch;
