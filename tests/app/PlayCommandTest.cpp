@@ -457,6 +457,26 @@ TEST(PlayChapter, LevelsNStopsAfterNAndTheNextRunGoesOnFromTheFirstLevelNotWon) 
     EXPECT_EQ(LevelLines(third.out).size(), 1u) << "nothing left to play: " << third.out;
 }
 
+TEST(PlayChapter, AListLongerThanTheHomeScreensScrollTargetsIsPlayedToItsLastLevel) {
+    // The home screen scrolls to at most the 19th open level; the player drags the list for the rest.
+    constexpr int32_t kLevels = 22;
+    std::string map = "1-0-495-300";
+    std::vector<int32_t> rooms;
+    for (int32_t level = 1; level <= kLevels; ++level) {
+        rooms.push_back(9000 + level);
+        map += ",1-" + std::to_string(level) + "-" + std::to_string(9000 + level) + "-100";
+    }
+    engine::testing::TempDir dir;
+    const PlayRun run = PlayChapter(dir, -1, Chapter(map, rooms));
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    const std::vector<std::string> lines = LevelLines(run.out);
+    ASSERT_EQ(lines.size(), kLevels + 2u) << run.out;
+    for (int32_t level = 1; level <= kLevels; ++level)
+        EXPECT_TRUE(lines[level].starts_with("level Level" + std::to_string(9000 + level) + ": won, "))
+            << lines[level];
+    EXPECT_TRUE(lines.back().starts_with("chapter 1: won 22 of 22 levels, stars 88, ")) << lines.back();
+}
+
 std::string WithoutWallTime(const std::string& out) {
     return std::regex_replace(out, std::regex(" in [0-9.]+ s wall"), " in - s wall");
 }
