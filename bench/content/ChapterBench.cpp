@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -26,12 +27,14 @@ void Offline() {
 
 void BM_ChapterFromANewPlayer(benchmark::State& state) {
     double played = 0, wall = 0, won = 0;
+    uint32_t seed = 0;
     for (auto _ : state) {
         engine::testing::TempDir dir;
         game::PlayOptions options;
         options.dataFolder = (dir.Path() / "data").string();
         options.levels = -1;
-        options.seed = static_cast<uint32_t>(state.iterations() + 1);
+        // A few of the autoplayer's seeds, as the soak plays them.
+        options.seed = ++seed;
         std::ostringstream out, err;
         const auto start = std::chrono::steady_clock::now();
         game::RunPlay(options, out, err, Offline);
