@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <regex>
@@ -68,19 +70,24 @@ TEST(Kill, ARunKilledAtAnyMomentStartsAgainAndKeepsWhatItReported) {
     const auto args = [&dir](const char* folder) {
         return std::vector<std::string>{"play", "--data", (dir.Path() / folder).string(), "--levels", "1", "--seed", "3"};
     };
-    // A whole run first, to spread the kills over its length.
-    const Clock::time_point start = Clock::now();
-    const RunResult whole = RunRoomsort(args("whole"));
-    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    ASSERT_FALSE(whole.out.empty());
-    ASSERT_TRUE(whole.out.back().text.starts_with("chapter 1: ")) << whole.err;
+    // Whole runs first, to spread the kills over the length of one; the shortest of a few, since a
+    // busy machine may slow any one of them, and a moment past the end of a run kills nothing.
+    RunResult whole;
+    auto length = std::chrono::microseconds::max();
+    for (const char* folder : {"whole0", "whole1", "whole2"}) {
+        const Clock::time_point start = Clock::now();
+        whole = RunRoomsort(args(folder));
+        length = std::min(length, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+        ASSERT_FALSE(whole.out.empty());
+        ASSERT_TRUE(whole.out.back().text.starts_with("chapter 1: ")) << whole.err;
+    }
 
     // Each folder is killed again and again until a run ends by itself, which must then end as a
     // whole run does; then the next folder.
     std::mt19937 random(20261228);
     std::uniform_int_distribution<long long> moment(0, length.count());
     int killed = 0;
-    for (int folder = 0; killed < kKills && folder < 4 * kKills; ++folder) {
+    for (int folder = 0; killed < kKills && folder < 8 * kKills; ++folder) {
         const std::string name = "D" + std::to_string(folder);
         Reported reported;
         for (int round = 0;; ++round) {
