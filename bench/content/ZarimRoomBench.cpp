@@ -48,4 +48,10 @@ void FrameOfTheFestiveRoomWhileAnItemIsDragged(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTheFestiveRoomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
 
+// The den: three decor skeletons and a skeletal snake, blinking lights, slots.
+void FrameOfTheDenWhileAnItemIsDragged(benchmark::State& state) {
+    FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartMapRoom("Level493"); });
+}
+BENCHMARK(FrameOfTheDenWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

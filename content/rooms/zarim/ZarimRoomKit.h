@@ -113,6 +113,10 @@ engine::SkeletonAnimation* GiveSkeleton(T* item, const std::string& key) {
     return skeleton;
 }
 
+/// A decor skeleton registered under `key`, standing on its own object at `at`, not playing.
+engine::SkeletonAnimation* SkeletonAt(const std::string& name, const std::string& key, engine::Vector3 at,
+                                      int order);
+
 /// An animal's skeleton: a hat of `rgb` ("r, g, b" from 0 to 1) that each named animation of
 /// `seconds` tilts a little, so that a player can see which one plays.
 std::string HatSkeletonJson(const std::string& name, const std::string& rgb,
