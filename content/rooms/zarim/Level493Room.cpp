@@ -3,7 +3,6 @@
 // two books onto either end of the shelf. The cat and its bed answer their items; at the end
 // the camera closes in on the window and fireworks go off.
 
-#include <string>
 #include <vector>
 
 #include "content/rooms/zarim/ZarimRoomKit.h"
@@ -21,12 +20,6 @@ namespace {
 
 using namespace zarim;
 using engine::Vector3;
-
-engine::SkeletonAnimation* Animated(const char* name, const char* skeleton, const char* label, Vector3 at) {
-    engine::SkeletonAnimation* body = SkeletonAt(name, skeleton, at, kFurnitureOrder + 1);
-    Picture(std::string(name) + "Label", label, at, kFurnitureOrder + 2, body->transform());
-    return body;
-}
 
 void StringLights() {
     engine::GameObject* on = Picture("LedsOn", "spr-493-leds-on", {0, 5.0f, 0}, kFurnitureOrder)->gameObject();
@@ -58,14 +51,14 @@ void BuildLevel493Scene() {
     Picture("Shelf", "spr-493-shelf", {4.8f, 3.0f, 0}, kFurnitureOrder);
     Picture("Basket", "spr-493-basket", {-1.2f, -1.6f, 0}, kFurnitureOrder);
     StringLights();
-    auto* cat = Animated("Cat", "ske-493-cat", "spr-493-cat", {-3.0f, 0.6f, 0})
+    auto* cat = LabelledSkeletonAt("Cat", "ske-493-cat", "spr-493-cat", {-3.0f, 0.6f, 0})
                     ->gameObject()
                     ->AddComponent<HCatAnim493>();
     cat->skeAnim = cat->GetComponent<engine::SkeletonAnimation>();
     cat->animPlace = "place";
     cat->animIdle = "idle";
     cat->animEnd = "end";
-    auto* catBed = Animated("CatBed", "ske-493-cat-bed", "spr-493-cat-bed", {-5.2f, -0.6f, 0})
+    auto* catBed = LabelledSkeletonAt("CatBed", "ske-493-cat-bed", "spr-493-cat-bed", {-5.2f, -0.6f, 0})
                        ->gameObject()
                        ->AddComponent<HCatBedAnim>();
     catBed->skeAnim = catBed->GetComponent<engine::SkeletonAnimation>();
@@ -94,7 +87,8 @@ void BuildLevel493Scene() {
     // In the box.
     auto* cushion =
         BoxedItem<HRoomItem493>("Cushion", "spr-493-cushion", kZarimRoomBoxAt, 5, ItemSize::Medium, {cushionPlace});
-    auto* yarn = BoxedItem<HRoomItemDeactive493>("Yarn", "spr-493-yarn", kZarimRoomBoxAt, 6, ItemSize::Small, {yarnPlace});
+    auto* yarn =
+        BoxedItem<HRoomItemDeactive493>("Yarn", "spr-493-yarn", kZarimRoomBoxAt, 6, ItemSize::Small, {yarnPlace});
     yarn->isDeactiveImmediately = true;
 
     // The cat comes to its bowl, its bed fluffs up under the cushion, and the yarn ends its play.

@@ -20,8 +20,8 @@ namespace {
 using namespace zarim;
 
 void Decor() {
-    engine::SkeletonAnimation* cover = SkeletonAt("BedCover", "ske-494-bed", {-4.6f, 0.2f, 0}, kFurnitureOrder + 1);
-    Picture("BedCoverLabel", "spr-494-bed-anim", {-4.6f, 0.2f, 0}, kFurnitureOrder + 2, cover->transform());
+    engine::SkeletonAnimation* cover =
+        LabelledSkeletonAt("BedCover", "ske-494-bed", "spr-494-bed-anim", {-4.6f, 0.2f, 0});
     auto* bed = cover->gameObject()->AddComponent<HBedAnim>();
     bed->skeAnim = cover;
     bed->animAppear = "appear";
@@ -64,8 +64,8 @@ void BuildLevel494Scene() {
     // In the box.
     auto* pillow =
         BoxedItem<HRoomItem494>("Pillow", "spr-494-pillow", kZarimRoomBoxAt, 4, ItemSize::Medium, {pillowPlace});
-    auto* socks = BoxedItem<HRoomDeactiveItem494>("Socks", "spr-494-socks", kZarimRoomBoxAt, 5, ItemSize::Small,
-                                                  {socksPlace});
+    auto* socks =
+        BoxedItem<HRoomDeactiveItem494>("Socks", "spr-494-socks", kZarimRoomBoxAt, 5, ItemSize::Small, {socksPlace});
     socks->isDeactiveImmediately = true;
 
     HSpineBox* box = Box(cam, kZarimRoomBoxAt);

@@ -2,7 +2,6 @@
 // seeds into the feeder, the ball to the cat, the two pots onto either end of the flowerbed. The
 // boxes stand on a stand that goes once the first of them is empty; birds sing all along.
 
-#include <string>
 #include <vector>
 
 #include "content/art/PlaceholderArt.h"
@@ -24,8 +23,7 @@ constexpr Vector3 kRightBoxAt{1.6f, kZarimRoomBoxAt.y, 0};
 
 template <typename Decor>
 void Animated(const char* name, const char* skeleton, const char* label, Vector3 at) {
-    engine::SkeletonAnimation* body = SkeletonAt(name, skeleton, at, kFurnitureOrder + 1);
-    Picture(std::string(name) + "Label", label, at, kFurnitureOrder + 2, body->transform());
+    engine::SkeletonAnimation* body = LabelledSkeletonAt(name, skeleton, label, at);
     auto* decor = body->gameObject()->AddComponent<Decor>();
     decor->skeAnim = body;
     decor->animAppear = "appear";
@@ -68,8 +66,8 @@ void BuildLevel502Scene() {
     for (HRoomItemWithSlot502* pot : pots) pot->slots = {ends[0], ends[1]};
 
     // In the two boxes.
-    auto* birdhouse = BoxedItem<HRoomItem502>("Birdhouse", "spr-502-birdhouse", kLeftBoxAt, 4, ItemSize::Medium,
-                                              {birdhousePlace});
+    auto* birdhouse =
+        BoxedItem<HRoomItem502>("Birdhouse", "spr-502-birdhouse", kLeftBoxAt, 4, ItemSize::Medium, {birdhousePlace});
     auto* seeds =
         BoxedItem<HRoomItemDeactive502>("Seeds", "spr-502-seeds", kLeftBoxAt, 5, ItemSize::Small, {seedsPlace});
     seeds->isDeactiveImmediately = true;

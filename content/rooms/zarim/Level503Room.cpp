@@ -20,10 +20,9 @@ void BuildLevel503Scene() {
     Picture("NightTable", "spr-503-night-table", {-1.6f, 1.6f, 0}, kFurnitureOrder);
     Picture("Chest", "spr-503-chest", {4.8f, -1.2f, 0}, kFurnitureOrder);
     Picture("Shelf", "spr-503-shelf", {4.8f, 2.6f, 0}, kFurnitureOrder);
-    engine::SkeletonAnimation* blanket = SkeletonAt("Blanket", "ske-503-blanket", {-4.6f, 0.2f, 0}, kFurnitureOrder + 1);
-    engine::SkeletonAnimation* toy = SkeletonAt("ToyCat", "ske-503-toy", {2.6f, -1.6f, 0}, kFurnitureOrder + 1);
-    Picture("BlanketLabel", "spr-503-blanket", {-4.6f, 0.2f, 0}, kFurnitureOrder + 2, blanket->transform());
-    Picture("ToyCatLabel", "spr-503-toy-cat", {2.6f, -1.6f, 0}, kFurnitureOrder + 2, toy->transform());
+    engine::SkeletonAnimation* blanket =
+        LabelledSkeletonAt("Blanket", "ske-503-blanket", "spr-503-blanket", {-4.6f, 0.2f, 0});
+    engine::SkeletonAnimation* toy = LabelledSkeletonAt("ToyCat", "ske-503-toy", "spr-503-toy-cat", {2.6f, -1.6f, 0});
 
     HPlaceHolder* pillowPlace = Place("PillowPlace", "spr-503-place-pillow", {-5.6f, 1.4f, 0});
     HPlaceHolder* lampPlace = Place("LampPlace", "spr-503-place-lamp", {-1.6f, 2.4f, 0});

@@ -21,9 +21,9 @@ void BuildLevel504Scene() {
     Picture("Armchair", "spr-504-armchair", {-5, 0.4f, 0}, kFurnitureOrder);
     Picture("Counter", "spr-504-counter", {4.8f, 0.2f, 0}, kFurnitureOrder);
     Picture("Cupboard", "spr-504-cupboard", {4.8f, 2.8f, 0}, kFurnitureOrder);
-    engine::SkeletonAnimation* hero = SkeletonAt("Hero", "ske-504-hero", {5.4f, 1.0f, 0}, kFurnitureOrder + 1);
-    Picture("HeroLabel", "spr-504-hero", {5.4f, 1.0f, 0}, kFurnitureOrder + 2, hero->transform());
-    engine::GameObject* coffee = Picture("CoffeeCup", "spr-504-coffee", {4.2f, 0.9f, 0}, kFurnitureOrder + 1)->gameObject();
+    engine::SkeletonAnimation* hero = LabelledSkeletonAt("Hero", "ske-504-hero", "spr-504-hero", {5.4f, 1.0f, 0});
+    engine::GameObject* coffee =
+        Picture("CoffeeCup", "spr-504-coffee", {4.2f, 0.9f, 0}, kFurnitureOrder + 1)->gameObject();
 
     HPlaceHolder* bearPlace = Place("BearPlace", "spr-504-place-bear", {-5, 0.8f, 0});
     HPlaceHolder* tableSpotA = Place("TableSpotA", "spr-504-place-table", {-2.2f, -0.8f, 0});

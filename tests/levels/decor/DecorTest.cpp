@@ -129,8 +129,8 @@ TEST_F(DecorTest, LightsSwapTheirShownStateAtEveryTickOfTheirCountdown) {
         SCOPED_TRACE(c.name);
         engine::GameObject* on = Thing("On", c.onAtStart);
         engine::GameObject* off = Thing("Off", c.offAtStart);
-        HLedDecor* led = c.lightEffect ? Thing("Light")->AddComponent<HLightEffect>()
-                                       : Thing("Led")->AddComponent<HLedDecor>();
+        HLedDecor* led =
+            c.lightEffect ? Thing("Light")->AddComponent<HLightEffect>() : Thing("Led")->AddComponent<HLedDecor>();
         led->ledOn = on;
         if (c.withOff) led->ledOff = off;
         led->timeChangeSprite = 0.4f;
