@@ -28,13 +28,19 @@ void BuildLevel422Scene();
 void BuildLevel503Scene();
 void BuildLevel532Scene();
 void BuildLevel544Scene();
+void BuildLevel542Scene();
+void BuildLevel534Scene();
+void BuildLevel533Scene();
 
 /// Those on the map in the order they come on it, then those off it.
-inline constexpr std::array<ZarimRoom, 4> kZarimRooms{{
+inline constexpr std::array<ZarimRoom, 7> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
     {532, "Level532", 21, 180, BuildLevel532Scene, true},
     {544, "Level544", 22, 200, BuildLevel544Scene, true},
     {503, "Level503", 23, 200, BuildLevel503Scene, true},
+    {542, "Level542", 29, 240, BuildLevel542Scene, true},
+    {534, "Level534", 28, 300, BuildLevel534Scene, true},
+    {533, "Level533", 27, 300, BuildLevel533Scene, true},
 }};
 
 /// How many of kZarimRooms are on the map (they come first).
@@ -53,6 +59,10 @@ constexpr int32_t ZarimRoomSeconds(int32_t id) {
 
 /// The art, skeletons and clips of the rooms.
 void RegisterZarimRoomAssets(engine::AssetCatalog& catalog);
+/// The art, skeletons and clips of one room.
+void RegisterLevel533Assets(engine::AssetCatalog& catalog);
+void RegisterLevel534Assets(engine::AssetCatalog& catalog);
+void RegisterLevel542Assets(engine::AssetCatalog& catalog);
 void RegisterZarimRoomScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content
