@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
+#include "levels/controllers/Level534.h"
+#include "levels/controllers/Level542.h"
+#include "tests/frameworks/zarim/ZarimLevel.h"
+
+namespace game {
+namespace {
+
+using testing::ZarimLevel;
+
+constexpr std::string_view kGymJson = R"json({
+  "name": "gym",
+  "bones": [{"name": "root"}],
+  "animations": [
+    {"name": "in-game", "duration": 1.0},
+    {"name": "end-start", "duration": 0.5},
+    {"name": "end-loop", "duration": 1.0}
+  ]
+})json";
+
+engine::SkeletonAnimation* Skeleton(const std::string& name) {
+    auto* skeleton = engine::GameObject::Create(name)->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-gym-test");
+    skeleton->Initialize(true);
+    return skeleton;
+}
+
+template <typename T>
+ZarimLevel::Options Room(const std::function<void(T&)>& fill) {
+    return {.itemCount = 3, .controller = [fill](engine::GameObject* go) {
+                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-gym-test", kGymJson);
+                auto* room = go->AddComponent<T>();
+                fill(*room);
+                return room;
+            }};
+}
+
+void PlaceAll(ZarimLevel& w) {
+    for (size_t i = 0; i < 3; ++i) w.Place(i);
+}
+
+TEST(GymAndNightLevels, TheWinScreenComesAtTheOutrosFixedTimeWhateverTheSceneHasReached) {
+    struct Case {
+        const char* name;
+        std::function<ZarimLevel::Options()> room;
+        float delay;
+    };
+    const Case cases[] = {
+        {"534", [] { return Room<Level534>([](Level534&) {}); }, 8.5f},
+        {"542", [] { return Room<Level542>([](Level542&) {}); }, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZarimLevel w(c.room());
+        w.StartRoom();
+        EXPECT_FLOAT_EQ(w.room<OutroCutsceneLevel>().OutroDelay(), c.delay);
+        PlaceAll(w);
+        // The camera's 1 s move, the delay, then the zoom of about 1 s.
+        w.world.StepSeconds(1 + c.delay - 0.1);
+        EXPECT_EQ(w.Opened("PopupLevelComplete"), 0);
+        w.world.StepSeconds(1.4);
+        EXPECT_EQ(w.Opened("PopupLevelComplete"), 1);
+    }
+}
+
+TEST(GymAndNightLevels, TheGymsCharactersChangeMovesOneSecondAfterTheOutrosCameraMove) {
+    HDogGymerAnim534* dog = nullptr;
+    HRabitRunnerAnim534* rabbit = nullptr;
+    ZarimLevel w(Room<Level534>([&](Level534& r) {
+        dog = Skeleton("Dog")->gameObject()->AddComponent<HDogGymerAnim534>();
+        dog->skeAnim = dog->gameObject()->GetComponent<engine::SkeletonAnimation>();
+        dog->animStart = "end-start";
+        dog->animLoopInGame = "in-game";
+        dog->animStartEndGame = "end-start";
+        dog->animLoopEndGame = "end-loop";
+        rabbit = Skeleton("Rabbit")->gameObject()->AddComponent<HRabitRunnerAnim534>();
+        rabbit->skeAnim = rabbit->gameObject()->GetComponent<engine::SkeletonAnimation>();
+        rabbit->animStart = "end-start";
+        rabbit->animLoop = "in-game";
+        rabbit->animEnd = "end-loop";
+        r.dogGymerAnim = dog;
+        r.rabbitRunnerAnim = rabbit;
+    }));
+    w.StartRoom();
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "in-game");
+    PlaceAll(w);
+    w.world.StepSeconds(1 + 0.95);  // the camera's move, then most of a second
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "in-game");
+    EXPECT_EQ(rabbit->skeAnim->AnimationName(), "in-game");
+    w.world.StepSeconds(0.15);
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "end-start");
+    EXPECT_EQ(rabbit->skeAnim->AnimationName(), "end-loop");
+    w.world.StepSeconds(0.5);
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "end-loop");
+}
+
+TEST(GymAndNightLevels, TheNightSceneClosesInThenFadesTheSkyInThenDriftsTheClouds) {
+    engine::SpriteRenderer* moon = nullptr;
+    engine::SpriteRenderer* cloud = nullptr;
+    engine::Transform* other = nullptr;
+    ZarimLevel w(Room<Level542>([&](Level542& r) {
+        moon = engine::GameObject::Create("Moon")->AddComponent<engine::SpriteRenderer>();
+        cloud = engine::GameObject::Create("Cloud1")->AddComponent<engine::SpriteRenderer>();
+        other = engine::GameObject::Create("Cloud2")->transform();
+        moon->color.a = 0;
+        cloud->color.a = 0;
+        r.cloudAndMoons = {moon, cloud};
+        r.cloud1 = cloud->transform();
+        r.cloud2 = other;
+        r.othorViewStar = 3;
+        r.endXCloud1 = -5;
+        r.endXCloud2 = 5;
+    }));
+    w.StartRoom();
+    PlaceAll(w);
+    w.world.StepSeconds(1.05);  // the outro's camera move ends
+    w.world.StepSeconds(2);
+    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 3, 1e-2f);
+    EXPECT_FLOAT_EQ(moon->color.a, 0) << "the sky waits for the close-up";
+    w.world.StepSeconds(0.5);
+    EXPECT_GT(moon->color.a, 0.2f);
+    EXPECT_LT(moon->color.a, 0.8f);
+    w.world.StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(moon->color.a, 1);
+    EXPECT_FLOAT_EQ(cloud->color.a, 1);
+    EXPECT_NEAR(cloud->transform()->position().x, 0, 0.2f) << "the clouds drift only after the fade";
+    w.world.StepSeconds(5);
+    EXPECT_NEAR(cloud->transform()->position().x, -5, 1e-3f);
+    EXPECT_NEAR(other->position().x, 5, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
