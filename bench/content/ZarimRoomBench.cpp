@@ -48,4 +48,10 @@ void FrameOfTheFestiveRoomWhileAnItemIsDragged(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTheFestiveRoomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
 
+// The gym: twelve items with racks and benches to search, two skeletal characters looping.
+void FrameOfTheGymWhileAStairIsDragged(benchmark::State& state) {
+    FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartMapRoom("Level534"); });
+}
+BENCHMARK(FrameOfTheGymWhileAStairIsDragged)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -120,14 +120,13 @@ TEST(GymAndNightLevels, TheNightSceneClosesInThenFadesTheSkyInThenDriftsTheCloud
     }));
     w.StartRoom();
     PlaceAll(w);
-    w.world.StepSeconds(1.05);  // the outro's camera move ends
-    w.world.StepSeconds(2);
-    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 3, 1e-2f);
+    w.world.StepSeconds(0.95 + 1.9);  // the outro's camera move, then most of the close-up
     EXPECT_FLOAT_EQ(moon->color.a, 0) << "the sky waits for the close-up";
     w.world.StepSeconds(0.5);
+    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 3, 1e-2f);
     EXPECT_GT(moon->color.a, 0.2f);
     EXPECT_LT(moon->color.a, 0.8f);
-    w.world.StepSeconds(0.55);
+    w.world.StepSeconds(0.65);
     EXPECT_FLOAT_EQ(moon->color.a, 1);
     EXPECT_FLOAT_EQ(cloud->color.a, 1);
     EXPECT_NEAR(cloud->transform()->position().x, 0, 0.2f) << "the clouds drift only after the fade";

@@ -25,32 +25,32 @@ TEST_F(EntranceDecorTest, EachCharacterPlaysItsEntranceThenLoopsFromItsFirstFram
     struct Case {
         const char* name;
         float wait;
-        std::function<engine::SkeletonAnimation*(EntranceDecorTest&)> make;
+        std::function<engine::SkeletonAnimation*()> make;
     };
     const Case cases[] = {
         {"bird", 0.5f,
-         [](EntranceDecorTest& t) {
-             auto* bird = t.Thing("Bird")->AddComponent<HBirdAnim543>();
+         [this] {
+             auto* bird = Thing("Bird")->AddComponent<HBirdAnim543>();
              bird->skeAnim = Skeleton(bird->gameObject());
-             bird->sfxAppear = t.Clip("entrance");
+             bird->sfxAppear = Clip("entrance");
              bird->animStart = "start";
              bird->animLoop = "idle";
              return bird->skeAnim.get();
          }},
         {"dog", 0,
-         [](EntranceDecorTest& t) {
-             auto* dog = t.Thing("Dog")->AddComponent<HDogGymerAnim534>();
+         [this] {
+             auto* dog = Thing("Dog")->AddComponent<HDogGymerAnim534>();
              dog->skeAnim = Skeleton(dog->gameObject());
-             dog->sfxStartAnm = t.Clip("entrance");
+             dog->sfxStartAnm = Clip("entrance");
              dog->animStart = "start";
              dog->animLoopInGame = "idle";
              return dog->skeAnim.get();
          }},
         {"rabbit", 0,
-         [](EntranceDecorTest& t) {
-             auto* rabbit = t.Thing("Rabbit")->AddComponent<HRabitRunnerAnim534>();
+         [this] {
+             auto* rabbit = Thing("Rabbit")->AddComponent<HRabitRunnerAnim534>();
              rabbit->skeAnim = Skeleton(rabbit->gameObject());
-             rabbit->appearSfx = t.Clip("entrance");
+             rabbit->appearSfx = Clip("entrance");
              rabbit->animStart = "start";
              rabbit->animLoop = "idle";
              return rabbit->skeAnim.get();
@@ -59,7 +59,7 @@ TEST_F(EntranceDecorTest, EachCharacterPlaysItsEntranceThenLoopsFromItsFirstFram
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearSounds();
-        engine::SkeletonAnimation* skeleton = c.make(*this);
+        engine::SkeletonAnimation* skeleton = c.make();
         world.Step();
         if (c.wait > 0) {
             world.StepSeconds(c.wait - 0.1);
@@ -87,6 +87,8 @@ TEST_F(EntranceDecorTest, TheRunnerTakesThePicturesPlaceAndItsDrawingOrder) {
     rabbit->skeAnim = Skeleton(rabbit->gameObject());
     rabbit->mesh = rabbit->skeAnim->meshRenderer();
     rabbit->parentSprite = still;
+    rabbit->animStart = "start";
+    rabbit->animLoop = "idle";
     world.Step();
     EXPECT_FALSE(still->enabled());
     EXPECT_EQ(rabbit->mesh->sortingOrder, 37);
