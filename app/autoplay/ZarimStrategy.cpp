@@ -90,7 +90,7 @@ void ZarimStrategy::Next(PlayContext& context) {
         --waitFrames_;
         return;
     }
-    if (miniGames_.Next(context)) return;
+    if (miniGames_.Next(context, [this, &context](engine::Vector2 delta) { return PanBy(context, delta); })) return;
     auto& room = static_cast<ZarimLevelBase&>(context.room);
     if (focus_ && (!IsLoose(*focus_) || DragsOf(*focus_) >= kAttemptsPerItem)) focus_.Reset();
     if (!focus_) {
