@@ -33,8 +33,9 @@ const LabelledArtDef kArt[] = {
     {"spr-534-bench", "BENCH", {0.4f, 0.3f, 0.25f}, {200, 80}, false, 20, Color::white(), 0.2f},
     {"spr-534-bar", "JUICE BAR", {0.55f, 0.65f, 0.5f}, {200, 110}, false, 20, Color::white(), 0.15f},
     {"spr-534-locker", "LOCKER", {0.45f, 0.5f, 0.65f}, {150, 200}, false, 22, Color::white(), 0.12f},
-    {"spr-534-treadmill", "RABBIT", {0.85f, 0.85f, 0.9f}, {180, 120}, false, 22, Color::black(), 0.15f},
-    {"spr-534-runner", "RUNNER", {0, 0, 0, 0}, {160, 40}, false, 18, Color::white()},
+    {"spr-534-treadmill", "TREADMILL", {0.85f, 0.85f, 0.9f}, {180, 120}, false, 20, Color::black(), 0.15f},
+    {"spr-534-rabbit-still", "RABBIT", {0.95f, 0.6f, 0.8f}, {100, 60}, false, 18},
+    {"spr-534-runner", "RABBIT", {0, 0, 0, 0}, {160, 40}, false, 18, Color::white()},
     {"spr-534-dog", "DOG", {0, 0, 0, 0}, {120, 40}, false, 18, Color::white()},
     {"spr-534-deck", "DECK", {0.8f, 0.55f, 0.25f}, {180, 50}, false, 20},
     {"spr-534-place-deck", "deck", {0.8f, 0.55f, 0.25f, 0.4f}, {180, 50}, false, 20},
@@ -83,7 +84,9 @@ HDogGymerAnim534* Dog(Vector3 at) {
 }
 
 HRabitRunnerAnim534* Rabbit(Vector3 at) {
-    engine::SpriteRenderer* still = Picture("Treadmill", "spr-534-treadmill", at, kFurnitureOrder + 2);
+    Picture("Treadmill", "spr-534-treadmill", at, kFurnitureOrder);
+    // The still rabbit the running one replaces from the first frame.
+    engine::SpriteRenderer* still = Picture("RabbitStill", "spr-534-rabbit-still", at, kFurnitureOrder + 2);
     engine::SkeletonAnimation* skeleton = Character("Rabbit", "ske-534-rabbit", "spr-534-runner", at);
     auto* rabbit = skeleton->gameObject()->AddComponent<HRabitRunnerAnim534>();
     rabbit->skeAnim = skeleton;
