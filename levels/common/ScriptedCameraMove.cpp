@@ -1,14 +1,12 @@
 #include "levels/common/ScriptedCameraMove.h"
 
-#include <utility>
-
 namespace game {
 
-void MoveCameraScripted(HCameraControl& cam, engine::Vector2 to, float seconds, bool allowPanAfter,
+void ScriptedCameraMove(HCameraControl* cam, engine::Vector2 to, float seconds, bool allowMoveWhenDone,
                         engine::Action<> onComplete) {
-    const bool mayPan = cam.allowMoveCamera;
-    cam.BlockMoveCamera(false);
-    cam.MoveCameraToPos(to.x, to.y, seconds, allowPanAfter && mayPan, std::move(onComplete));
+    if (!cam) return;
+    cam->allowMoveCamera = true;
+    cam->MoveCameraToPos(to.x, to.y, seconds, allowMoveWhenDone, std::move(onComplete));
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
-// A level script's own camera move. The camera refuses moves while panning is forbidden, which
-// would leave a scripted shot (the next phase's part of the room) off screen whenever the room
-// forbids panning; the script's move always happens, and never gives the player a pan the room
-// did not already allow.
+// A camera move that a level's own script makes. The pan control's move does nothing while the
+// player may not pan, which is what keeps a player's drag from fighting a scripted move; a
+// level's cutscene must still reach its view in a room where panning is off.
 
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector2.h"
@@ -10,9 +9,9 @@
 
 namespace game {
 
-/// Moves `cam` to `to` over `seconds`; afterwards panning is allowed when `allowPanAfter` and it
-/// was allowed before the move. `onComplete` runs when the move ends.
-void MoveCameraScripted(HCameraControl& cam, engine::Vector2 to, float seconds, bool allowPanAfter,
+/// Moves the camera to `to` over `seconds` whether or not the player may pan now, then leaves
+/// panning as `allowMoveWhenDone` says and calls back. Nothing for no camera.
+void ScriptedCameraMove(HCameraControl* cam, engine::Vector2 to, float seconds, bool allowMoveWhenDone,
                         engine::Action<> onComplete = nullptr);
 
 }  // namespace game

@@ -70,7 +70,8 @@ void Level533::OnDoneCleanBroom() { StartCoroutine(IEDelayStartPhase3()); }
 
 engine::Routine Level533::IEDelayStartPhase3() {
     co_await engine::Seconds(0.5f);
-    if (HCameraControl* cam = Cam()) MoveCameraScripted(*cam, startPosSortRoom, 1, true);
+    // The turn happens even where the room forbids panning, and grants no pan it did not allow.
+    if (HCameraControl* cam = Cam()) ScriptedCameraMove(cam, startPosSortRoom, 1, cam->allowMoveCamera);
     co_await engine::Seconds(1);
     PlayOneShot(blinkSfx.get());
     if (starEffect) starEffect->Play();
