@@ -82,16 +82,21 @@ engine::ParticleSystem* Effect(const char* name, Vector3 at) {
     return particles;
 }
 
-HTrash533* Trash(const char* name, const char* art, Vector3 at, engine::Collider2D* opening,
-                 engine::Transform* aboveBin, engine::Transform* inBin) {
-    engine::SpriteRenderer* renderer = Picture(name, art, at, kItemOrder);
+/// A picture the finger drags, taking the touch (no pan starts on it) over its whole sprite.
+engine::BoxCollider2D* Draggable(engine::SpriteRenderer* renderer) {
     engine::GameObject* go = renderer->gameObject();
     go->layer = engine::LayerMask::NameToLayer("Draggable");
     auto* collider = go->AddComponent<engine::BoxCollider2D>();
     const engine::Bounds bounds = renderer->sprite->bounds();
     collider->size = {bounds.size().x, bounds.size().y};
-    auto* trash = go->AddComponent<HTrash533>();
-    trash->coll2d = collider;
+    return collider;
+}
+
+HTrash533* Trash(const char* name, const char* art, Vector3 at, engine::Collider2D* opening,
+                 engine::Transform* aboveBin, engine::Transform* inBin) {
+    engine::SpriteRenderer* renderer = Picture(name, art, at, kItemOrder);
+    auto* trash = renderer->gameObject()->AddComponent<HTrash533>();
+    trash->coll2d = Draggable(renderer);
     trash->spriteRenderer = renderer;
     trash->sizeBin = opening;
     trash->targetToStartThrow = aboveBin;
@@ -122,9 +127,7 @@ HBroomController533* DirtAndBroom(Vector3 dirtAt, Vector3 broomAt) {
 
     engine::SpriteRenderer* renderer = Picture("Broom", "spr-533-broom", broomAt, kItemOrder + 20);
     engine::GameObject* go = renderer->gameObject();
-    go->layer = engine::LayerMask::NameToLayer("Draggable");
-    auto* collider = go->AddComponent<engine::BoxCollider2D>();
-    collider->size = {0.7f, 2};
+    engine::BoxCollider2D* collider = Draggable(renderer);
     // The bristles sweep at the broom's foot.
     engine::GameObject* bristles = engine::GameObject::Create("Bristles", go->transform());
     bristles->transform()->SetPosition(broomAt + Vector3{0, -0.8f, 0});

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
+#include "levels/controllers/Level534.h"
+#include "levels/controllers/Level542.h"
 #include "levels/controllers/SkeletonCutsceneLevels.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
 
@@ -72,6 +75,8 @@ TEST(CutsceneLevels, TheWinScreenComesAtTheOutrosFixedTimeWhateverTheSceneHasRea
              });
          },
          9.5f},
+        {"534", [] { return Room<Level534>([](Level534&) {}); }, 8.5f},
+        {"542", [] { return Room<Level542>([](Level542&) {}); }, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +133,71 @@ TEST(CutsceneLevels, TheHeroDrinksTwoAndAHalfSecondsIntoTheSceneAndTheBearTakesF
     w.world.StepSeconds(0.1);
     EXPECT_FALSE(cup->activeSelf());
     EXPECT_EQ(bear->AnimationName(), "fear");
+}
+
+TEST(CutsceneLevels, TheGymsCharactersChangeMovesOneSecondAfterTheOutrosCameraMove) {
+    HDogGymerAnim534* dog = nullptr;
+    HRabitRunnerAnim534* rabbit = nullptr;
+    ZarimLevel w(Room<Level534>([&](Level534& r) {
+        dog = Skeleton("Dog")->gameObject()->AddComponent<HDogGymerAnim534>();
+        dog->skeAnim = dog->gameObject()->GetComponent<engine::SkeletonAnimation>();
+        dog->animStart = "0-start";
+        dog->animLoopInGame = "fear";
+        dog->animStartEndGame = "0-start";
+        dog->animLoopEndGame = "1-loop-wait";
+        rabbit = Skeleton("Rabbit")->gameObject()->AddComponent<HRabitRunnerAnim534>();
+        rabbit->skeAnim = rabbit->gameObject()->GetComponent<engine::SkeletonAnimation>();
+        rabbit->animStart = "0-start";
+        rabbit->animLoop = "fear";
+        rabbit->animEnd = "1-loop-wait";
+        r.dogGymerAnim = dog;
+        r.rabbitRunnerAnim = rabbit;
+    }));
+    w.StartRoom();
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "fear");
+    PlaceAll(w);
+    w.world.StepSeconds(1 + 0.95);  // the camera's move, then most of a second
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "fear");
+    EXPECT_EQ(rabbit->skeAnim->AnimationName(), "fear");
+    w.world.StepSeconds(0.15);
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "0-start");
+    EXPECT_EQ(rabbit->skeAnim->AnimationName(), "1-loop-wait");
+    w.world.StepSeconds(0.5);
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "1-loop-wait");
+}
+
+TEST(CutsceneLevels, TheNightSceneClosesInThenFadesTheSkyInThenDriftsTheClouds) {
+    engine::SpriteRenderer* moon = nullptr;
+    engine::SpriteRenderer* cloud = nullptr;
+    engine::Transform* other = nullptr;
+    ZarimLevel w(Room<Level542>([&](Level542& r) {
+        moon = engine::GameObject::Create("Moon")->AddComponent<engine::SpriteRenderer>();
+        cloud = engine::GameObject::Create("Cloud1")->AddComponent<engine::SpriteRenderer>();
+        other = engine::GameObject::Create("Cloud2")->transform();
+        moon->color.a = 0;
+        cloud->color.a = 0;
+        r.cloudAndMoons = {moon, cloud};
+        r.cloud1 = cloud->transform();
+        r.cloud2 = other;
+        r.othorViewStar = 3;
+        r.endXCloud1 = -5;
+        r.endXCloud2 = 5;
+    }));
+    w.StartRoom();
+    PlaceAll(w);
+    w.world.StepSeconds(0.95 + 1.9);  // the outro's camera move, then most of the close-up
+    EXPECT_FLOAT_EQ(moon->color.a, 0) << "the sky waits for the close-up";
+    w.world.StepSeconds(0.5);
+    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 3, 1e-2f);
+    EXPECT_GT(moon->color.a, 0.2f);
+    EXPECT_LT(moon->color.a, 0.8f);
+    w.world.StepSeconds(0.65);
+    EXPECT_FLOAT_EQ(moon->color.a, 1);
+    EXPECT_FLOAT_EQ(cloud->color.a, 1);
+    EXPECT_NEAR(cloud->transform()->position().x, 0, 0.2f) << "the clouds drift only after the fade";
+    w.world.StepSeconds(5);
+    EXPECT_NEAR(cloud->transform()->position().x, -5, 1e-3f);
+    EXPECT_NEAR(other->position().x, 5, 1e-3f);
 }
 
 }  // namespace
