@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/autoplay/Gestures.h"
+#include "app/autoplay/GymDropPoints.h"
 #include "app/autoplay/Screen.h"
 #include "app/autoplay/ZarimLevelDrops.h"
 #include "engine/app/Screen.h"
@@ -67,6 +68,7 @@ bool ZarimStrategy::IsLoose(const HRoomItemBase& item) const {
 std::optional<engine::Vector3> ZarimStrategy::DropPoint(HRoomItemBase& item) {
     if (item.placeHolders.empty() || !item.placeHolders[0]) return std::nullopt;
     if (const LevelDrop own = LevelDropPoint(item); own.applies) return own.at;
+    if (std::optional<engine::Vector3> gym; GymDropPoint(item, gym)) return gym;
     if (auto* slotted = dynamic_cast<HRoomItemWithSlot*>(&item)) {
         for (const auto& slot : slotted->slots)
             if (slot && slot->IsEmpty()) return slot->Tf()->position();
@@ -90,6 +92,7 @@ void ZarimStrategy::Next(PlayContext& context) {
         --waitFrames_;
         return;
     }
+    if (miniGames_.Next(context, [this, &context](engine::Vector2 delta) { return PanBy(context, delta); })) return;
     auto& room = static_cast<ZarimLevelBase&>(context.room);
     if (focus_ && (!IsLoose(*focus_) || DragsOf(*focus_) >= kAttemptsPerItem)) focus_.Reset();
     if (!focus_) {

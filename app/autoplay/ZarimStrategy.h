@@ -1,12 +1,14 @@
 #pragma once
-// Zarim rooms: drags each loose item to where it belongs (its place, a free slot, the middle of
-// its area), carrying it across the room and panning the camera when the place is out of view;
-// taps the boxes open when nothing loose is left to place; taps Hint when an item cannot be
+// Zarim rooms: plays the room's mini-games first while they wait for the player; drags each
+// loose item to where it belongs (its place, a free slot, the middle of its area), carrying it
+// across the room and panning the camera when the place is out of view; taps the boxes open
+// when nothing loose is left to place; taps Hint when an item cannot be
 // brought to its place by hand.
 
 #include <optional>
 #include <vector>
 
+#include "app/autoplay/MiniGamePlayer.h"
 #include "app/autoplay/RoomStrategy.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -54,6 +56,7 @@ private:
     bool TapFloor(PlayContext& context);
     void Drag(PlayContext& context, engine::Vector2 from, engine::Vector2 to);
 
+    MiniGamePlayer miniGames_;
     engine::Ref<HRoomItemBase> focus_;
     std::vector<Tried> tried_;
     int waitFrames_ = 0;

@@ -66,4 +66,10 @@ void FrameOfTheDenWhileAnItemIsDragged(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTheDenWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
 
+// The gym: twelve items with racks and benches to search, two skeletal characters looping.
+void FrameOfTheGymWhileAStairIsDragged(benchmark::State& state) {
+    FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartMapRoom("Level534"); });
+}
+BENCHMARK(FrameOfTheGymWhileAStairIsDragged)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -33,9 +33,12 @@ void BuildLevel502Scene();
 void BuildLevel504Scene();
 void BuildLevel505Scene();
 void BuildLevel493Scene();
+void BuildLevel542Scene();
+void BuildLevel534Scene();
+void BuildLevel533Scene();
 
 /// Those on the map in the order they come on it, then those off it.
-inline constexpr std::array<ZarimRoom, 9> kZarimRooms{{
+inline constexpr std::array<ZarimRoom, 12> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
     {532, "Level532", 21, 180, BuildLevel532Scene, true},
     {544, "Level544", 22, 200, BuildLevel544Scene, true},
@@ -45,6 +48,9 @@ inline constexpr std::array<ZarimRoom, 9> kZarimRooms{{
     {504, "Level504", 35, 240, BuildLevel504Scene, true},
     {505, "Level505", 36, 240, BuildLevel505Scene, true},
     {493, "Level493", 37, 240, BuildLevel493Scene, true},
+    {542, "Level542", 29, 240, BuildLevel542Scene, true},
+    {534, "Level534", 28, 300, BuildLevel534Scene, true},
+    {533, "Level533", 27, 300, BuildLevel533Scene, true},
 }};
 
 /// How many of kZarimRooms are on the map (they come first).
@@ -65,6 +71,10 @@ constexpr int32_t ZarimRoomSeconds(int32_t id) {
 void RegisterZarimRoomAssets(engine::AssetCatalog& catalog);
 /// Those of the rooms dressed with animated decor; called by RegisterZarimRoomAssets.
 void RegisterZarimDecorRoomAssets(engine::AssetCatalog& catalog);
+/// The art, skeletons and clips of one room.
+void RegisterLevel533Assets(engine::AssetCatalog& catalog);
+void RegisterLevel534Assets(engine::AssetCatalog& catalog);
+void RegisterLevel542Assets(engine::AssetCatalog& catalog);
 void RegisterZarimRoomScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content

@@ -10,25 +10,14 @@
 #include "frameworks/zarim/HOpenBoxBase.h"
 #include "levels/controllers/AmbientLevels.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
+#include "tests/levels/controllers/LevelSounds.h"
 
 namespace game {
 namespace {
 
+using testing::AddSounds;
+using testing::TimesPlayed;
 using testing::ZarimLevel;
-
-size_t TimesPlayed(const std::string& clip) {
-    const auto& played = engine::AudioSystem::Current().played();
-    return static_cast<size_t>(
-        std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.clip == clip; }));
-}
-
-/// The sound service, which the level scene lacks.
-void AddSounds() {
-    auto* go = engine::GameObject::Create("Sounds");
-    auto* audio = go->AddComponent<AudioManager>();
-    audio->audioMusic = go->AddComponent<engine::AudioSource>();
-    audio->audioSfx = go->AddComponent<engine::AudioSource>();
-}
 
 struct Clips {
     std::unique_ptr<engine::AudioClip> wind = engine::AudioClip::Create("wind", 0.5f);

@@ -4,18 +4,21 @@
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
-#include "foundation/audio/AudioManager.h"
 #include "levels/controllers/CameraCutsceneLevels.h"
+#include "levels/controllers/Level534.h"
+#include "levels/controllers/Level542.h"
 #include "levels/controllers/SkeletonCutsceneLevels.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
+#include "tests/levels/controllers/LevelSounds.h"
 
 namespace game {
 namespace {
 
+using testing::AddSounds;
+using testing::TimesPlayed;
 using testing::ZarimLevel;
 
 constexpr std::string_view kCutsceneJson = R"json({
@@ -87,6 +90,8 @@ TEST(CutsceneLevels, TheWinScreenComesAtTheOutrosFixedTimeWhateverTheSceneHasRea
              });
          },
          7},
+        {"534", [] { return Room<Level534>([](Level534&) {}); }, 8.5f},
+        {"542", [] { return Room<Level542>([](Level542&) {}); }, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,20 +150,11 @@ TEST(CutsceneLevels, TheHeroDrinksTwoAndAHalfSecondsIntoTheSceneAndTheBearTakesF
     EXPECT_EQ(bear->AnimationName(), "fear");
 }
 
-size_t TimesPlayed(const std::string& clip) {
-    size_t times = 0;
-    for (const auto& played : engine::AudioSystem::Current().played()) times += played.clip == clip ? 1 : 0;
-    return times;
-}
-
 TEST(CutsceneLevels, TheFireworksGoOffASecondIntoTheCloseUpAndTheirSoundLoopsThroughTheWinScreen) {
     const auto boom = engine::AudioClip::Create("boom", 0.5f);
     engine::ParticleSystem* fireWork = nullptr;
     ZarimLevel w(Room<Level493>([&](Level493& r) {
-        auto* sounds = engine::GameObject::Create("Sounds");
-        auto* audio = sounds->AddComponent<AudioManager>();
-        audio->audioMusic = sounds->AddComponent<engine::AudioSource>();
-        audio->audioSfx = sounds->AddComponent<engine::AudioSource>();
+        AddSounds();
         auto* effect = engine::GameObject::Create("FireWork")->AddComponent<engine::ParticleSystem>();
         effect->main().playOnAwake = false;
         r.fireWork = fireWork = effect;
@@ -211,6 +207,71 @@ TEST(CutsceneLevels, TheRabbitCoupleMeetsThenTheCameraPansToThemThoughTheOutroFo
     EXPECT_NEAR(cam->transform()->position().x, -2, 0.01);
     EXPECT_NEAR(cam->transform()->position().y, 0.5f, 0.01);
     EXPECT_FALSE(cam->allowMoveCamera) << "panning is forbidden again after the move";
+}
+
+TEST(CutsceneLevels, TheGymsCharactersChangeMovesOneSecondAfterTheOutrosCameraMove) {
+    HDogGymerAnim534* dog = nullptr;
+    HRabitRunnerAnim534* rabbit = nullptr;
+    ZarimLevel w(Room<Level534>([&](Level534& r) {
+        dog = Skeleton("Dog")->gameObject()->AddComponent<HDogGymerAnim534>();
+        dog->skeAnim = dog->gameObject()->GetComponent<engine::SkeletonAnimation>();
+        dog->animStart = "0-start";
+        dog->animLoopInGame = "fear";
+        dog->animStartEndGame = "0-start";
+        dog->animLoopEndGame = "1-loop-wait";
+        rabbit = Skeleton("Rabbit")->gameObject()->AddComponent<HRabitRunnerAnim534>();
+        rabbit->skeAnim = rabbit->gameObject()->GetComponent<engine::SkeletonAnimation>();
+        rabbit->animStart = "0-start";
+        rabbit->animLoop = "fear";
+        rabbit->animEnd = "1-loop-wait";
+        r.dogGymerAnim = dog;
+        r.rabbitRunnerAnim = rabbit;
+    }));
+    w.StartRoom();
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "fear");
+    PlaceAll(w);
+    w.world.StepSeconds(1 + 0.95);  // the camera's move, then most of a second
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "fear");
+    EXPECT_EQ(rabbit->skeAnim->AnimationName(), "fear");
+    w.world.StepSeconds(0.15);
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "0-start");
+    EXPECT_EQ(rabbit->skeAnim->AnimationName(), "1-loop-wait");
+    w.world.StepSeconds(0.5);
+    EXPECT_EQ(dog->skeAnim->AnimationName(), "1-loop-wait");
+}
+
+TEST(CutsceneLevels, TheNightSceneClosesInThenFadesTheSkyInThenDriftsTheClouds) {
+    engine::SpriteRenderer* moon = nullptr;
+    engine::SpriteRenderer* cloud = nullptr;
+    engine::Transform* other = nullptr;
+    ZarimLevel w(Room<Level542>([&](Level542& r) {
+        moon = engine::GameObject::Create("Moon")->AddComponent<engine::SpriteRenderer>();
+        cloud = engine::GameObject::Create("Cloud1")->AddComponent<engine::SpriteRenderer>();
+        other = engine::GameObject::Create("Cloud2")->transform();
+        moon->color.a = 0;
+        cloud->color.a = 0;
+        r.cloudAndMoons = {moon, cloud};
+        r.cloud1 = cloud->transform();
+        r.cloud2 = other;
+        r.othorViewStar = 3;
+        r.endXCloud1 = -5;
+        r.endXCloud2 = 5;
+    }));
+    w.StartRoom();
+    PlaceAll(w);
+    w.world.StepSeconds(0.95 + 1.9);  // the outro's camera move, then most of the close-up
+    EXPECT_FLOAT_EQ(moon->color.a, 0) << "the sky waits for the close-up";
+    w.world.StepSeconds(0.5);
+    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 3, 1e-2f);
+    EXPECT_GT(moon->color.a, 0.2f);
+    EXPECT_LT(moon->color.a, 0.8f);
+    w.world.StepSeconds(0.65);
+    EXPECT_FLOAT_EQ(moon->color.a, 1);
+    EXPECT_FLOAT_EQ(cloud->color.a, 1);
+    EXPECT_NEAR(cloud->transform()->position().x, 0, 0.2f) << "the clouds drift only after the fade";
+    w.world.StepSeconds(5);
+    EXPECT_NEAR(cloud->transform()->position().x, -5, 1e-3f);
+    EXPECT_NEAR(other->position().x, 5, 1e-3f);
 }
 
 }  // namespace
