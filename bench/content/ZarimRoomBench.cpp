@@ -48,4 +48,10 @@ void FrameOfTheFestiveRoomWhileAnItemIsDragged(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTheFestiveRoomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
 
+// The bedroom: a wardrobe that takes taps, two skeletal pigs, the tablet's clock on a world canvas.
+void FrameOfTheBedroomWhileAnItemIsDragged(benchmark::State& state) {
+    FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartMapRoom("Level468"); });
+}
+BENCHMARK(FrameOfTheBedroomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -25,16 +25,22 @@ struct ZarimRoom {
 };
 
 void BuildLevel422Scene();
+void BuildLevel467Scene();
+void BuildLevel468Scene();
+void BuildLevel471Scene();
 void BuildLevel503Scene();
 void BuildLevel532Scene();
 void BuildLevel544Scene();
 
 /// Those on the map in the order they come on it, then those off it.
-inline constexpr std::array<ZarimRoom, 4> kZarimRooms{{
+inline constexpr std::array<ZarimRoom, 7> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
     {532, "Level532", 21, 180, BuildLevel532Scene, true},
     {544, "Level544", 22, 200, BuildLevel544Scene, true},
     {503, "Level503", 23, 200, BuildLevel503Scene, true},
+    {467, "Level467", 30, 300, BuildLevel467Scene, true},
+    {468, "Level468", 31, 300, BuildLevel468Scene, true},
+    {471, "Level471", 32, 300, BuildLevel471Scene, true},
 }};
 
 /// How many of kZarimRooms are on the map (they come first).
@@ -53,6 +59,8 @@ constexpr int32_t ZarimRoomSeconds(int32_t id) {
 
 /// The art, skeletons and clips of the rooms.
 void RegisterZarimRoomAssets(engine::AssetCatalog& catalog);
+/// Those of the rooms with tap-toggled furniture; part of RegisterZarimRoomAssets.
+void RegisterContainerRoomAssets(engine::AssetCatalog& catalog);
 void RegisterZarimRoomScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content
