@@ -39,7 +39,9 @@ void Autoplayer::Frame() {
     }
     if (!current_) return;
     if (!input.Idle() || (input.AnyFingerDown() && !current_->HoldsFinger())) return;
-    const bool covered = DialogCanvas::Instance && !DialogCanvas::Instance->isDialogClear();
+    // A popup still opening or fading out is off the stack but covers the room all the same.
+    const bool covered =
+        DialogCanvas::Instance && (!DialogCanvas::Instance->isDialogClear() || DialogCanvas::Instance->isBlockBack);
     if (covered || !TakesTouches(room->gameState().state)) {
         // A finger held on purpose lets go, as a player's would, so that the popup can be
         // answered; the strategy sees its drag ended when it is asked again.

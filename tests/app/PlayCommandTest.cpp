@@ -193,21 +193,25 @@ TEST(PlayCommand, RealTimePacesTheFramesToTheWallClockAndPlaysTheSameRun) {
 }
 
 TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritten) {
+    // The lists grow with the rooms; each line starts with what it refuses and names what it takes.
     const struct {
         const char* scene;
-        const char* line;
+        const char* start;
+        std::vector<std::string> named;
     } cases[] = {
-        {"Nowhere",
-         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503)\n"},
-        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level532, Level544, "
-                  "Level503, Level422, Level506, Level501, Level535, Level539)\n"},
+        {"Nowhere", "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, ",
+         {"LevelTest", "LanguageNames", "Level422", "Level506", "Level539"}},
+        {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level422, ",
+         {"Level532", "Level506", "Level539"}},
     };
     for (const auto& c : cases) {
         engine::testing::TempDir dir;
         const PlayRun run = Play(InFolder(dir, c.scene));
         EXPECT_EQ(run.code, 2) << c.scene;
-        EXPECT_EQ(run.err, c.line);
+        EXPECT_TRUE(run.err.starts_with(c.start)) << run.err;
+        EXPECT_TRUE(run.err.ends_with(")\n")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        for (const std::string& name : c.named) EXPECT_NE(run.err.find(" " + name), std::string::npos) << name;
         EXPECT_TRUE(run.out.empty());
         EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << c.scene;
     }

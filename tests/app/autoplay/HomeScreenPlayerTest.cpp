@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
 
 #include "app/autoplay/Autoplayer.h"
 #include "content/ContentNames.h"
 #include "content/RegisterAll.h"
-#include "content/rooms/LevelTestRoom.h"
 #include "core/data/GameData.h"
 #include "core/levelmap/LevelManager.h"
 #include "core/statics/Static.h"
@@ -18,12 +16,10 @@ namespace {
 
 using testing::GameHarness;
 
-// The game of a returning player whose levels are rooms that can be played: the test room.
+// The game of a returning player, on the built-in level map.
 class MenuPlayWorld {
 public:
     MenuPlayWorld() {
-        for (int id = 101; id <= 104; ++id)
-            game.world.app().scenes().Register("Level" + std::to_string(id), 10 + id, content::BuildTestRoomScene);
         game.LoadFirstScene();
         game.world.Step();
         content::PrepareShot(content::kMenuScene);
@@ -49,7 +45,7 @@ TEST(HomeScreenPlayer, StartsTheNextLevelFromTheListByTappingItsCell) {
     MenuPlayWorld w;
     ASSERT_TRUE(w.ToTheHomeScreen());
     autoplay::Autoplayer player(3);
-    ASSERT_TRUE(w.PlayUntil(player, [] { return GameHarness::Loaded("Level103"); }));
+    ASSERT_TRUE(w.PlayUntil(player, [] { return GameHarness::Loaded("Level544"); }));
     EXPECT_EQ(LevelManager::levelCurrent, 3);
     EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Star), 150) << "no chest to open";
 }
@@ -63,7 +59,7 @@ TEST(HomeScreenPlayer, OpensTheChestWhenItCanAndTapsThroughTheRewardAndTheRating
     bool rated = false;
     ASSERT_TRUE(w.PlayUntil(player, [&rated] {
         rated = rated || GameHarness::TopPopup<PopupRate>() != nullptr;
-        return GameHarness::Loaded("Level103");
+        return GameHarness::Loaded("Level544");
     }));
     EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Star), 50);
     EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), gold + 100);
