@@ -27,13 +27,8 @@ constexpr Vector3 kTubAt{-4.8f, 0.2f, 0};
 
 HBathtub* Bathtub(const std::vector<engine::GameObject*>& loose) {
     Picture("Bathtub", "spr-467-bathtub", kTubAt, kFurnitureOrder);
-    engine::GameObject* go = engine::GameObject::Create("BathtubSkeleton");
-    go->transform()->SetPosition(kTubAt);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = kFurnitureOrder + 1;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-467-bathtub");
-    skeleton->Initialize(true);
-    auto* tub = go->AddComponent<HBathtub>();
+    engine::SkeletonAnimation* skeleton = SkeletonAt("BathtubSkeleton", "ske-467-bathtub", kTubAt, kFurnitureOrder + 1);
+    auto* tub = skeleton->gameObject()->AddComponent<HBathtub>();
     tub->skeAnim = skeleton;
     tub->animFillWater = "fill-water";
     tub->animWaterIdle = "water-idle";

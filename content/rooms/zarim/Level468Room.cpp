@@ -64,24 +64,15 @@ HIpadScreen* TabletClock(HRoomItem468* tablet) {
 
 /// The skeleton of the pig in the room, on a child of the item, drawn in step with its sprite.
 engine::SkeletonAnimation* PigSkeleton(HPigControl* pig) {
-    engine::GameObject* body = engine::GameObject::Create("PigSkeleton", pig->transform());
-    body->transform()->SetPosition(pig->transform()->position());
-    auto* mesh = body->AddComponent<engine::MeshRenderer>();
-    mesh->sortingOrder = pig->sprite->sortingOrder;
-    auto* skeleton = body->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-468-pig");
-    skeleton->Initialize(true);
-    pig->meshRenderer = mesh;
+    engine::SkeletonAnimation* skeleton = SkeletonAt("PigSkeleton", "ske-468-pig", pig->transform()->position(),
+                                                     pig->sprite->sortingOrder, pig->transform());
+    pig->meshRenderer = skeleton->meshRenderer();
     return skeleton;
 }
 
 engine::SkeletonAnimation* JumpingPig() {
-    engine::GameObject* go = engine::GameObject::Create("PigInSuitcase");
-    go->transform()->SetPosition(kSuitcaseAt);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = kItemOrder + 45;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-468-pig-out");
-    skeleton->Initialize(true);
+    engine::SkeletonAnimation* skeleton = SkeletonAt("PigInSuitcase", "ske-468-pig-out", kSuitcaseAt, kItemOrder + 45);
+    engine::GameObject* go = skeleton->gameObject();
     Picture("PigInSuitcaseArt", "spr-468-pig", kSuitcaseAt, kItemOrder + 44, go->transform());
     Picture("PigInSuitcaseLabel", "spr-468-pig-out", kSuitcaseAt, kItemOrder + 46, go->transform());
     go->SetActive(false);

@@ -23,14 +23,9 @@ constexpr Vector3 kFridgeAt{5.0f, 1.0f, 0};
 constexpr Vector3 kRabbitAt{2.4f, -1.2f, 0};
 
 HPlayBigRabitAnim* BigRabbit() {
-    engine::GameObject* go = engine::GameObject::Create("BigRabbit");
-    go->transform()->SetPosition(kRabbitAt);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = kFurnitureOrder + 2;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-471-rabbit");
-    skeleton->Initialize(true);
-    Picture("BigRabbitLabel", "spr-471-rabbit", kRabbitAt, kFurnitureOrder + 3, go->transform());
-    auto* rabbit = go->AddComponent<HPlayBigRabitAnim>();
+    engine::SkeletonAnimation* skeleton = SkeletonAt("BigRabbit", "ske-471-rabbit", kRabbitAt, kFurnitureOrder + 2);
+    Picture("BigRabbitLabel", "spr-471-rabbit", kRabbitAt, kFurnitureOrder + 3, skeleton->transform());
+    auto* rabbit = skeleton->gameObject()->AddComponent<HPlayBigRabitAnim>();
     rabbit->skeAnim = skeleton;
     rabbit->sfxAttack = Clip("sfx-471-attack");
     rabbit->animAttackFail = "attack-fail";

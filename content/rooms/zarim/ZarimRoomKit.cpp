@@ -74,6 +74,17 @@ HSpineBox* Box(HCameraControl* cam, engine::Vector3 at) {
     return box;
 }
 
+engine::SkeletonAnimation* SkeletonAt(const std::string& name, const std::string& key, engine::Vector3 at, int order,
+                                      engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::MeshRenderer>()->sortingOrder = order;
+    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
+    skeleton->Initialize(true);
+    return skeleton;
+}
+
 std::string HatSkeletonJson(const std::string& name, const std::string& rgb,
                             const std::vector<std::pair<std::string, float>>& animations) {
     std::string json =

@@ -98,6 +98,10 @@ T* BoxedItem(const std::string& name, const std::string& art, engine::Vector3 bo
     return item;
 }
 
+/// A skeleton standing on its own at `at`, drawn at `order`, from the data registered under `key`.
+engine::SkeletonAnimation* SkeletonAt(const std::string& name, const std::string& key, engine::Vector3 at, int order,
+                                      engine::Transform* parent = nullptr);
+
 /// Gives the animal `item` the skeleton registered under `key`, on a child object, as its
 /// animation and its mesh.
 template <typename T>
