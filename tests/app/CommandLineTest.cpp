@@ -89,7 +89,8 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
         {{"play", "--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"--scene", "Nowhere"},
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, "
+         "Level467, Level468, Level471)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
         {{"--seed", "4", "shot", "--scene", "Menu", "--out", "x.png"},
@@ -127,7 +128,8 @@ TEST(CommandLine, AShotOfAnUnknownSceneListsTheRegisteredScenes) {
     EXPECT_EQ(
         ::testing::internal::GetCapturedStderr(),
         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, LevelZarimTest, "
-        "LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, AddedLater, ShotTest)\n");
+        "LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, Level467, "
+        "Level468, Level471, AddedLater, ShotTest)\n");
 }
 
 TEST(CommandLine, AShotKeepsTheGamesLogOffTheTerminalUnlessVerbose) {
