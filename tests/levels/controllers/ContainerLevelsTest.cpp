@@ -112,12 +112,12 @@ TEST(ContainerLevels, TheBedroomsSceneMovesTheCameraEvenWherePanningIsOffAndLeav
         const auto jump = engine::AudioClip::Create("pig-jump", kJumpSfxSeconds);
         ZarimLevel w(Bedroom(panning, jump.get(), jumper, suitcaseShut));
         w.StartRoom();
-        ASSERT_EQ(w.zarim().Cam()->allowMoveCamera, panning);
+        ASSERT_EQ(w.room<Level468>().Cam()->allowMoveCamera, panning);
         PlaceAll(w);
         w.world.StepSeconds(1.05);
         EXPECT_NEAR(CameraAt().x, -4, 1e-3);
         EXPECT_NEAR(CameraAt().y, 0, 1e-3);
-        EXPECT_FALSE(w.zarim().Cam()->allowMoveCamera) << "the player may not pan during the scene";
+        EXPECT_FALSE(w.room<Level468>().Cam()->allowMoveCamera) << "the player may not pan during the scene";
     }
 }
 
