@@ -93,6 +93,8 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
          "Level467, Level468, Level471)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
+        {{"--levels", "some"}, "roomsort: --levels: must be a number of levels or all\n"},
+        {{"--levels", "2x"}, "roomsort: --levels: must be a number of levels or all\n"},
         {{"--seed", "4", "shot", "--scene", "Menu", "--out", "x.png"},
          "roomsort: --seed is an option of play, not of shot\n"},
     };
