@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/autoplay/ContainerGates.h"
 #include "app/autoplay/Gestures.h"
 #include "app/autoplay/GymDropPoints.h"
 #include "app/autoplay/Screen.h"
@@ -120,6 +121,11 @@ bool ZarimStrategy::Move(PlayContext& context, HRoomItemBase& item, bool mayRefo
         focus_.Reset();
         return false;
     }
+    if (const std::optional<Gate> gate = GateToTap(item)) {
+        if (TapGate(context, *gate)) return true;
+        ++DragsOf(item);
+        return false;
+    }
     const engine::Vector3 at = item.Tf()->position();
     const engine::Vector3 camera = CameraAt();
     if (!InView(at, kMargin)) return PanBy(context, {at.x - camera.x, at.y - camera.y});
@@ -233,6 +239,23 @@ bool ZarimStrategy::TapBox(PlayContext& context, HOpenBoxBase& box) {
     context.input.Tap(point);
     waitFrames_ = kBoxTapPause;
     return true;
+}
+
+bool ZarimStrategy::TapGate(PlayContext& context, const Gate& gate) {
+    auto& room = static_cast<ZarimLevelBase&>(context.room);
+    const engine::Vector3 at = gate.area.center;
+    const engine::Vector3 camera = CameraAt();
+    if (!InView(at, kMargin) && PanBy(context, {at.x - camera.x, at.y - camera.y})) return true;
+    // As for a box: the tap must not count as the end of the last pan.
+    if (room.Cam() && room.Cam()->IsCameraMove() && TapFloor(context)) return true;
+    for (const engine::Vector3& point : PressPoints(gate.area)) {
+        const engine::Vector2 screen = ScreenOf(point);
+        if (TouchedAt(screen).object != gate.furniture) continue;
+        context.input.Tap(screen);
+        waitFrames_ = kGateTapPause;
+        return true;
+    }
+    return false;
 }
 
 bool ZarimStrategy::TapHint(PlayContext& context) {

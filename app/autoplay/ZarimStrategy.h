@@ -1,8 +1,9 @@
 #pragma once
 // Zarim rooms: plays the room's mini-games first while they wait for the player; drags each
 // loose item to where it belongs (its place, a free slot, the middle of its area), carrying it
-// across the room and panning the camera when the place is out of view; taps the boxes open
-// when nothing loose is left to place; taps Hint when an item cannot be
+// across the room and panning the camera when the place is out of view; taps a container open
+// (or shut) when an item needs it so; taps the boxes open when nothing loose is left to place;
+// taps Hint when an item cannot be
 // brought to its place by hand.
 
 #include <optional>
@@ -23,6 +24,8 @@ class ZarimLevelBase;
 
 namespace game::autoplay {
 
+struct Gate;
+
 class ZarimStrategy : public RoomStrategy {
 public:
     [[nodiscard]] const char* Name() const override { return "zarim"; }
@@ -32,6 +35,8 @@ public:
 
     /// Frames to leave a box alone after a tap, so that its animation can throw the item out.
     static constexpr int kBoxTapPause = 40;
+    /// Frames to leave a container alone after a tap, so that it shows its new state.
+    static constexpr int kGateTapPause = 5;
     /// Drags that may end without placing an item before the strategy gives up on it by hand.
     static constexpr int kAttemptsPerItem = 6;
 
@@ -49,6 +54,8 @@ private:
     /// it could do none of them.
     bool Move(PlayContext& context, HRoomItemBase& item, bool mayRefocus = true);
     bool TapBox(PlayContext& context, HOpenBoxBase& box);
+    /// Taps the container `gate` so that the focused item may go in.
+    bool TapGate(PlayContext& context, const Gate& gate);
     bool TapHint(PlayContext& context);
     /// Pans so that the camera moves by `dx` world units (as far as a finger on the floor can).
     bool PanBy(PlayContext& context, engine::Vector2 delta);

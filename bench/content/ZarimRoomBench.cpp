@@ -72,4 +72,10 @@ void FrameOfTheGymWhileAStairIsDragged(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTheGymWhileAStairIsDragged)->Unit(benchmark::kMicrosecond);
 
+// The bedroom: a wardrobe that takes taps, two skeletal pigs, the tablet's clock on a world canvas.
+void FrameOfTheBedroomWhileAnItemIsDragged(benchmark::State& state) {
+    FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartMapRoom("Level468"); });
+}
+BENCHMARK(FrameOfTheBedroomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

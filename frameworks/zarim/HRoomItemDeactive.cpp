@@ -17,15 +17,7 @@ void HRoomItemDeactive::CheckItemPlacement() {
         OnFailedSnap();
         return;
     }
-    isFloating = false;
-    SetIsCorrect(true);
-    BlockControl(true);
-    if (isDeactiveImmediately)
-        OnHandleDeactiveImmediately(curPlaceHolder.get());
-    else
-        OnHandleDeactiveNotImmediately(curPlaceHolder.get());
-    OnFinish.Invoke(this);
-    PlaySoundAndVibrate(placeSfx.get(), platform::HapticType::MediumImpact);
+    HideIntoAcceptedPlace(*this);
 }
 
 void HRoomItemDeactive::OnHandleDeactiveImmediately(HPlaceHolder* place) { HideInto(place); }

@@ -6,12 +6,6 @@
 
 namespace game {
 
-void HWindowCurtain::ChangeState(HBathCurtainState state) {
-    const bool open = state == HBathCurtainState::Open;
-    curtainState = open ? HBathCurtainState::Open : HBathCurtainState::Close;
-    ShowPicture(open, openObj.get(), closeObj.get());
-}
-
 void HWindowCurtain::MouseUp(engine::PointerEventData& /*eventData*/) {
     if (!IsTap(isBlock, cam.get())) return;
     const bool open = curtainState != HBathCurtainState::Open;
@@ -20,10 +14,8 @@ void HWindowCurtain::MouseUp(engine::PointerEventData& /*eventData*/) {
 }
 
 void HBathCurtain::ChangeState(HBathCurtainState state) {
-    const bool open = state == HBathCurtainState::Open;
-    PlayOneShot(open ? curtainOpen.get() : curtainClose.get());
-    curtainState = open ? HBathCurtainState::Open : HBathCurtainState::Close;
-    ShowPicture(open, openObj.get(), closeObj.get());
+    PlayOneShot(state == HBathCurtainState::Open ? curtainOpen.get() : curtainClose.get());
+    ShowState(state);
 }
 
 engine::Routine HBathCurtain::IEInit() {

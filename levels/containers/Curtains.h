@@ -10,11 +10,14 @@
 #include "frameworks/zarim/HCameraControl.h"
 #include "frameworks/zarim/HEventTriggerMonoBehavior.h"
 #include "frameworks/zarim/HUMonoBehavior.h"
+#include "levels/containers/ContainerParts.h"
 #include "levels/containers/ContainerStates.h"
 
 namespace game {
 
-class HWindowCurtain : public HEventTriggerMonoBehavior {
+/// What both curtains hold: their state, their two pictures and sounds, the pan control.
+template <typename Base>
+class Curtain : public Base {
 public:
     HBathCurtainState curtainState = HBathCurtainState::None;
     engine::Ref<HCameraControl> cam;
@@ -26,8 +29,21 @@ public:
     bool isBlock = false;
 
     [[nodiscard]] HBathCurtainState State() const { return curtainState; }
+
+protected:
+    /// Open or shut as `state` says, and the picture of that; returns whether it is open.
+    bool ShowState(HBathCurtainState state) {
+        const bool open = state == HBathCurtainState::Open;
+        curtainState = open ? HBathCurtainState::Open : HBathCurtainState::Close;
+        ShowPicture(open, openObj.get(), closeObj.get());
+        return open;
+    }
+};
+
+class HWindowCurtain : public Curtain<HEventTriggerMonoBehavior> {
+public:
     /// Sets the state and the pictures, silently.
-    void ChangeState(HBathCurtainState state);
+    void ChangeState(HBathCurtainState state) { ShowState(state); }
     /// An open curtain closes with its sound, any other opens with its sound.
     void MouseUp(engine::PointerEventData& eventData) override;
     void Init() { ChangeState(HBathCurtainState::Close); }
@@ -35,17 +51,8 @@ public:
     void Start() override { Init(); }
 };
 
-class HBathCurtain : public HUMonoBehavior {
+class HBathCurtain : public Curtain<HUMonoBehavior> {
 public:
-    HBathCurtainState curtainState = HBathCurtainState::None;
-    engine::Ref<HCameraControl> cam;
-    engine::Ref<engine::GameObject> closeObj;
-    engine::Ref<engine::GameObject> openObj;
-    engine::Ref<engine::AudioClip> curtainOpen;
-    engine::Ref<engine::AudioClip> curtainClose;
-    bool isBlock = false;
-
-    [[nodiscard]] HBathCurtainState State() const { return curtainState; }
     /// Open plays the open sound and shows the open curtain; any other state closes it.
     void ChangeState(HBathCurtainState state);
 

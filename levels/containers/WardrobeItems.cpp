@@ -1,6 +1,7 @@
 #include "levels/containers/WardrobeItems.h"
 
 #include "engine/object/GameObject.h"
+#include "frameworks/zarim/HRoomItemDeactive.h"
 
 namespace game {
 
@@ -13,16 +14,7 @@ bool HItemInsideWardrobe::AcceptBehindDoor() {
 }
 
 void HItemInsideWardrobe::CheckItemPlacement() {
-    if (!AcceptBehindDoor()) return;
-    isFloating = false;
-    SetIsCorrect(true);
-    BlockControl(true);
-    if (isDeactiveImmediately)
-        OnHandleDeactiveImmediately(curPlaceHolder.get());
-    else
-        OnHandleDeactiveNotImmediately(curPlaceHolder.get());
-    OnFinish.Invoke(this);
-    PlaySoundAndVibrate(placeSfx.get(), platform::HapticType::MediumImpact);
+    if (AcceptBehindDoor()) HideIntoAcceptedPlace(*this);
 }
 
 void HItemInsideWardrobe::OnHandleDeactiveImmediately(HPlaceHolder* place) {

@@ -74,14 +74,20 @@ HSpineBox* Box(HCameraControl* cam, engine::Vector3 at) {
     return box;
 }
 
-engine::SkeletonAnimation* LabelledSkeletonAt(const std::string& name, const std::string& key, const std::string& label,
-                                              engine::Vector3 at) {
-    engine::GameObject* go = engine::GameObject::Create(name);
+engine::SkeletonAnimation* SkeletonAt(const std::string& name, const std::string& key, engine::Vector3 at, int order,
+                                      engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetPosition(at);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = kFurnitureOrder + 1;
+    go->AddComponent<engine::MeshRenderer>()->sortingOrder = order;
     auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
     skeleton->Initialize(true);
+    return skeleton;
+}
+
+engine::SkeletonAnimation* LabelledSkeletonAt(const std::string& name, const std::string& key, const std::string& label,
+                                              engine::Vector3 at) {
+    engine::SkeletonAnimation* skeleton = SkeletonAt(name, key, at, kFurnitureOrder + 1);
     Picture(name + "Label", label, at, kFurnitureOrder + 2, skeleton->transform());
     return skeleton;
 }

@@ -98,16 +98,17 @@ T* BoxedItem(const std::string& name, const std::string& art, engine::Vector3 bo
     return item;
 }
 
+/// A skeleton standing on its own at `at`, drawn at `order`, from the data registered under `key`.
+engine::SkeletonAnimation* SkeletonAt(const std::string& name, const std::string& key, engine::Vector3 at, int order,
+                                      engine::Transform* parent = nullptr);
+
 /// Gives the animal `item` the skeleton registered under `key`, on a child object, as its
 /// animation and its mesh.
 template <typename T>
 engine::SkeletonAnimation* GiveSkeleton(T* item, const std::string& key) {
-    engine::GameObject* body = engine::GameObject::Create(item->gameObject()->name() + "Skeleton", item->transform());
-    body->transform()->SetPosition(item->transform()->position());
-    body->AddComponent<engine::MeshRenderer>()->sortingOrder = item->sprite->sortingOrder;
-    auto* skeleton = body->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
-    skeleton->Initialize(true);
+    engine::SkeletonAnimation* skeleton = SkeletonAt(item->gameObject()->name() + "Skeleton", key,
+                                                     item->transform()->position(), item->sprite->sortingOrder,
+                                                     item->transform());
     item->skeAnim = skeleton;
     item->meshRenderer = skeleton->meshRenderer();
     return skeleton;

@@ -25,6 +25,9 @@ struct ZarimRoom {
 };
 
 void BuildLevel422Scene();
+void BuildLevel467Scene();
+void BuildLevel468Scene();
+void BuildLevel471Scene();
 void BuildLevel503Scene();
 void BuildLevel532Scene();
 void BuildLevel544Scene();
@@ -38,7 +41,7 @@ void BuildLevel534Scene();
 void BuildLevel533Scene();
 
 /// Those on the map in the order they come on it, then those off it.
-inline constexpr std::array<ZarimRoom, 12> kZarimRooms{{
+inline constexpr std::array<ZarimRoom, 15> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
     {532, "Level532", 21, 180, BuildLevel532Scene, true},
     {544, "Level544", 22, 200, BuildLevel544Scene, true},
@@ -49,6 +52,9 @@ inline constexpr std::array<ZarimRoom, 12> kZarimRooms{{
     {505, "Level505", 36, 240, BuildLevel505Scene, true},
     {493, "Level493", 37, 240, BuildLevel493Scene, true},
     {542, "Level542", 29, 240, BuildLevel542Scene, true},
+    {467, "Level467", 30, 300, BuildLevel467Scene, true},
+    {468, "Level468", 31, 300, BuildLevel468Scene, true},
+    {471, "Level471", 32, 300, BuildLevel471Scene, true},
     {534, "Level534", 28, 300, BuildLevel534Scene, true},
     {533, "Level533", 27, 300, BuildLevel533Scene, true},
 }};
@@ -75,6 +81,8 @@ void RegisterZarimDecorRoomAssets(engine::AssetCatalog& catalog);
 void RegisterLevel533Assets(engine::AssetCatalog& catalog);
 void RegisterLevel534Assets(engine::AssetCatalog& catalog);
 void RegisterLevel542Assets(engine::AssetCatalog& catalog);
+/// Those of the rooms with tap-toggled furniture; part of RegisterZarimRoomAssets.
+void RegisterContainerRoomAssets(engine::AssetCatalog& catalog);
 void RegisterZarimRoomScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content
