@@ -1,5 +1,5 @@
 #pragma once
-// Zarim rooms: drags each loose item to where it belongs (its place, a free slot, the middle of
+// Zarim rooms: plays the opening mini-games of the rooms that have them; drags each loose item to where it belongs (its place, a free slot, the middle of
 // its area), carrying it across the room and panning the camera when the place is out of view;
 // taps the boxes open when nothing loose is left to place; taps Hint when an item cannot be
 // brought to its place by hand.
@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/autoplay/PhasePlayer.h"
 #include "app/autoplay/RoomStrategy.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] bool Plays(const LevelRoomBase& room) const override;
     void Begin(LevelRoomBase& room) override;
     void Next(PlayContext& context) override;
+    /// The camera-pan hint holds the room paused until a touch.
+    [[nodiscard]] bool TouchesWhilePaused() const override { return PhasePlayer::HintWaits(); }
 
     /// Frames to leave a box alone after a tap, so that its animation can throw the item out.
     static constexpr int kBoxTapPause = 40;
@@ -54,6 +57,7 @@ private:
     bool TapFloor(PlayContext& context);
     void Drag(PlayContext& context, engine::Vector2 from, engine::Vector2 to);
 
+    PhasePlayer phases_;
     engine::Ref<HRoomItemBase> focus_;
     std::vector<Tried> tried_;
     int waitFrames_ = 0;

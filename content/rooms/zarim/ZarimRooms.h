@@ -25,7 +25,10 @@ struct ZarimRoom {
 };
 
 void BuildLevel422Scene();
+void BuildLevel470Scene();
 void BuildLevel503Scene();
+void BuildLevel507Scene();
+void BuildLevel508Scene();
 void BuildLevel532Scene();
 void BuildLevel544Scene();
 void BuildLevel494Scene();
@@ -35,7 +38,7 @@ void BuildLevel505Scene();
 void BuildLevel493Scene();
 
 /// Those on the map in the order they come on it, then those off it.
-inline constexpr std::array<ZarimRoom, 9> kZarimRooms{{
+inline constexpr std::array<ZarimRoom, 12> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
     {532, "Level532", 21, 180, BuildLevel532Scene, true},
     {544, "Level544", 22, 200, BuildLevel544Scene, true},
@@ -45,6 +48,9 @@ inline constexpr std::array<ZarimRoom, 9> kZarimRooms{{
     {504, "Level504", 35, 240, BuildLevel504Scene, true},
     {505, "Level505", 36, 240, BuildLevel505Scene, true},
     {493, "Level493", 37, 240, BuildLevel493Scene, true},
+    {470, "Level470", 24, 300, BuildLevel470Scene, true},
+    {507, "Level507", 25, 300, BuildLevel507Scene, true},
+    {508, "Level508", 26, 300, BuildLevel508Scene, true},
 }};
 
 /// How many of kZarimRooms are on the map (they come first).
@@ -65,6 +71,8 @@ constexpr int32_t ZarimRoomSeconds(int32_t id) {
 void RegisterZarimRoomAssets(engine::AssetCatalog& catalog);
 /// Those of the rooms dressed with animated decor; called by RegisterZarimRoomAssets.
 void RegisterZarimDecorRoomAssets(engine::AssetCatalog& catalog);
+/// Those of the rooms played in phases (470, 507, 508); part of RegisterZarimRoomAssets.
+void RegisterPhasedRoomAssets(engine::AssetCatalog& catalog);
 void RegisterZarimRoomScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content
