@@ -93,7 +93,6 @@ bool PhasePlayer::ThrowPiece(PlayContext& context, const Pan& pan) {
             ++ThrowsOf(*piece);
             return true;
         }
-        ++ThrowsOf(*piece);
     }
     return false;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/Skin.h"
 #include "levels/animals/SkeletalRoomItem.h"
 #include "levels/common/Sounds.h"

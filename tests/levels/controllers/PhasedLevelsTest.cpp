@@ -235,9 +235,10 @@ protected:
 
 TEST_F(Level470Test, PapersGoInFromTheFirstFrameAndTheBoxesComeAfterTheCameraMove) {
     w.StartLevel(3, "ZarimRoom");
-    w.world.StepFrames(3);
+    w.world.StepSeconds(0.5);
     LetGo(*papers[0], {-2, 0, 0});
     EXPECT_TRUE(papers[0]->IsDone()) << "the level never blocks its papers";
+    EXPECT_EQ(room().gameState().state, GameState::Loading) << "still in the intro";
     w.world.StepSeconds(2);
     EXPECT_FLOAT_EQ(bin->localPosition().y, -2.901f);
     EXPECT_FLOAT_EQ(bin->localScale().y, 1.2f);
@@ -284,7 +285,7 @@ TEST_P(Level470PauseTest, TheTutorialsPauseLeavesAPopupsPauseAlone) {
     w.world.StepSeconds(2.5);
     // A popup that pauses the level just before the tutorial does.
     if (c.popupPaused) room().CallPause();
-    w.world.StepSeconds(0.3);
+    w.world.StepSeconds(0.5);
     EXPECT_EQ(State() == GameState::Pause, c.pausedDuringTutorial);
     TouchScreen();
     w.world.StepFrames(2);
