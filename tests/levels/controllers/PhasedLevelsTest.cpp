@@ -13,10 +13,12 @@
 #include "levels/controllers/Level507.h"
 #include "levels/controllers/Level508.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
+#include "tests/levels/AtAwake.h"
 
 namespace game {
 namespace {
 
+using testing::AtAwake;
 using testing::ZarimLevel;
 
 constexpr std::string_view kEndSceneJson = R"json({
@@ -305,12 +307,6 @@ INSTANTIATE_TEST_SUITE_P(Level470, Level470PauseTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Level 507: floor by floor.
-class AtAwake : public engine::Behaviour {
-public:
-    std::function<void()> run;
-    void Awake() override { run(); }
-};
-
 class CountingBox : public HOpenBoxBase {
 public:
     int appeared = 0;

@@ -13,6 +13,7 @@
 #include "levels/decor/HAnimTable507.h"
 #include "levels/decor/HDisplayTVScreen.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
+#include "tests/levels/AtAwake.h"
 
 namespace game {
 namespace {
@@ -45,12 +46,14 @@ TEST(FishTank, ComesAliveOnlyWhenTheSecondOfFishAndRockeryIsPlacedInEitherOrder)
                           tank->spineTank = live = Thing("LiveTank", false);
                           tank->defaultTank = still = Thing("StillTank", true);
                           tank->rockeryItem = rocks = Thing("Rocks", true);
-                          return go->AddComponent<testing::RecordingZarimRoom>();
+                          auto* room = go->AddComponent<testing::RecordingZarimRoom>();
+                          go->AddComponent<testing::AtAwake>()->run = [room, &tank] {
+                              tank->fish = room->levelConfig.items[0];
+                              tank->rockery = room->levelConfig.items[1];
+                          };
+                          return room;
                       }});
-        w.StartLevel(3, "ZarimRoom");
-        tank->fish = &w.item(0);
-        tank->rockery = &w.item(1);
-        w.world.StepSeconds(2);
+        w.StartRoom();
         w.Place(c.first);
         w.Place(2);
         w.world.StepSeconds(1);
@@ -58,6 +61,7 @@ TEST(FishTank, ComesAliveOnlyWhenTheSecondOfFishAndRockeryIsPlacedInEitherOrder)
         EXPECT_TRUE(still->activeSelf());
         const size_t second = 1 - c.first;
         if (c.secondByHint) {
+            w.item(second).SetIsAppeared(true);
             w.item(second).OnBeAppliedMoveBooster();
             w.world.StepSeconds(1.7);
             EXPECT_FALSE(live->activeSelf()) << "still flying";
@@ -73,14 +77,10 @@ TEST(FishTank, ComesAliveOnlyWhenTheSecondOfFishAndRockeryIsPlacedInEitherOrder)
 
 TEST(TVScreen, ChangesColourEverySecondNeverRepeatingAndNeverRedFirst) {
     ZarimLevel w({.itemCount = 1});
-    engine::SpriteRenderer* screen = nullptr;
-    w.world.app().scenes().Register("Screen", 9, [&] {
-        engine::GameObject* go = engine::GameObject::Create("Screen");
-        screen = go->AddComponent<engine::SpriteRenderer>();
-        screen->color = {0.5f, 0.5f, 0.5f, 1};
-        go->AddComponent<HDisplayTVScreen>()->gameOver = screen;
-    });
-    w.world.app().scenes().LoadScene("Screen");
+    engine::GameObject* go = engine::GameObject::Create("Screen");
+    engine::SpriteRenderer* screen = go->AddComponent<engine::SpriteRenderer>();
+    screen->color = {0.5f, 0.5f, 0.5f, 1};
+    go->AddComponent<HDisplayTVScreen>()->gameOver = screen;
     w.world.StepFrames(1);
     std::vector<engine::Color> shown;
     for (int frame = 0; frame < 60 * 10 + 30; ++frame) {
@@ -109,7 +109,7 @@ constexpr std::string_view kTableJson = R"json({
   "animations": [{"name": "appear", "duration": 0.8}, {"name": "loop", "duration": 1}]
 })json";
 
-/// A room of two loose items and two table pieces (items 2 and 3), each with a place 6 above it.
+/// A room of two table pieces (items 0 and 1) and two loose items.
 class TableTest : public ::testing::Test {
 protected:
     TableTest()
@@ -164,19 +164,19 @@ protected:
 
 TEST_F(TableTest, AssemblesWhenTheLastPiecesSnapEndsNotAtItsDropAndKeepsThePiecesOtherHandlers) {
     w.StartRoom();
-    w.Place(2);
+    w.Place(0);
     w.world.StepSeconds(1);
     EXPECT_EQ(earlierHandlerRuns, 1);
     EXPECT_FALSE(table->IsAssembled());
-    w.Place(3);
+    w.Place(1);
     EXPECT_FALSE(skeleton->gameObject()->activeSelf()) << "the drop alone";
-    EXPECT_TRUE(w.item(3).gameObject()->activeSelf());
+    EXPECT_TRUE(w.item(1).gameObject()->activeSelf());
     w.world.StepSeconds(0.5);
     EXPECT_EQ(earlierHandlerRuns, 2) << "the table adds its handler beside the others";
     ASSERT_TRUE(table->IsAssembled());
     EXPECT_TRUE(skeleton->gameObject()->activeSelf());
-    EXPECT_FALSE(w.item(2).gameObject()->activeSelf());
-    EXPECT_FALSE(w.item(3).gameObject()->activeSelf());
+    EXPECT_FALSE(w.item(0).gameObject()->activeSelf());
+    EXPECT_FALSE(w.item(1).gameObject()->activeSelf());
     ASSERT_NE(skeleton->Skeleton()->skin(), nullptr);
     EXPECT_EQ(skeleton->Skeleton()->skin()->name(), "newSkin");
     EXPECT_EQ(skeleton->Skeleton()->skin()->attachments().size(), 2u);
@@ -189,11 +189,11 @@ TEST_F(TableTest, AssemblesWhenTheLastPiecesSnapEndsNotAtItsDropAndKeepsThePiece
 TEST_F(TableTest, TheLevelsLandingEffectStillPlaysForTheTablesPieces) {
     w.StartRoom();
     w.world.StepSeconds(1);
-    w.Place(2);
+    w.Place(0);
     w.world.StepSeconds(0.5);
     const engine::Vector3 at = w.zarim().EffectPlay()->transform()->position();
-    EXPECT_NEAR(at.x, w.item(2).placeHolders[0]->GetPosition().x, 0.01f);
-    EXPECT_NEAR(at.y, w.item(2).placeHolders[0]->GetPosition().y, 0.01f);
+    EXPECT_NEAR(at.x, w.item(0).placeHolders[0]->GetPosition().x, 0.01f);
+    EXPECT_NEAR(at.y, w.item(0).placeHolders[0]->GetPosition().y, 0.01f);
 }
 
 }  // namespace
