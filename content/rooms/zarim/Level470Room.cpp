@@ -22,11 +22,6 @@ using engine::Vector3;
 
 constexpr Vector3 kBoxAt{3, -3.6f, 0};
 
-engine::GameObject* Hidden(const std::string& name, const std::string& art, Vector3 at, int order) {
-    engine::GameObject* go = Picture(name, art, at, order)->gameObject();
-    go->SetActive(false);
-    return go;
-}
 
 HPaperTrash* Paper(int index, Vector3 at, engine::Transform* target, engine::Transform* bin) {
     const std::string n = std::to_string(index);
@@ -52,16 +47,16 @@ void BuildLevel470Scene() {
     Picture("Television", "spr-470-tv", {1.6f, 2.8f, 0}, kFurnitureOrder);
     Picture("Basket", "spr-470-basket", {2.0f, -1.9f, 0}, kFurnitureOrder);
     engine::GameObject* defaultTank = Picture("Tank", "spr-470-tank", {5.0f, 2.6f, 0}, kFurnitureOrder)->gameObject();
-    engine::GameObject* liveTank = Hidden("LiveTank", "spr-470-tank-live", {5.0f, 2.6f, 0}, kFurnitureOrder + 3);
+    engine::GameObject* liveTank = HiddenPicture("LiveTank", "spr-470-tank-live", {5.0f, 2.6f, 0}, kFurnitureOrder + 3);
 
     engine::SpriteRenderer* screen = Picture("GameOverScreen", "spr-470-screen", {1.6f, 2.9f, 0}, kFurnitureOrder + 1);
     screen->gameObject()->AddComponent<HDisplayTVScreen>()->gameOver = screen;
 
     engine::GameObject* windowDefault = Picture("Window", "spr-470-window", {-4.6f, 3.2f, 0}, kFurnitureOrder)->gameObject();
-    engine::GameObject* windowEndGame = Hidden("WindowOpen", "spr-470-window-open", {-4.6f, 3.2f, 0}, kFurnitureOrder);
+    engine::GameObject* windowEndGame = HiddenPicture("WindowOpen", "spr-470-window-open", {-4.6f, 3.2f, 0}, kFurnitureOrder);
     engine::GameObject* closeCurtain =
         Picture("Curtain", "spr-470-curtain", {-4.6f, 3.2f, 0}, kFurnitureOrder + 1)->gameObject();
-    engine::GameObject* openCurtain = Hidden("CurtainOpen", "spr-470-curtain-open", {-4.6f, 3.2f, 0}, kFurnitureOrder + 1);
+    engine::GameObject* openCurtain = HiddenPicture("CurtainOpen", "spr-470-curtain-open", {-4.6f, 3.2f, 0}, kFurnitureOrder + 1);
     engine::Transform* door = Picture("Door", "spr-470-door", {-6.4f, 0.6f, 0}, kFurnitureOrder)->transform();
     engine::GameObject* shadow = Picture("Shadow", "spr-470-shadow", {-4.6f, -0.6f, 0}, kFurnitureOrder - 1)->gameObject();
 
@@ -102,7 +97,7 @@ void BuildLevel470Scene() {
 
     engine::GameObject* tutorial = engine::GameObject::Create("TutMoveCamera");
     auto* tut = tutorial->AddComponent<HTutMoveCamera>();
-    tut->canvas = Hidden("TutMoveCameraHint", "spr-470-tut", {3, 4.8f, 0}, 500);
+    tut->canvas = HiddenPicture("TutMoveCameraHint", "spr-470-tut", {3, 4.8f, 0}, 500);
 
     auto* room = engine::GameObject::Create("Level470")->AddComponent<Level470>();
     room->timeLimitTemp = ZarimRoomSeconds(470);
@@ -115,24 +110,16 @@ void BuildLevel470Scene() {
     room->starEffect->main().playOnAwake = false;
     room->blinkSfx = Clip("sfx-470-blink");
     room->newPosCame = {3, 0};
-    engine::SkeletonAnimation* cat = nullptr;
-    {
-        engine::GameObject* go = engine::GameObject::Create("Cat");
-        go->transform()->SetPosition({-4.2f, -1.2f, 0});
-        go->AddComponent<engine::MeshRenderer>()->sortingOrder = kFurnitureOrder + 4;
-        cat = go->AddComponent<engine::SkeletonAnimation>();
-        cat->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-470-cat");
-        cat->Initialize(true);
-        Picture("CatLabel", "spr-470-cat", {-4.2f, -1.2f, 0}, kFurnitureOrder + 5, go->transform());
-        go->SetActive(false);
-    }
+    engine::SkeletonAnimation* cat = Skeleton("Cat", "ske-470-cat", {-4.2f, -1.2f, 0}, kFurnitureOrder + 4);
+    Picture("CatLabel", "spr-470-cat", {-4.2f, -1.2f, 0}, kFurnitureOrder + 5, cat->transform());
+    cat->gameObject()->SetActive(false);
     room->catAnim = cat;
     room->closeCurtain = closeCurtain;
     room->openCurtain = openCurtain;
     room->windowEndGame = windowEndGame;
     room->windowDefault = windowDefault;
     room->bgmTemp2 = shadow;
-    room->heartEffect = Hidden("Hearts", "spr-470-hearts", {-4.2f, 0.4f, 0}, kFurnitureOrder + 6);
+    room->heartEffect = HiddenPicture("Hearts", "spr-470-hearts", {-4.2f, 0.4f, 0}, kFurnitureOrder + 6);
     room->meowSfx = Clip("sfx-470-meow");
     room->doorSfx = Clip("sfx-470-door");
     room->curtainSfx = Clip("sfx-470-curtain");

@@ -20,15 +20,6 @@ using engine::Vector3;
 
 constexpr Vector3 kBoxAt{0, -4.7f, 0};
 
-engine::SkeletonAnimation* Skeleton(const std::string& name, const std::string& key, Vector3 at, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = order;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
-    skeleton->Initialize(true);
-    return skeleton;
-}
 
 HSpineBox* FloorBox(HCameraControl* cam, std::vector<HRoomItemBase*> items) {
     HSpineBox* box = Box(cam, kBoxAt);

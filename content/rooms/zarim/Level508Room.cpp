@@ -16,21 +16,7 @@ namespace {
 using namespace zarim;
 using engine::Vector3;
 
-engine::SkeletonAnimation* Skeleton(const char* name, const char* key, Vector3 at, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = order;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
-    skeleton->Initialize(true);
-    return skeleton;
-}
 
-engine::GameObject* Hidden(const char* name, const char* art, Vector3 at, int order) {
-    engine::GameObject* go = Picture(name, art, at, order)->gameObject();
-    go->SetActive(false);
-    return go;
-}
 
 HSeaweed508* Seaweed(const char* name, Vector3 at) {
     engine::SkeletonAnimation* skeleton = Skeleton(name, "ske-508-seaweed", at, 210);
@@ -96,11 +82,11 @@ void BuildLevel508Scene() {
     room->glasses = glasses;
     room->trashes = trashes;
     room->bin = bin.body;
-    room->appearEffect = Hidden("AppearEffect", "spr-508-sparkle", bin.body->position(), 300);
+    room->appearEffect = HiddenPicture("AppearEffect", "spr-508-sparkle", bin.body->position(), 300);
     room->appearSfx = Clip("sfx-508-appear");
     room->girlCorrect = Clip("sfx-508-girl");
     room->rainySfx = Clip("sfx-508-rain");
-    room->rainyEffect = Hidden("Rain", "spr-508-rain", {0, 1, 0}, 220);
+    room->rainyEffect = HiddenPicture("Rain", "spr-508-rain", {0, 1, 0}, 220);
     room->maskWater = Point("WaterMask", {0, 0, 0})->gameObject();
     room->maskWater->SetActive(false);
     engine::SpriteRenderer* water = Picture("Water", "spr-508-water", {0, -14, 0}, 200);
@@ -110,7 +96,7 @@ void BuildLevel508Scene() {
     room->seaweeds = {Seaweed("SeaweedLeft", {-3.0f, -4.5f, 0}), Seaweed("SeaweedRight", {3.0f, -4.5f, 0})};
     for (int i = 0; i < 3; ++i)
         room->bubbles.emplace_back(
-            Hidden("Bubble", "spr-508-bubble", {-1.5f + 1.5f * static_cast<float>(i), -1.5f, 0}, 215));
+            HiddenPicture("Bubble", "spr-508-bubble", {-1.5f + 1.5f * static_cast<float>(i), -1.5f, 0}, 215));
     room->bedItems = {quilt};
     engine::SkeletonAnimation* fish = Skeleton("Fish", "ske-508-fish", {0, -3.5f, 0}, 230);
     Picture("FishLabel", "spr-508-fish", {0, -3.5f, 0}, 231, fish->transform());
