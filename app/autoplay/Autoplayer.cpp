@@ -42,7 +42,9 @@ void Autoplayer::Frame() {
     // A popup still opening or fading out is off the stack but covers the room all the same.
     const bool covered =
         DialogCanvas::Instance && (!DialogCanvas::Instance->isDialogClear() || DialogCanvas::Instance->isBlockBack);
-    if (covered || !TakesTouches(room->gameState().state)) {
+    const GameState state = room->gameState().state;
+    const bool takes = TakesTouches(state) || (state == GameState::Pause && current_->TouchesWhilePaused());
+    if (covered || !takes) {
         // A finger held on purpose lets go, as a player's would, so that the popup can be
         // answered; the strategy sees its drag ended when it is asked again.
         if (input.AnyFingerDown()) input.Release();

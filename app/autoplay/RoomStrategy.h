@@ -33,6 +33,8 @@ public:
     /// Whether the strategy keeps a finger down on purpose between its decisions (a drag that
     /// waits at the screen's edge while the room scrolls); it is asked again each frame meanwhile.
     [[nodiscard]] virtual bool HoldsFinger() const { return false; }
+    /// Whether the room, paused, waits for a touch of its own (a hint that a touch ends).
+    [[nodiscard]] virtual bool TouchesWhilePaused() const { return false; }
     /// Whether the room is worth extra time when its clock runs out; giving up otherwise.
     [[nodiscard]] virtual bool TakesSaveMe() const { return true; }
 };

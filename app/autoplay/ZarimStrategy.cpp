@@ -48,6 +48,7 @@ float Reachable(float wanted, float zoneStart, float zoneSize, float view) {
 bool ZarimStrategy::Plays(const LevelRoomBase& room) const { return dynamic_cast<const ZarimLevelBase*>(&room) != nullptr; }
 
 void ZarimStrategy::Begin(LevelRoomBase& /*room*/) {
+    phases_.Begin();
     focus_.Reset();
     tried_.clear();
     waitFrames_ = 0;
@@ -93,6 +94,11 @@ void ZarimStrategy::Next(PlayContext& context) {
         --waitFrames_;
         return;
     }
+    if (PhasePlayer::HintWaits()) {
+        TapFloor(context);
+        return;
+    }
+    if (phases_.Next(context, [this, &context](engine::Vector2 delta) { return PanBy(context, delta); })) return;
     if (miniGames_.Next(context, [this, &context](engine::Vector2 delta) { return PanBy(context, delta); })) return;
     auto& room = static_cast<ZarimLevelBase&>(context.room);
     if (focus_ && (!IsLoose(*focus_) || DragsOf(*focus_) >= kAttemptsPerItem)) focus_.Reset();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/autoplay/MiniGamePlayer.h"
+#include "app/autoplay/PhasePlayer.h"
 #include "app/autoplay/RoomStrategy.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] bool Plays(const LevelRoomBase& room) const override;
     void Begin(LevelRoomBase& room) override;
     void Next(PlayContext& context) override;
+    /// The camera-pan hint holds the room paused until a touch.
+    [[nodiscard]] bool TouchesWhilePaused() const override { return PhasePlayer::HintWaits(); }
 
     /// Frames to leave a box alone after a tap, so that its animation can throw the item out.
     static constexpr int kBoxTapPause = 40;
@@ -64,6 +67,7 @@ private:
     void Drag(PlayContext& context, engine::Vector2 from, engine::Vector2 to);
 
     MiniGamePlayer miniGames_;
+    PhasePlayer phases_;
     engine::Ref<HRoomItemBase> focus_;
     std::vector<Tried> tried_;
     int waitFrames_ = 0;

@@ -1,5 +1,5 @@
-// A frame of a Zarim room (the sample room, the festive living room and the den of the map)
-// while the finger drags an item across it.
+// A frame of a Zarim room (the sample room, the festive living room, the den and the cat's living
+// room of the map) while the finger drags an item across it.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "content/rooms/OffMapRooms.h"
 #include "engine/input/InputDriver.h"
 #include "frameworks/zarim/ZarimLevelBase.h"
+#include "levels/controllers/Level470.h"
 #include "platform/net/CurlHttp.h"
 #include "ui/popups/PopupNewBooster.h"
 
@@ -77,5 +78,27 @@ void FrameOfTheBedroomWhileAnItemIsDragged(benchmark::State& state) {
     FrameWhileAnItemIsDragged(state, [](GameHarness& game) { return game.StartMapRoom("Level468"); });
 }
 BENCHMARK(FrameOfTheBedroomWhileAnItemIsDragged)->Unit(benchmark::kMicrosecond);
+
+// The cat's living room in its first phase: a paper ball held over the room while the bin bobs,
+// the television changes colour and the sorting side waits.
+void FrameOfTheCatsLivingRoomWhileAPaperIsDragged(benchmark::State& state) {
+    using game::GameState;
+    GameHarness game;
+    ::setenv("ROOMSORT_LOOPBACK_ONLY", "1", 1);
+    platform::Services::Install<platform::CurlHttp>();
+    if (!game.StartMapRoom("Level470") ||
+        !game.StepUntil([] { return GameHarness::RoomState() == GameState::ReadyPlay; })) {
+        state.SkipWithError("the room did not become ready");
+        return;
+    }
+    auto* room = dynamic_cast<game::Level470*>(game::LevelRoomBase::instance.get());
+    game::HPaperTrash* paper = room && !room->trashes.empty() ? room->trashes[0].get() : nullptr;
+    if (!paper) {
+        state.SkipWithError("the room has no paper");
+        return;
+    }
+    game::bench::TimeFramesWhileDragging(state, game, *paper, GameHarness::ScreenOfWorld(paper->transform()));
+}
+BENCHMARK(FrameOfTheCatsLivingRoomWhileAPaperIsDragged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

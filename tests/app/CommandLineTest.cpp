@@ -90,7 +90,7 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
         {{"--scene", "Nowhere"},
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
          "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, "
-         "Level494, Level502, Level504, Level505, Level493, Level542, Level467, Level468, Level471, Level534, Level533)\n"},
+         "Level494, Level502, Level504, Level505, Level493, Level542, Level467, Level468, Level471, Level534, Level470, Level507, Level508, Level533)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
         {{"--levels", "some"}, "roomsort: --levels: must be a number of levels or all\n"},
@@ -131,7 +131,7 @@ TEST(CommandLine, AShotOfAnUnknownSceneListsTheRegisteredScenes) {
         ::testing::internal::GetCapturedStderr(),
         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, LevelZarimTest, "
         "LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, "
-        "Level494, Level502, Level504, Level505, Level493, Level542, Level467, Level468, Level471, Level534, Level533, AddedLater, ShotTest)\n");
+        "Level494, Level502, Level504, Level505, Level493, Level542, Level467, Level468, Level471, Level534, Level470, Level507, Level508, Level533, AddedLater, ShotTest)\n");
 }
 
 TEST(CommandLine, AShotKeepsTheGamesLogOffTheTerminalUnlessVerbose) {

@@ -208,9 +208,9 @@ TEST(PlayCommand, ASceneItCannotPlayIsOneLineAndExitCodeTwoBeforeAnythingIsWritt
         std::vector<std::string> named;
     } cases[] = {
         {"Nowhere", "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, ",
-         {"LevelTest", "LanguageNames", "Level422", "Level506", "Level539"}},
+         {"LevelTest", "LanguageNames", "Level422", "Level506", "Level539", "Level470", "Level507", "Level508"}},
         {"Level", "roomsort: play does not play scene 'Level' (it plays Menu, LevelTest, LevelZarimTest, Level422, ",
-         {"Level532", "Level506", "Level539"}},
+         {"Level532", "Level506", "Level539", "Level470", "Level507", "Level508"}},
     };
     for (const auto& c : cases) {
         engine::testing::TempDir dir;

@@ -11,6 +11,7 @@
 #include "levels/items/LevelItemTypes.h"
 
 namespace game::content {
+
 using namespace zarim;
 
 void BuildLevel503Scene() {

@@ -96,6 +96,7 @@ void RegisterZarimRoomAssets(engine::AssetCatalog& catalog) {
     RegisterLevel534Assets(catalog);
     RegisterLevel542Assets(catalog);
     RegisterContainerRoomAssets(catalog);
+    RegisterPhasedRoomAssets(catalog);
     engine::SkeletonDataAsset::Register(
         catalog, "ske-422-wumba",
         zarim::HatSkeletonJson("wumba-422", "0.85, 0.1, 0.1", {{"pick", 0.3f}, {"sit", 1}, {"sleep", 1.2f}}));

@@ -28,7 +28,10 @@ void BuildLevel422Scene();
 void BuildLevel467Scene();
 void BuildLevel468Scene();
 void BuildLevel471Scene();
+void BuildLevel470Scene();
 void BuildLevel503Scene();
+void BuildLevel507Scene();
+void BuildLevel508Scene();
 void BuildLevel532Scene();
 void BuildLevel544Scene();
 void BuildLevel494Scene();
@@ -41,7 +44,7 @@ void BuildLevel534Scene();
 void BuildLevel533Scene();
 
 /// Those on the map in the order they come on it, then those off it.
-inline constexpr std::array<ZarimRoom, 15> kZarimRooms{{
+inline constexpr std::array<ZarimRoom, 18> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
     {532, "Level532", 21, 180, BuildLevel532Scene, true},
     {544, "Level544", 22, 200, BuildLevel544Scene, true},
@@ -56,6 +59,9 @@ inline constexpr std::array<ZarimRoom, 15> kZarimRooms{{
     {468, "Level468", 31, 300, BuildLevel468Scene, true},
     {471, "Level471", 32, 300, BuildLevel471Scene, true},
     {534, "Level534", 28, 300, BuildLevel534Scene, true},
+    {470, "Level470", 24, 300, BuildLevel470Scene, true},
+    {507, "Level507", 25, 300, BuildLevel507Scene, true},
+    {508, "Level508", 26, 300, BuildLevel508Scene, true},
     {533, "Level533", 27, 300, BuildLevel533Scene, true},
 }};
 
@@ -83,6 +89,8 @@ void RegisterLevel534Assets(engine::AssetCatalog& catalog);
 void RegisterLevel542Assets(engine::AssetCatalog& catalog);
 /// Those of the rooms with tap-toggled furniture; part of RegisterZarimRoomAssets.
 void RegisterContainerRoomAssets(engine::AssetCatalog& catalog);
+/// Those of the rooms played in phases (470, 507, 508); part of RegisterZarimRoomAssets.
+void RegisterPhasedRoomAssets(engine::AssetCatalog& catalog);
 void RegisterZarimRoomScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content
