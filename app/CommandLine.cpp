@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,22 +27,29 @@ std::string SceneChoices() {
     content::RegisterScenes(registry);
     std::string mapRooms;
     for (const std::string& room : content::MapRoomScenes(&registry)) mapRooms += (mapRooms.empty() ? "" : ", ") + room;
-    return "what to play once the menu is up: Menu (default), a room off the level map (" + rooms +
+    return "what to play once the menu is up: Menu (default: chapter 1's levels, see --levels), a room off the level map (" + rooms +
            ") or one of chapter 1's map (" + mapRooms + ")";
 }
 
 // Play is the default command, so its options stand on the command line with or without the word
 // `play`; both sets write into the same options.
 std::vector<CLI::Option*> AddPlayOptions(CLI::App& command, PlayOptions& play) {
-    const CLI::Validator notNegative(
+    const CLI::Validator levelCount(
         [](const std::string& text) {
-            return text.starts_with('-') ? std::string("must be 0 or more") : std::string();
+            if (text == "all") return std::string();
+            if (text.starts_with('-')) return std::string("must be 0 or more");
+            const bool digits = !text.empty() && text.size() < 10 &&
+                                std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+            return digits ? std::string() : std::string("must be a number of levels or all");
         },
-        "0 or more");
+        "N|all");
     return {
         command.add_option("--data", play.dataFolder, "data folder (default: the per-user folder)"),
-        command.add_option("--levels", play.levels, "stop after this many levels (once the chapter's rooms exist)")
-            ->check(notNegative),
+        command
+            .add_option_function<std::string>(
+                "--levels", [&play](const std::string& text) { play.levels = text == "all" ? -1 : std::stoi(text); },
+                "levels of chapter 1 to play, from the first not yet won (default: all)")
+            ->check(levelCount),
         command.add_option("--seed", play.seed, "seed of the random source"),
         command.add_option("--screenshots", play.screenshots,
                            "folder for a PNG of the screen at the menu and at each win"),

@@ -10,6 +10,7 @@
 #include "core/data/GameData.h"
 #include "core/facades/HomeScreen.h"
 #include "core/level/LevelRoomBase.h"
+#include "core/levelmap/LevelManager.h"
 #include "core/startup/SceneLoader.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -53,6 +54,14 @@ bool WinPopupShown() {
     return top && dynamic_cast<const PopupLevelCompleted*>(top.get()) != nullptr;
 }
 
+bool WinPopupOpen() {
+    const DialogCanvas* host = DialogCanvas::Instance.get();
+    if (!host) return false;
+    for (const engine::Ref<PopupBase>& popup : host->stackDialogs)
+        if (popup && dynamic_cast<const PopupLevelCompleted*>(popup.get())) return true;
+    return false;
+}
+
 bool LosePopupShown() {
     const DialogCanvas* host = DialogCanvas::Instance.get();
     if (!host || host->stackDialogs.empty()) return false;
@@ -68,6 +77,38 @@ bool MenuUp::operator()() {
     const bool still = y > 0 && y == lastY_;
     lastY_ = y;
     return still;
+}
+
+int32_t ChapterLevels() {
+    int32_t count = 0;
+    while (LevelManager::GetLevelID(kPlayedChapter, count + 1, GameMode::Campaign) != -1) ++count;
+    return count;
+}
+
+int32_t ChapterLevelsWon(int32_t levels) {
+    int32_t won = 0;
+    for (int32_t level = 1; level <= levels; ++level) won += GameData::isPassLevel(kPlayedChapter, level) ? 1 : 0;
+    return won;
+}
+
+int32_t FirstLevelNotWon(int32_t levels) {
+    for (int32_t level = 1; level <= levels; ++level)
+        if (!GameData::isPassLevel(kPlayedChapter, level)) return level;
+    return 0;
+}
+
+bool WonAndClaimed::operator()() {
+    if (!GameData::isPassLevel(kPlayedChapter, level_)) return false;
+    if (WinPopupShown()) shown_ = true;
+    else if (shown_ && !WinPopupOpen()) return true;
+    return false;
+}
+
+std::string ChapterSummaryLine(int32_t won, int32_t levels, int32_t stars, double played, double wall) {
+    char line[200];
+    std::snprintf(line, sizeof line, "chapter %d: won %d of %d levels, stars %d, gold %d, played %.1f s in %.1f s wall",
+                  kPlayedChapter, won, levels, stars, GameData::GetCurrencyCount(CurrencyType::Gold), played, wall);
+    return line;
 }
 
 std::string RoomLost() {

@@ -17,18 +17,17 @@
 #include "content/rooms/OffMapRooms.h"
 #include "core/data/GameData.h"
 #include "core/level/LevelRoomBase.h"
+#include "core/levelmap/LevelManager.h"
+#include "core/statics/Static.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDriver.h"
+#include "engine/object/ObjectWorld.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
 #include "frameworks/home/Leve495.h"
-#include "ui/popups/DialogCanvas.h"
-#include "ui/popups/PopupLevelCompleted.h"
-#include "ui/popups/PopupNewBooster.h"
 
 namespace game {
 namespace {
@@ -44,6 +43,10 @@ public:
         : app_(app), err_(err), realtime_(realtime), start_(std::chrono::steady_clock::now()) {}
 
     [[nodiscard]] double now() const { return now_; }
+    /// Wall-clock seconds since the run began.
+    [[nodiscard]] double wall() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
     void Step() {
         app_.Step(kFrame);
         now_ += kFrame;
@@ -96,31 +99,23 @@ bool ThroughLoadingScreen(Runner& run, const char* scene, std::ostream& out) {
     return true;
 }
 
-// A level of the map may first show the popup of a booster it unlocks; a player claims it.
-void ClaimNewBooster() {
-    const DialogCanvas* host = DialogCanvas::Instance.get();
-    if (!host || host->isBlockBack || host->stackDialogs.empty()) return;
-    const auto* popup = dynamic_cast<const PopupNewBooster*>(host->stackDialogs.back().get());
-    engine::InputDriver& input = engine::InputDriver::Current();
-    if (!popup || !popup->buttonPopupNewBooster.rectButtonClaim || !input.Idle() || input.AnyFingerDown()) return;
-    // An overlay canvas's world units are screen pixels.
-    const engine::Vector3 at = popup->buttonPopupNewBooster.rectButtonClaim->position();
-    input.Tap({at.x, at.y});
-}
-
 /// Simulated seconds a room may take before the run counts it as stuck.
 constexpr double kRoomTimeout = 900.0;
 
+/// What one room earned.
+struct RoomResult {
+    bool won = false;
+    int32_t stars = 0;
+};
+
 // Lets the autoplayer play the running room through touches until `won` holds, a time-out, a
-// loss or the time limit of a room; then one result line. True when won.
-bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& scene, const std::function<bool()>& won,
-                  std::ostream& out) {
+// loss or the time limit of a room; then one result line.
+RoomResult PlayToTheEnd(Runner& run, autoplay::Autoplayer& player, const std::string& scene,
+                        const std::function<bool()>& won, std::ostream& out) {
     const int32_t starsBefore = GameData::GetCurrencyCount(CurrencyType::Star);
-    autoplay::Autoplayer player(options.seed);
     const double deadline = run.now() + kRoomTimeout;
     std::string lost;
     while (!won()) {
-        ClaimNewBooster();
         player.Frame();
         const LevelRoomBase* room = LevelRoomBase::instance.get();
         lost = RoomLost();
@@ -130,16 +125,12 @@ bool PlayToTheEnd(Runner& run, const PlayOptions& options, const std::string& sc
         if (!lost.empty()) break;
         run.Step();
     }
-    out << RoomResultLine(scene, lost, GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore) << "\n";
-    return lost.empty();
-}
-
-bool WinPopupOpen() {
-    const DialogCanvas* host = DialogCanvas::Instance.get();
-    if (!host) return false;
-    for (const engine::Ref<PopupBase>& popup : host->stackDialogs)
-        if (popup && dynamic_cast<const PopupLevelCompleted*>(popup.get())) return true;
-    return false;
+    // The level's record is written a frame after it changes: a line that says won must not
+    // come before the progress is on disk, or a run killed then would lose what it reported.
+    if (lost.empty()) run.Step();
+    const int32_t stars = GameData::GetCurrencyCount(CurrencyType::Star) - starsBefore;
+    out << RoomResultLine(scene, lost, stars) << "\n";
+    return {lost.empty(), stars};
 }
 
 // Lets the autoplayer answer the level-complete popup until a claim has closed it; one line with
@@ -169,9 +160,45 @@ bool PlayRoom(Runner& run, const PlayOptions& options, std::ostream& out, std::o
         return false;
     }
     if (!ThroughLoadingScreen(run, options.scene.c_str(), out)) return false;
-    if (!PlayToTheEnd(run, options, options.scene, WinPopupShown, out)) return false;
+    autoplay::Autoplayer player(options.seed);
+    if (!PlayToTheEnd(run, player, options.scene, WinPopupShown, out).won) return false;
     if (!Screenshot(options, options.scene, out, err)) return false;
     return ClaimTheWin(run, options, out, err);
+}
+
+struct ChapterTally {
+    int32_t played = 0;
+    int32_t stars = 0;
+};
+
+// Plays the levels of the list from the first not yet won, in map order, as the autoplayer starts
+// each: by its cell on the home screen or by the win popup's next-level button. Stops after
+// `limit` levels (-1: none); false when a level was not won, has no scene, or did not start.
+bool PlayChapter(Runner& run, int32_t limit, autoplay::Autoplayer& player, ChapterTally& tally, std::ostream& out) {
+    const int32_t levels = ChapterLevels();
+    for (int32_t next; (next = FirstLevelNotWon(levels)) != 0 && (limit < 0 || tally.played < limit);) {
+        const std::string scene = Static::headerLevelSceneName +
+                                  std::to_string(LevelManager::GetLevelID(kPlayedChapter, next, GameMode::Campaign));
+        const bool started = run.Until(
+            [&player, next] {
+                if (LevelManager::levelCurrent == next) return true;
+                player.Frame();
+                return false;
+            },
+            "the start of " + scene);
+        if (!started) return false;
+        ++tally.played;
+        // A player who taps a level the game cannot load waits on its loading screen for ever.
+        if (!engine::ObjectWorld::Current().Scenes().IsRegistered(scene)) {
+            out << "level " << scene << ": no scene yet\n";
+            return false;
+        }
+        if (!ThroughLoadingScreen(run, scene.c_str(), out)) return false;
+        const RoomResult result = PlayToTheEnd(run, player, scene, WonAndClaimed(next), out);
+        tally.stars += result.stars;
+        if (!result.won) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -242,14 +269,24 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
     if (!ThroughLoadingScreen(run, content::kMenuScene, out)) return 1;
     if (!run.Until(HomeRoomStands, "the home room")) return 1;
     // A new player first plays the tutorial in the home room; it then stands behind the menu.
-    if (!HomeRoom()->isBackdrop() &&
-        !PlayToTheEnd(run, options, content::kHomeRoomScene, [] { return GameData::isPassLevel(1, 0); }, out))
-        return 1;
+    if (!HomeRoom()->isBackdrop()) {
+        autoplay::Autoplayer player(options.seed);
+        if (!PlayToTheEnd(run, player, content::kHomeRoomScene, [] { return GameData::isPassLevel(kPlayedChapter, 0); }, out)
+                 .won)
+            return 1;
+    }
     if (!run.Until(MenuUp(), "the home screen over the home room")) return 1;
     out << "menu: up at " << Seconds(run.now()) << " s\n";
     if (!Screenshot(options, content::kMenuScene, out, err)) return 1;
-    if (IsRoomChoice(options.scene) && !PlayRoom(run, options, out, err)) return 1;
-    return 0;
+    if (IsRoomChoice(options.scene)) return PlayRoom(run, options, out, err) ? 0 : 1;
+    if (options.levels == 0) return 0;
+
+    autoplay::Autoplayer player(options.seed);
+    ChapterTally tally;
+    const bool allWon = PlayChapter(run, options.levels, player, tally, out);
+    const int32_t levels = ChapterLevels();
+    out << ChapterSummaryLine(ChapterLevelsWon(levels), levels, tally.stars, run.now(), run.wall()) << "\n";
+    return allWon ? 0 : 1;
 }
 
 }  // namespace game

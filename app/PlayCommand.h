@@ -16,7 +16,8 @@ namespace game {
 struct PlayOptions {
     /// Empty: the per-user data folder. The game's log goes to `kLogFileName` in it.
     std::string dataFolder;
-    /// Not acted on yet: the levels of chapter 1 come with the rooms. -1: all of them.
+    /// Levels of chapter 1's list to play once the menu is up, from the first not yet won; -1:
+    /// all of them; 0: stop at the menu. A scene to play (`scene`) plays that room instead.
     int levels = -1;
     uint32_t seed = 12345;
     /// When set, a PNG of the screen at each milestone that ends a stretch of play (the menu up,
@@ -24,8 +25,9 @@ struct PlayOptions {
     std::string screenshots;
     /// Paces the frames to the wall clock instead of running as fast as possible.
     bool realtime = false;
-    /// What to play once the menu is up: empty or "Menu" stops there; a room off the level map
-    /// ("LevelTest") or one of chapter 1's map ("Level501") is played to its win through touches.
+    /// What to play once the menu is up: empty or "Menu" plays the chapter (see `levels`); a
+    /// room off the level map ("LevelTest") or one of chapter 1's map ("Level501") is played
+    /// instead, to its win through touches.
     std::string scene;
     /// Also copies the game's log to stderr.
     bool verbose = false;
@@ -48,10 +50,10 @@ void StartTheGame(engine::App& app, const std::function<void()>& beforeFirstScen
 bool StartChosenRoom(const std::string& scene, std::string& problem);
 
 /// Milestones go to `out`, one line each; a failure is one line on `err`; the game's log goes to
-/// its file in the data folder. Returns 0 when the goal was reached, 1 when the game did not get
-/// there in time (or the room was lost), 2 for a scene play cannot play or an unusable data
-/// folder. `beforeFirstScene` runs once the App exists and its content is registered (tests
-/// install their fakes there).
+/// its file in the data folder. Returns 0 when the goal was reached (in the chapter: every level
+/// it set out to play won), 1 when the game did not get there in time or a level was not won,
+/// 2 for a scene play cannot play or an unusable data folder. `beforeFirstScene` runs once the
+/// App exists and its content is registered (tests install their fakes there).
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& beforeFirstScene = {});
 

@@ -50,7 +50,7 @@ public:
             starsBefore_ = GameData::GetCurrencyCount(CurrencyType::Star);
         });
         // A new player first plays the tutorial in the home room; it then stands behind the menu.
-        Add([] { return GameData::isPassLevel(1, 0); },
+        Add([] { return GameData::isPassLevel(kPlayedChapter, 0); },
             [this] {
                 if (playsTutorial_) out_ << RoomResultLine(content::kHomeRoomScene, {}, Earned()) << "\n";
             });

@@ -18,16 +18,13 @@ Autoplayer::Autoplayer(uint32_t seed, std::vector<std::unique_ptr<RoomStrategy>>
     : strategies_(std::move(strategies)), choices_(seed) {}
 
 void Autoplayer::Frame() {
-    engine::InputDriver& input = engine::InputDriver::Current();
-    const bool fingerFree = input.Idle() && !input.AnyFingerDown();
-    if (fingerFree && (popups_.Next(input, choices_, current_) || home_.Next(input))) return;
+    // The strategy is chosen as soon as a room runs, also while a popup covers it, so that
+    // Current() tells whether the room can be played at all.
     LevelRoomBase* room = LevelRoomBase::instance.get();
     if (!room) {
         room_.Reset();
         current_ = nullptr;
-        return;
-    }
-    if (room_ != room) {
+    } else if (room_ != room) {
         room_ = room;
         current_ = nullptr;
         for (const auto& strategy : strategies_)
@@ -37,7 +34,10 @@ void Autoplayer::Frame() {
                 break;
             }
     }
-    if (!current_) return;
+    engine::InputDriver& input = engine::InputDriver::Current();
+    const bool fingerFree = input.Idle() && !input.AnyFingerDown();
+    if (fingerFree && (popups_.Next(input, choices_, current_) || home_.Next(input))) return;
+    if (!room || !current_) return;
     if (!input.Idle() || (input.AnyFingerDown() && !current_->HoldsFinger())) return;
     // A popup still opening or fading out is off the stack but covers the room all the same.
     const bool covered =

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/Gestures.h"
 #include "app/autoplay/Screen.h"
+#include "app/autoplay/ZarimLevelDrops.h"
 #include "engine/app/Screen.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
@@ -65,6 +66,7 @@ bool ZarimStrategy::IsLoose(const HRoomItemBase& item) const {
 
 std::optional<engine::Vector3> ZarimStrategy::DropPoint(HRoomItemBase& item) {
     if (item.placeHolders.empty() || !item.placeHolders[0]) return std::nullopt;
+    if (const LevelDrop own = LevelDropPoint(item); own.applies) return own.at;
     if (auto* slotted = dynamic_cast<HRoomItemWithSlot*>(&item)) {
         for (const auto& slot : slotted->slots)
             if (slot && slot->IsEmpty()) return slot->Tf()->position();

@@ -71,16 +71,15 @@ struct AddOnDef {
     bool twoVersions = false;
 };
 
-/// Levels 1 to 4 of chapter 1 earn the first four (by the identifiers of their rooms); the last
-/// two wait for levels still to come.
+/// Levels 1 to 6 of chapter 1 earn them in turn (by the identifiers of their rooms).
 inline constexpr std::array<AddOnDef, 6> kAddOns{{
     {Level495ItemAddMoreName::Horse, 422, {-3.0f, 0.7f}, {"spr-addon-horse", "spr-addon-hay"}, {{{0, 0}, {1.3f, -0.3f}}}},
-    {Level495ItemAddMoreName::Wumba, 102, {-0.2f, 0.9f}, {"spr-addon-wumba"}, {}},
-    {Level495ItemAddMoreName::Cat, 103, {2.7f, 0.3f}, {"spr-addon-cat", "spr-addon-kitten"}, {}, true},
-    {Level495ItemAddMoreName::Pig, 104, {-3.0f, -1.5f}, {"spr-addon-pig"}, {}},
-    {Level495ItemAddMoreName::Duck, 105, {0, -1.6f},
+    {Level495ItemAddMoreName::Wumba, 532, {-0.2f, 0.9f}, {"spr-addon-wumba"}, {}},
+    {Level495ItemAddMoreName::Cat, 544, {2.7f, 0.3f}, {"spr-addon-cat", "spr-addon-kitten"}, {}, true},
+    {Level495ItemAddMoreName::Pig, 503, {-3.0f, -1.5f}, {"spr-addon-pig"}, {}},
+    {Level495ItemAddMoreName::Duck, 506, {0, -1.6f},
      {"spr-addon-duck", "spr-addon-duckling", "spr-addon-duckling"}, {{{0, 0}, {0.9f, -0.2f}, {1.5f, -0.2f}}}},
-    {Level495ItemAddMoreName::Snake, 106, {2.8f, -1.7f}, {"spr-addon-snake"}, {}},
+    {Level495ItemAddMoreName::Snake, 501, {2.8f, -1.7f}, {"spr-addon-snake"}, {}},
 }};
 
 // Drawing order: floor, shelves and slot marks, the tutorial's dimming, the box, the objects,

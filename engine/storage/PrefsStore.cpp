@@ -1,6 +1,7 @@
 #include "engine/storage/PrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/SetAside.h"
 
 #include <sqlite3.h>
@@ -173,6 +174,21 @@ std::optional<fs::path> SetAsideWithJournal(const fs::path& path, std::string& e
     return aside;
 }
 
+// A new store is written whole, its table made, through a temporary file and a rename: a run
+// stopped while SQLite made it in place would leave an empty file, which reads as damaged.
+bool WriteNewStore(const fs::path& path, std::string& error) {
+    sqlite3* raw = nullptr;
+    bool made = sqlite3_open(":memory:", &raw) == SQLITE_OK &&
+                sqlite3_exec(raw, std::string(kCreateTable).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = made ? sqlite3_serialize(raw, "main", &size, 0) : nullptr;
+    if (!bytes) error = raw ? sqlite3_errmsg(raw) : "out of memory";
+    made = bytes && WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes), size), &error);
+    sqlite3_free(bytes);
+    sqlite3_close(raw);
+    return made;
+}
+
 }  // namespace
 
 void PrefsStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -195,6 +211,12 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder) {
     std::optional<Problem> problem;
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
+    if (!exists && !ec) {
+        if (std::string error; !WriteNewStore(path, error)) {
+            Log::Error("Prefs: cannot make " + path.string() + ": " + error);
+            return nullptr;
+        }
+    }
     // SQLite takes an empty file for a new database, but we never leave one behind.
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
         problem = Problem{true, "the file is empty"};

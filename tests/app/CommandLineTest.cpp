@@ -89,9 +89,12 @@ TEST(CommandLine, PlaysOptionsWorkWithOrWithoutTheWordPlay) {
         {{"play", "--data", file}, "roomsort: cannot use data folder '" + file + "': "},
         {{"--scene", "Nowhere"},
          "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, "
-         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503)\n"},
+         "LevelZarimTest, LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, "
+         "Level494, Level502, Level504, Level505, Level493)\n"},
         {{"--levels", "-1"}, "roomsort: --levels: must be 0 or more\n"},
         {{"play", "--levels", "-3"}, "roomsort: --levels: must be 0 or more\n"},
+        {{"--levels", "some"}, "roomsort: --levels: must be a number of levels or all\n"},
+        {{"--levels", "2x"}, "roomsort: --levels: must be a number of levels or all\n"},
         {{"--seed", "4", "shot", "--scene", "Menu", "--out", "x.png"},
          "roomsort: --seed is an option of play, not of shot\n"},
     };
@@ -127,7 +130,8 @@ TEST(CommandLine, AShotOfAnUnknownSceneListsTheRegisteredScenes) {
     EXPECT_EQ(
         ::testing::internal::GetCapturedStderr(),
         "roomsort: unknown scene 'Nowhere' (the scenes are Loading, Menu, Level, Level495, LevelTest, LevelZarimTest, "
-        "LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, AddedLater, ShotTest)\n");
+        "LanguageNames, Level506, Level501, Level535, Level539, Level422, Level532, Level544, Level503, "
+        "Level494, Level502, Level504, Level505, Level493, AddedLater, ShotTest)\n");
 }
 
 TEST(CommandLine, AShotKeepsTheGamesLogOffTheTerminalUnlessVerbose) {

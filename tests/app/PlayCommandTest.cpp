@@ -15,10 +15,16 @@
 #include "content/rooms/LevelTestRoom.h"
 #include "content/rooms/OffMapRooms.h"
 #include "content/rooms/zarim/ZarimRooms.h"
+#include "core/data/LevelData.h"
+#include "core/levelmap/LevelMapSO.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/object/ObjectWorld.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/render/Png.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/ScopedEnv.h"
 #include "engine/testing/TempDir.h"
+#include "foundation/save/HFile.h"
 #include "platform/core/Services.h"
 #include "platform/testing/FakeNet.h"
 
@@ -40,10 +46,12 @@ PlayRun Play(PlayOptions options) {
     return {code, out.str(), err.str()};
 }
 
+// Stops at the menu unless a test asks for the chapter.
 PlayOptions InFolder(const engine::testing::TempDir& dir, std::string scene = {}) {
     PlayOptions options;
     options.dataFolder = (dir.Path() / "data").string();
     options.scene = std::move(scene);
+    options.levels = 0;
     return options;
 }
 
@@ -309,6 +317,177 @@ TEST(PlayCommand, VerboseCopiesTheLogToStderrAndASecondRunAppends) {
     ASSERT_TRUE(both.starts_with(first));
     EXPECT_EQ(stderrText, both.substr(first.size()));
     EXPECT_NE(stderrText.find("release asset: 0\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A chapter of our own, so that the chapter's play does not hang on which rooms the build has:
+// the map `map`, where the levels whose identifiers are in `rooms` are the test room and the
+// others have no scene.
+std::function<void()> Chapter(std::string map, std::vector<int32_t> rooms) {
+    return [map = std::move(map), rooms = std::move(rooms)] {
+        Offline();
+        engine::AssetCatalog::Current().Register("levelMapSO", [map] {
+            auto asset = std::make_unique<LevelMapSO>("levelMapSO");
+            asset->levelString = map;
+            return asset;
+        });
+        int index = 100;
+        for (const int32_t id : rooms)
+            engine::ObjectWorld::Current().Scenes().Register("Level" + std::to_string(id), index++,
+                                                            content::BuildTestRoomScene);
+    };
+}
+
+constexpr const char* kTwoRooms = "1-0-495-300,1-1-9001-100,1-2-9002-100";
+
+PlayRun PlayChapter(const engine::testing::TempDir& dir, int levels, const std::function<void()>& chapter,
+                    uint32_t seed = 12345) {
+    PlayOptions options = InFolder(dir);
+    options.levels = levels;
+    options.seed = seed;
+    std::ostringstream out, err;
+    const int code = RunPlay(options, out, err, chapter);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> LevelLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("level ") || line.starts_with("chapter ")) lines.push_back(line);
+    return lines;
+}
+
+int GoldOf(const std::string& line) {
+    std::smatch match;
+    return std::regex_search(line, match, std::regex(", gold ([0-9]+),")) ? std::stoi(match[1]) : -1;
+}
+
+// At each line that says a level was won, what the save file on disk says of that level.
+class StoredAtEachWin : public std::stringbuf {
+public:
+    std::vector<std::string> lines;
+    std::vector<bool> stored;
+
+private:
+    int sync() override { return 0; }
+    int_type overflow(int_type c) override {
+        if (c == '\n') {
+            std::smatch match;
+            if (std::regex_search(line_, match, std::regex("^level Level([0-9]+): won"))) {
+                lines.push_back(line_);
+                stored.push_back(HFile::LoadDataLocal<LevelData>().isLevelIDCompleted(std::stoi(match[1])));
+            }
+            line_.clear();
+        } else if (c != traits_type::eof()) {
+            line_ += traits_type::to_char_type(c);
+        }
+        return c;
+    }
+    std::string line_;
+};
+
+TEST(PlayChapter, ALevelIsOnDiskAsWonBeforeItsLineSaysSo) {
+    engine::testing::TempDir dir;
+    StoredAtEachWin lines;
+    std::ostream out(&lines);
+    std::ostringstream err;
+    PlayOptions options = InFolder(dir);
+    options.levels = -1;
+    const int code = RunPlay(options, out, err, Chapter(kTwoRooms, {9001, 9002}));
+    ASSERT_EQ(code, 0) << err.str();
+    ASSERT_EQ(lines.lines.size(), 3u) << "the home room and two levels";
+    for (size_t i = 0; i < lines.lines.size(); ++i) EXPECT_TRUE(lines.stored[i]) << lines.lines[i];
+}
+
+TEST(PlayChapter, EveryLevelOfTheListIsWonInMapOrderAndSummedUp) {
+    engine::testing::TempDir dir;
+    const PlayRun run = PlayChapter(dir, -1, Chapter(kTwoRooms, {9001, 9002}));
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    const std::vector<std::string> lines = LevelLines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("level Level495: won")) << lines[0];
+    const std::regex won("level Level900[12]: won, stars 4, gold [0-9]+, time [0-9]+\\.[0-9] s");
+    EXPECT_TRUE(lines[1].starts_with("level Level9001: ") && std::regex_match(lines[1], won)) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("level Level9002: ") && std::regex_match(lines[2], won)) << lines[2];
+    // The gold of a level's line is the wallet once its win was claimed.
+    EXPECT_GT(GoldOf(lines[2]), GoldOf(lines[1]));
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex("chapter 1: won 2 of 2 levels, stars 8, gold " +
+                                                      std::to_string(GoldOf(lines[2])) +
+                                                      ", played [0-9]+\\.[0-9] s in [0-9]+\\.[0-9] s wall")))
+        << lines[3];
+}
+
+TEST(PlayChapter, ALevelWithoutASceneIsSaidPlainlyAndEndsTheChapterWithExitCodeOne) {
+    engine::testing::TempDir dir;
+    const PlayRun run = PlayChapter(dir, -1, Chapter("1-0-495-300,1-1-9001-100,1-2-9002-100,1-3-9003-100", {9001, 9003}));
+    EXPECT_EQ(run.code, 1) << run.out;
+    const std::vector<std::string> lines = LevelLines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_TRUE(lines[1].starts_with("level Level9001: won")) << lines[1];
+    EXPECT_EQ(lines[2], "level Level9002: no scene yet");
+    EXPECT_TRUE(lines[3].starts_with("chapter 1: won 1 of 3 levels, stars 4, ")) << lines[3];
+}
+
+TEST(PlayChapter, LevelsNStopsAfterNAndTheNextRunGoesOnFromTheFirstLevelNotWon) {
+    engine::testing::TempDir dir;
+    const auto chapter = Chapter(kTwoRooms, {9001, 9002});
+    const PlayRun first = PlayChapter(dir, 1, chapter);
+    ASSERT_EQ(first.code, 0) << first.out;
+    std::vector<std::string> lines = LevelLines(first.out);
+    ASSERT_EQ(lines.size(), 3u) << first.out;
+    EXPECT_TRUE(lines[1].starts_with("level Level9001: won")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("chapter 1: won 1 of 2 levels, stars 4, ")) << lines[2];
+
+    const PlayRun second = PlayChapter(dir, -1, chapter);
+    ASSERT_EQ(second.code, 0) << second.out;
+    lines = LevelLines(second.out);
+    ASSERT_EQ(lines.size(), 2u) << second.out;
+    EXPECT_TRUE(lines[0].starts_with("level Level9002: won")) << lines[0];
+    EXPECT_GE(GoldOf(lines[0]), GoldOf(LevelLines(first.out)[1]));
+    EXPECT_TRUE(lines[1].starts_with("chapter 1: won 2 of 2 levels, stars 4, ")) << lines[1];
+
+    const PlayRun third = PlayChapter(dir, -1, chapter);
+    EXPECT_EQ(third.code, 0) << third.out;
+    EXPECT_EQ(LevelLines(third.out).size(), 1u) << "nothing left to play: " << third.out;
+}
+
+TEST(PlayChapter, AListLongerThanTheHomeScreensScrollTargetsIsPlayedToItsLastLevel) {
+    // The home screen scrolls to at most the 19th open level; the player drags the list for the rest.
+    constexpr int32_t kLevels = 22;
+    std::string map = "1-0-495-300";
+    std::vector<int32_t> rooms;
+    for (int32_t level = 1; level <= kLevels; ++level) {
+        rooms.push_back(9000 + level);
+        map += ",1-" + std::to_string(level) + "-" + std::to_string(9000 + level) + "-100";
+    }
+    engine::testing::TempDir dir;
+    const PlayRun run = PlayChapter(dir, -1, Chapter(map, rooms));
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    const std::vector<std::string> lines = LevelLines(run.out);
+    ASSERT_EQ(lines.size(), kLevels + 2u) << run.out;
+    for (int32_t level = 1; level <= kLevels; ++level)
+        EXPECT_TRUE(lines[level].starts_with("level Level" + std::to_string(9000 + level) + ": won, "))
+            << lines[level];
+    EXPECT_TRUE(lines.back().starts_with("chapter 1: won 22 of 22 levels, stars 88, ")) << lines.back();
+}
+
+std::string WithoutWallTime(const std::string& out) {
+    return std::regex_replace(out, std::regex(" in [0-9.]+ s wall"), " in - s wall");
+}
+
+TEST(PlayChapter, OneSeedPlaysTheSameChapterTwice) {
+    engine::testing::TempDir first, second;
+    const auto chapter = Chapter(kTwoRooms, {9001, 9002});
+    const PlayRun a = PlayChapter(first, -1, chapter, 7);
+    const PlayRun b = PlayChapter(second, -1, chapter, 7);
+    ASSERT_EQ(a.code, 0) << a.out;
+    EXPECT_EQ(WithoutWallTime(a.out), WithoutWallTime(b.out));
 }
 
 }  // namespace

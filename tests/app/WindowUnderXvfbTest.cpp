@@ -297,6 +297,7 @@ TEST(WindowUnderXvfb, TheMouseDragsAnItemToItsPlaceAndTheWindowShowsTheRenderers
     std::ostringstream ignored, playErr;
     PlayOptions play;
     play.dataFolder = data;
+    play.levels = 0;
     ASSERT_EQ(RunPlay(play, ignored, playErr, Offline), 0) << playErr.str();
 
     const ServerPixels server(display.name());

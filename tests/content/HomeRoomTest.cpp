@@ -244,7 +244,7 @@ TEST(HomeRoom, LeavingTheHomeScreenDuringTheRevealLeavesNothingBehind) {
     HomeRoom home;
     for (Level495Item* object : HomeRoom::Objects()) HomeRoom::PlaceOnItsSlot(*object);
     HomeRoom::Pass(422);
-    HomeRoom::Pass(102);
+    HomeRoom::Pass(532);
     home.Revisit();
     engine::LogCapture log;
     home.game.StepUntil([] { return false; }, 1.9);  // the horse is coming in

@@ -142,6 +142,10 @@ engine::Task<> ButtonPopupLevelCompleted::MoveIn() {
 }
 
 engine::Task<> ButtonPopupLevelCompleted::ShowGiftBoxOffer() {
+    // Bound on its own: a claim may close the popup while the offer still waits to come in.
+    const engine::Ref<PopupLevelCompleted> owner = popup_;
+    if (!owner) co_return;
+    co_await engine::BindTo(owner.get());
     SetActive(gobImageInteract, true);
     co_await engine::Delay(1500);
     if (gobImageInteract)

@@ -11,21 +11,7 @@
 #include "levels/items/LevelItemTypes.h"
 
 namespace game::content {
-namespace {
-
 using namespace zarim;
-
-engine::SkeletonAnimation* Skeleton(const char* name, const char* key, engine::Vector3 at, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = order;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
-    skeleton->Initialize(true);
-    return skeleton;
-}
-
-}  // namespace
 
 void BuildLevel503Scene() {
     HCameraControl* cam = RoomCamera(kZarimRoomZone, engine::Color(0.3f, 0.3f, 0.45f));
@@ -34,10 +20,9 @@ void BuildLevel503Scene() {
     Picture("NightTable", "spr-503-night-table", {-1.6f, 1.6f, 0}, kFurnitureOrder);
     Picture("Chest", "spr-503-chest", {4.8f, -1.2f, 0}, kFurnitureOrder);
     Picture("Shelf", "spr-503-shelf", {4.8f, 2.6f, 0}, kFurnitureOrder);
-    engine::SkeletonAnimation* blanket = Skeleton("Blanket", "ske-503-blanket", {-4.6f, 0.2f, 0}, kFurnitureOrder + 1);
-    engine::SkeletonAnimation* toy = Skeleton("ToyCat", "ske-503-toy", {2.6f, -1.6f, 0}, kFurnitureOrder + 1);
-    Picture("BlanketLabel", "spr-503-blanket", {-4.6f, 0.2f, 0}, kFurnitureOrder + 2, blanket->transform());
-    Picture("ToyCatLabel", "spr-503-toy-cat", {2.6f, -1.6f, 0}, kFurnitureOrder + 2, toy->transform());
+    engine::SkeletonAnimation* blanket =
+        LabelledSkeletonAt("Blanket", "ske-503-blanket", "spr-503-blanket", {-4.6f, 0.2f, 0});
+    engine::SkeletonAnimation* toy = LabelledSkeletonAt("ToyCat", "ske-503-toy", "spr-503-toy-cat", {2.6f, -1.6f, 0});
 
     HPlaceHolder* pillowPlace = Place("PillowPlace", "spr-503-place-pillow", {-5.6f, 1.4f, 0});
     HPlaceHolder* lampPlace = Place("LampPlace", "spr-503-place-lamp", {-1.6f, 2.4f, 0});

@@ -91,6 +91,7 @@ const LabelledArtDef kArt[] = {
 
 void RegisterZarimRoomAssets(engine::AssetCatalog& catalog) {
     for (const LabelledArtDef& def : kArt) RegisterLabelledArt(catalog, def);
+    RegisterZarimDecorRoomAssets(catalog);
     engine::SkeletonDataAsset::Register(
         catalog, "ske-422-wumba",
         zarim::HatSkeletonJson("wumba-422", "0.85, 0.1, 0.1", {{"pick", 0.3f}, {"sit", 1}, {"sleep", 1.2f}}));

@@ -74,6 +74,18 @@ HSpineBox* Box(HCameraControl* cam, engine::Vector3 at) {
     return box;
 }
 
+engine::SkeletonAnimation* LabelledSkeletonAt(const std::string& name, const std::string& key, const std::string& label,
+                                              engine::Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::MeshRenderer>()->sortingOrder = kFurnitureOrder + 1;
+    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
+    skeleton->Initialize(true);
+    Picture(name + "Label", label, at, kFurnitureOrder + 2, skeleton->transform());
+    return skeleton;
+}
+
 std::string HatSkeletonJson(const std::string& name, const std::string& rgb,
                             const std::vector<std::pair<std::string, float>>& animations) {
     std::string json =

@@ -113,6 +113,11 @@ engine::SkeletonAnimation* GiveSkeleton(T* item, const std::string& key) {
     return skeleton;
 }
 
+/// A decor skeleton registered under `key`, not playing, over the furniture at `at`, with the
+/// see-through picture `label` naming it on top, which moves with it.
+engine::SkeletonAnimation* LabelledSkeletonAt(const std::string& name, const std::string& key, const std::string& label,
+                                              engine::Vector3 at);
+
 /// An animal's skeleton: a hat of `rgb` ("r, g, b" from 0 to 1) that each named animation of
 /// `seconds` tilts a little, so that a player can see which one plays.
 std::string HatSkeletonJson(const std::string& name, const std::string& rgb,

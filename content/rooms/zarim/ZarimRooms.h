@@ -28,13 +28,23 @@ void BuildLevel422Scene();
 void BuildLevel503Scene();
 void BuildLevel532Scene();
 void BuildLevel544Scene();
+void BuildLevel494Scene();
+void BuildLevel502Scene();
+void BuildLevel504Scene();
+void BuildLevel505Scene();
+void BuildLevel493Scene();
 
 /// Those on the map in the order they come on it, then those off it.
-inline constexpr std::array<ZarimRoom, 4> kZarimRooms{{
+inline constexpr std::array<ZarimRoom, 9> kZarimRooms{{
     {422, "Level422", 20, 180, BuildLevel422Scene, true},
     {532, "Level532", 21, 180, BuildLevel532Scene, true},
     {544, "Level544", 22, 200, BuildLevel544Scene, true},
     {503, "Level503", 23, 200, BuildLevel503Scene, true},
+    {494, "Level494", 33, 200, BuildLevel494Scene, true},
+    {502, "Level502", 34, 200, BuildLevel502Scene, true},
+    {504, "Level504", 35, 240, BuildLevel504Scene, true},
+    {505, "Level505", 36, 240, BuildLevel505Scene, true},
+    {493, "Level493", 37, 240, BuildLevel493Scene, true},
 }};
 
 /// How many of kZarimRooms are on the map (they come first).
@@ -53,6 +63,8 @@ constexpr int32_t ZarimRoomSeconds(int32_t id) {
 
 /// The art, skeletons and clips of the rooms.
 void RegisterZarimRoomAssets(engine::AssetCatalog& catalog);
+/// Those of the rooms dressed with animated decor; called by RegisterZarimRoomAssets.
+void RegisterZarimDecorRoomAssets(engine::AssetCatalog& catalog);
 void RegisterZarimRoomScenes(engine::SceneSystem& scenes);
 
 }  // namespace game::content

@@ -209,6 +209,33 @@ TEST(PrefsStoreDamage, JournalOfADamagedFileGoesAsideWithIt) {
     EXPECT_FALSE(fs::exists(dir.Path() / "prefs.db-journal"));
 }
 
+// A run stopped while it made a new store leaves no file that the next run would take for a
+// damaged store: only the temporary file, which the next start removes.
+TEST(PrefsStoreDamage, AStoreCutShortAsItIsMadeLeavesNoFileToSetAside) {
+    testing::TempDir dir;
+    {
+        LogCapture log;
+        AtomicFileFaults::SetFailAfterBytes(100);
+        EXPECT_EQ(PrefsStore::Open(dir.Path()), nullptr);
+        AtomicFileFaults::SetFailAfterBytes(std::nullopt);
+        EXPECT_EQ(log.CountLevel(LogLevel::Error), 1u);
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() / "prefs.db"));
+    EXPECT_EQ(RemoveInterruptedWrites(dir.Path()), 1u);
+
+    LogCapture log;
+    auto store = PrefsStore::Open(dir.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(AsideNames(dir.Path()).empty());
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0u);
+    store->SetInt("k", 2);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    store = PrefsStore::Open(dir.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("k"), 2);
+}
+
 TEST(PrefsStoreDamage, LockedHealthyFileIsLeftWhereItIs) {
     testing::TempDir dir;
     auto store = PrefsStore::Open(dir.Path());

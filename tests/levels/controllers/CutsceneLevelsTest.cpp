@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
+#include "foundation/audio/AudioManager.h"
+#include "levels/controllers/CameraCutsceneLevels.h"
 #include "levels/controllers/SkeletonCutsceneLevels.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
 
@@ -22,7 +27,8 @@ constexpr std::string_view kCutsceneJson = R"json({
     {"name": "1-run-1", "duration": 0.6},
     {"name": "1-cat-start", "duration": 1.0},
     {"name": "1", "duration": 3.0},
-    {"name": "fear", "duration": 1.0}
+    {"name": "fear", "duration": 1.0},
+    {"name": "2-end", "duration": 1.5}
   ]
 })json";
 
@@ -72,6 +78,15 @@ TEST(CutsceneLevels, TheWinScreenComesAtTheOutrosFixedTimeWhateverTheSceneHasRea
              });
          },
          9.5f},
+        {"493", [] { return Room<Level493>([](Level493&) {}); }, 2},
+        {"505",
+         [] {
+             return Room<Level505>([](Level505& r) {
+                 r.maleRabit = Skeleton("Male");
+                 r.endPosZoomEndGame = {-2, 0};
+             });
+         },
+         7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +143,74 @@ TEST(CutsceneLevels, TheHeroDrinksTwoAndAHalfSecondsIntoTheSceneAndTheBearTakesF
     w.world.StepSeconds(0.1);
     EXPECT_FALSE(cup->activeSelf());
     EXPECT_EQ(bear->AnimationName(), "fear");
+}
+
+size_t TimesPlayed(const std::string& clip) {
+    size_t times = 0;
+    for (const auto& played : engine::AudioSystem::Current().played()) times += played.clip == clip ? 1 : 0;
+    return times;
+}
+
+TEST(CutsceneLevels, TheFireworksGoOffASecondIntoTheCloseUpAndTheirSoundLoopsThroughTheWinScreen) {
+    const auto boom = engine::AudioClip::Create("boom", 0.5f);
+    engine::ParticleSystem* fireWork = nullptr;
+    ZarimLevel w(Room<Level493>([&](Level493& r) {
+        auto* sounds = engine::GameObject::Create("Sounds");
+        auto* audio = sounds->AddComponent<AudioManager>();
+        audio->audioMusic = sounds->AddComponent<engine::AudioSource>();
+        audio->audioSfx = sounds->AddComponent<engine::AudioSource>();
+        auto* effect = engine::GameObject::Create("FireWork")->AddComponent<engine::ParticleSystem>();
+        effect->main().playOnAwake = false;
+        r.fireWork = fireWork = effect;
+        r.effectExplosion = boom.get();
+        r.othorViewFireWork = 3;
+    }));
+    w.allowedErrors.push_back("could not be loaded: no such key");
+    w.StartRoom();
+    PlaceAll(w);
+    w.world.StepSeconds(1.05);  // the outro's camera move ends
+    const float before = engine::Camera::main()->orthographicSize;
+    w.world.StepSeconds(0.9);
+    EXPECT_FALSE(fireWork->isPlaying());
+    EXPECT_EQ(TimesPlayed("boom"), 0u);
+    EXPECT_LT(engine::Camera::main()->orthographicSize, before);
+    w.world.StepSeconds(0.1);
+    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 3, 0.05);
+    EXPECT_TRUE(fireWork->isPlaying());
+    EXPECT_EQ(TimesPlayed("boom"), 1u);
+    w.world.StepSeconds(2.5);
+    ASSERT_EQ(w.Opened("PopupLevelComplete"), 1);
+    const size_t atWin = TimesPlayed("boom");
+    w.world.StepSeconds(2);
+    EXPECT_GE(TimesPlayed("boom"), atWin + 3) << "the explosions keep looping";
+}
+
+TEST(CutsceneLevels, TheRabbitCoupleMeetsThenTheCameraPansToThemThoughTheOutroForbadePanning) {
+    engine::SkeletonAnimation* male = nullptr;
+    engine::GameObject* female = nullptr;
+    engine::GameObject* hearts = nullptr;
+    ZarimLevel w(Room<Level505>([&](Level505& r) {
+        r.maleRabit = male = Skeleton("Male");
+        r.femaleRabit = female = engine::GameObject::Create("Female");
+        r.heartEffect = hearts = engine::GameObject::Create("Hearts");
+        female->SetActive(false);
+        hearts->SetActive(false);
+        r.endPosZoomEndGame = {-2, 0.5f};
+    }));
+    w.StartRoom();
+    PlaceAll(w);
+    w.world.StepSeconds(1.05);
+    EXPECT_TRUE(female->activeSelf());
+    EXPECT_TRUE(hearts->activeSelf());
+    EXPECT_EQ(male->AnimationName(), "2-end");
+    HCameraControl* cam = w.room<Level505>().Cam();
+    EXPECT_FALSE(cam->allowMoveCamera);
+    w.world.StepSeconds(3.9);
+    EXPECT_NEAR(cam->transform()->position().x, 1, 0.01) << "still where the outro left it";
+    w.world.StepSeconds(2.2);
+    EXPECT_NEAR(cam->transform()->position().x, -2, 0.01);
+    EXPECT_NEAR(cam->transform()->position().y, 0.5f, 0.01);
+    EXPECT_FALSE(cam->allowMoveCamera) << "panning is forbidden again after the move";
 }
 
 }  // namespace

@@ -604,6 +604,24 @@ TEST(WinPopup, TheGiftBoxOpensOncePerWinAndPaysOnce) {
     }
 }
 
+// A claim before the gift box is offered closes the popup and loads the next level while the
+// offer still waits to come in: that wait ends with the popup, touching nothing of it (under the
+// sanitizers a continuation on the freed popup fails this test).
+TEST(WinPopup, AClaimBeforeTheGiftBoxIsOfferedEndsTheOfferWithThePopup) {
+    PopupWorld w(Unlocked());
+    PopupLevelCompleted* popup = Win(w, 3, 0, 5);
+    ButtonPopupLevelCompleted& ui = popup->btnPopupLevelCompleted;
+    w.world.StepSeconds(1.0);
+    ASSERT_TRUE(ui.gobImageInteract->activeSelf());
+    ASSERT_FALSE(ui.gobRewardPanel->activeSelf());
+    Press(ui.rectClaimNormal);
+    FinishLoading(w);
+    w.world.StepSeconds(3.0);
+    EXPECT_EQ(LevelManager::levelCurrent, 4);
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), 10);
+    EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::GifBoxFragment), 5);
+}
+
 TEST(WinPopup, TheGiftBoxDrawsEachBoosterAlike) {
     PopupWorld w(Unlocked());
     PopupLevelCompleted* popup = Win(w, 3, 0, 5);
