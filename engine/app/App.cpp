@@ -64,7 +64,7 @@ App::~App() {
     // finds a newer one that is already gone.
     while (!services_.empty()) {
         AppService* service = services_.back().get();
-        std::erase_if(serviceIndex_, [service](const auto& entry) { return entry.second == service; });
+        std::replace(serviceSlots_.begin(), serviceSlots_.end(), service, static_cast<AppService*>(nullptr));
         services_.pop_back();
     }
     Prefs::Close(true);
@@ -81,9 +81,14 @@ App& App::Current() {
 
 App* App::TryCurrent() { return current; }
 
+size_t App::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 App::HookId App::AddHook(FramePhase phase, int order, std::function<void()> callback) {
     const HookId id = nextHookId_++;
-    Hook hook{id, phase, order, std::move(callback)};
+    Hook hook{id, phase, order, std::make_shared<const std::function<void()>>(std::move(callback))};
     auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook, [](const Hook& a, const Hook& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     });
@@ -100,9 +105,9 @@ void App::RunHooks(FramePhase phase) {
     for (size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].phase != phase) continue;
         const HookId id = hooks_[i].id;
-        auto callback = hooks_[i].callback;
+        const std::shared_ptr<const std::function<void()>> callback = hooks_[i].callback;
         try {
-            callback();
+            (*callback)();
         } catch (const std::exception& e) {
             Log::Error(std::string("frame hook: ") + e.what());
         } catch (...) {

@@ -6,8 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -64,18 +62,19 @@ public:
     /// The App's instance of a service type, made on first use.
     template <typename T>
     T& Service() {
-        const std::type_index key(typeid(T));
-        if (auto it = serviceIndex_.find(key); it != serviceIndex_.end()) return static_cast<T&>(*it->second);
+        const size_t slot = ServiceSlot<T>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<T&>(*serviceSlots_[slot]);
         auto service = std::make_unique<T>();
         T& ref = *service;
-        serviceIndex_.emplace(key, service.get());
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = service.get();
         services_.push_back(std::move(service));
         return ref;
     }
     template <typename T>
     [[nodiscard]] T* FindService() {
-        auto it = serviceIndex_.find(std::type_index(typeid(T)));
-        return it == serviceIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     using HookId = uint64_t;
@@ -88,12 +87,21 @@ public:
 
 private:
     void RunHooks(FramePhase phase);
+    // Services are found by a number given to each service type on first use, since systems look
+    // theirs up several times a frame and hashing a type's name each time showed in profiles.
+    static size_t NextServiceSlot();
+    template <typename T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
 
     struct Hook {
         HookId id;
         FramePhase phase;
         int order;
-        std::function<void()> callback;
+        // Shared so that a hook that removes itself runs to its end without a copy per call.
+        std::shared_ptr<const std::function<void()>> callback;
     };
 
     AppConfig config_;
@@ -101,7 +109,7 @@ private:
     std::unique_ptr<SceneSystem> scenes_;
     std::unique_ptr<ObjectWorld> world_;
     std::vector<std::unique_ptr<AppService>> services_;
-    std::unordered_map<std::type_index, AppService*> serviceIndex_;
+    std::vector<AppService*> serviceSlots_;  // by ServiceSlot<T>(); null when not made or gone
     std::vector<Hook> hooks_;
     HookId nextHookId_ = 1;
     double fixedAccumulator_ = 0;

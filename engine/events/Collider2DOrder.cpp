@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/object/CachedCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/2d/Collider2D.h"
@@ -23,7 +24,7 @@ constexpr size_t kRecentGroups = 16;
 
 const SortingGroup* GroupOn(const GameObject& go) {
     for (const Component* c : go.components())
-        if (const auto* group = dynamic_cast<const SortingGroup*>(c))
+        if (const auto* group = CachedCast<const SortingGroup>(c))
             if (group->isActiveAndEnabled()) return group;
     return nullptr;
 }
@@ -34,9 +35,9 @@ Renderer* Collider2DOrder::RendererOf(const Collider2D& collider) {
     for (const Transform* t = collider.transform(); t; t = t->parent()) {
         Renderer* any = nullptr;
         for (Component* c : t->gameObject()->components()) {
-            auto* renderer = dynamic_cast<Renderer*>(c);
+            auto* renderer = CachedCast<Renderer>(c);
             if (!renderer) continue;
-            if (dynamic_cast<SpriteRenderer*>(renderer)) return renderer;
+            if (CachedCast<SpriteRenderer>(renderer)) return renderer;
             if (!any) any = renderer;
         }
         if (any) return any;

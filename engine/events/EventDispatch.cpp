@@ -1,6 +1,7 @@
 #include "engine/events/EventDispatch.h"
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/CachedCast.h"
 
 namespace engine {
 
@@ -8,7 +9,7 @@ void EventDispatch::SendToBehaviours(GameObject* target, void (Behaviour::*hook)
     if (!target) return;
     const size_t first = receivers_.size();
     for (Component* c : target->components())
-        if (dynamic_cast<Behaviour*>(c) && c->isActiveAndEnabled()) receivers_.emplace_back(c);
+        if (CachedCast<Behaviour>(c) && c->isActiveAndEnabled()) receivers_.emplace_back(c);
     for (size_t i = first; i < receivers_.size(); ++i) {
         Component* c = receivers_[i].get();
         if (!c || !c->isActiveAndEnabled()) continue;

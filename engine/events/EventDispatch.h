@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/events/PointerEvents.h"
+#include "engine/object/CachedCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/object/Ref.h"
@@ -24,7 +25,7 @@ public:
     template <typename H>
     [[nodiscard]] static bool HasHandler(const GameObject& go) {
         for (const Component* c : go.components())
-            if (dynamic_cast<const H*>(c) && c->isActiveAndEnabled()) return true;
+            if (CachedCast<const H>(c) && c->isActiveAndEnabled()) return true;
         return false;
     }
 
@@ -42,14 +43,14 @@ public:
         if (!target) return false;
         const size_t first = receivers_.size();
         for (Component* c : target->components())
-            if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) receivers_.emplace_back(c);
+            if (CachedCast<H>(c) && c->isActiveAndEnabled()) receivers_.emplace_back(c);
         const bool any = receivers_.size() > first;
         data.used = false;
         // By index: a handler may cause nested sends, which push above these and pop again.
         for (size_t i = first; i < receivers_.size(); ++i) {
             Component* c = receivers_[i].get();
             if (!c || !c->isActiveAndEnabled()) continue;  // an earlier handler removed it
-            ObjectWorld::Current().SafeCall(c, [&] { (dynamic_cast<H*>(c)->*method)(data); });
+            ObjectWorld::Current().SafeCall(c, [&] { (CachedCast<H>(c)->*method)(data); });
         }
         receivers_.resize(first);
         return any;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Watched.h"
+#include "engine/object/CachedCast.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -57,7 +58,7 @@ public:
     [[nodiscard]] T* GetComponent() const {
         for (Component* c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = CachedCast<T>(c)) return t;
         return nullptr;
     }
     template <typename T>
@@ -70,7 +71,7 @@ public:
         std::vector<T*> found;
         for (Component* c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+                if (auto* t = CachedCast<T>(c)) found.push_back(t);
         return found;
     }
     /// Depth-first from this object; inactive objects are skipped unless includeInactive.

@@ -2,12 +2,6 @@
 
 namespace engine {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    // Slot 0 stays empty so that a zero slot always means "never assigned".
-    static std::vector<Slot> slots(1);
-    return slots;
-}
-
 std::vector<uint32_t>& ObjectRegistry::FreeSlots() {
     static std::vector<uint32_t> free;
     return free;

@@ -30,7 +30,12 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // Inline: every Ref test goes through here, many times a frame.
+    static std::vector<Slot>& Slots() {
+        // Slot 0 stays empty so that a zero slot always means "never assigned".
+        static std::vector<Slot> slots(1);
+        return slots;
+    }
     static std::vector<uint32_t>& FreeSlots();
 };
 

@@ -67,9 +67,10 @@ void ObjectWorld::OnComponentAttached(Component* component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         // Creation order is the default order, so a new behaviour normally belongs last; the
         // lists are re-sorted at the end of the frame when it does not.
-        if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back()))
+        if (!behaviours_.empty() && behaviours_.back().behaviour &&
+            RunsBefore(behaviour, behaviours_.back().behaviour))
             listsDirty_ = true;
-        behaviours_.push_back(behaviour);
+        behaviours_.push_back({behaviour, behaviour->ownPasses_});
         ++behaviourCount_;
     }
     if (component->gameObject_->activeInHierarchy_) ActivateComponent(component);
@@ -266,9 +267,10 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
 void ObjectWorld::ForgetComponent(Component* component) {
     auto* behaviour = dynamic_cast<Behaviour*>(component);
     if (!behaviour) return;
-    auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), behaviour);
+    auto it = std::find_if(behaviours_.rbegin(), behaviours_.rend(),
+                           [behaviour](const Listed& l) { return l.behaviour == behaviour; });
     if (it != behaviours_.rend()) {
-        *it = nullptr;
+        *it = {nullptr, 0};
         --behaviourCount_;
         listsDirty_ = true;
     }
@@ -277,8 +279,9 @@ void ObjectWorld::ForgetComponent(Component* component) {
 
 void ObjectWorld::CompactLists() {
     if (!listsDirty_ || iterating_ > 0) return;
-    std::erase(behaviours_, nullptr);
-    std::stable_sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
+    std::erase_if(behaviours_, [](const Listed& l) { return !l.behaviour; });
+    std::stable_sort(behaviours_.begin(), behaviours_.end(),
+                     [](const Listed& a, const Listed& b) { return RunsBefore(a.behaviour, b.behaviour); });
     listsDirty_ = false;
 }
 
@@ -302,37 +305,27 @@ void ObjectWorld::RunStarts() {
     pendingStart_.clear();
 }
 
-void ObjectWorld::RunFixedUpdates() {
+template <typename Hook>
+void ObjectWorld::RunPass(uint8_t pass, Hook hook) {
     IterationGuard guard(iterating_);
+    // By index with the count fixed: behaviours made during the pass first run in the next.
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && (b->ownPasses_ & Behaviour::kFixedUpdatePass) && b->started_ && b->enableInEffect_)
-            SafeCall(b, [&] { b->FixedUpdate(); });
+        if (!(behaviours_[i].passes & pass)) continue;
+        Behaviour* b = behaviours_[i].behaviour;
+        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { hook(*b); });
     }
 }
 
-void ObjectWorld::RunUpdates() {
-    IterationGuard guard(iterating_);
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && (b->ownPasses_ & Behaviour::kUpdatePass) && b->started_ && b->enableInEffect_)
-            SafeCall(b, [&] { b->Update(); });
-    }
-}
+void ObjectWorld::RunFixedUpdates() { RunPass(Behaviour::kFixedUpdatePass, [](Behaviour& b) { b.FixedUpdate(); }); }
 
-void ObjectWorld::RunLateUpdates() {
-    IterationGuard guard(iterating_);
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && (b->ownPasses_ & Behaviour::kLateUpdatePass) && b->started_ && b->enableInEffect_)
-            SafeCall(b, [&] { b->LateUpdate(); });
-    }
-}
+void ObjectWorld::RunUpdates() { RunPass(Behaviour::kUpdatePass, [](Behaviour& b) { b.Update(); }); }
+
+void ObjectWorld::RunLateUpdates() { RunPass(Behaviour::kLateUpdatePass, [](Behaviour& b) { b.LateUpdate(); }); }
 
 void ObjectWorld::SendApplicationQuit() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours_[i].behaviour;
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationQuit(); });
     }
 }
@@ -340,7 +333,7 @@ void ObjectWorld::SendApplicationQuit() {
 void ObjectWorld::SendApplicationPause(bool paused) {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours_[i].behaviour;
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationPause(paused); });
     }
 }

@@ -83,7 +83,16 @@ private:
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
 
     SceneSystem& scenes_;
-    std::vector<Behaviour*> behaviours_;  // sorted by (order, creation); null for destroyed ones
+    // The passes beside each pointer, so that a pass skips the behaviours without its hook
+    // without touching them.
+    struct Listed {
+        Behaviour* behaviour;  // null once destroyed
+        uint8_t passes;        // Behaviour::Pass bits of its class
+    };
+    /// Runs the hook of every started, enabled behaviour whose class has the pass.
+    template <typename Hook>
+    void RunPass(uint8_t pass, Hook hook);
+    std::vector<Listed> behaviours_;  // sorted by (order, creation)
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Component>> buildPending_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -90,7 +90,7 @@ private:
 
     void Collect(GameObject* go) {
         for (Component* c : go->components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(c)) receivers_.emplace_back(behaviour);
+            if (auto* behaviour = CachedCast<Behaviour>(c)) receivers_.emplace_back(behaviour);
     }
 
     std::deque<Event> events_;  // slots are reused step after step; a deque keeps them in place

@@ -59,8 +59,16 @@ RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermos
     r.hostAddress = host;
     r.live = true;
     ++liveRecords_;
-    ++liveByHost_[host];
+    ++LiveCountOf(host);
     return {slot, r.generation};
+}
+
+uint32_t& Scheduler::LiveCountOf(const Object* host) {
+    if (!lastHostCount_ || lastHost_ != host) {
+        lastHost_ = host;
+        lastHostCount_ = &liveByHost_[host];  // elements keep their place when the map grows
+    }
+    return *lastHostCount_;
 }
 
 bool Scheduler::IsLive(RoutineId id) const {
@@ -72,7 +80,11 @@ Object* Scheduler::HostOf(RoutineId id) const { return IsLive(id) ? records_[id.
 
 void Scheduler::FreeRecord(uint32_t slot) {
     Record& r = records_[slot];
-    if (auto it = liveByHost_.find(r.hostAddress); it != liveByHost_.end() && --it->second == 0) liveByHost_.erase(it);
+    // Every live record counted once on its host.
+    if (--LiveCountOf(r.hostAddress) == 0) {
+        liveByHost_.erase(r.hostAddress);
+        lastHostCount_ = nullptr;
+    }
     r.live = false;
     ++r.generation;
     r.outermost = {};

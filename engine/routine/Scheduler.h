@@ -117,6 +117,8 @@ private:
     void RunList(std::vector<Parked>& list, bool checkReadiness);
     void FreeRecord(uint32_t slot);
     void FlushGraveyard();
+    /// The live-record count of a host, made 0 when it has none.
+    uint32_t& LiveCountOf(const Object* host);
 
     std::vector<Parked> update_, endOfFrame_, fixed_;
     std::vector<Parked> scratch_;  // the list being run; the phases never run inside each other
@@ -126,6 +128,9 @@ private:
     std::vector<DelayedCall> delayed_;
     size_t liveRecords_ = 0;
     std::unordered_map<const Object*, uint32_t> liveByHost_;  // live records per host
+    // Routines start and end in runs on one host: the last count used, saving a hash lookup.
+    const Object* lastHost_ = nullptr;
+    uint32_t* lastHostCount_ = nullptr;
     int resumeDepth_ = 0;
     bool shuttingDown_ = false;
 };

@@ -53,10 +53,10 @@ static_assert(static_cast<size_t>(Ease::InOutBounce) + 1 == eases::kEases.size()
 /// The eased share of the way at time t in [0, 1]: exactly 0 at t <= 0 and exactly 1 at t >= 1;
 /// back and elastic eases leave [0, 1] in between.
 [[nodiscard]] inline float Evaluate(Ease ease, float t) {
-    // The ends are exact for every ease, so a finished tween lands on its end value.
-    if (!(t > 0.0f)) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    return eases::kEases[static_cast<size_t>(ease)](t);
+    // The ends are exact for every ease, so a finished tween lands on its end value. Selects
+    // rather than early returns, so that a loop over one ease vectorises.
+    const float eased = eases::kEases[static_cast<size_t>(ease)](t);
+    return !(t > 0.0f) ? 0.0f : t >= 1.0f ? 1.0f : eased;
 }
 
 }  // namespace engine
