@@ -11,14 +11,12 @@
 #include "engine/render/PaintBrush.h"
 #include "engine/render/PaintSurface.h"
 #include "levels/minigames/HBroomController533.h"
-#include "levels/minigames/ThrowablePiece.h"
 
 namespace game::autoplay {
 namespace {
 
 /// Share of the view kept clear at each edge.
 constexpr float kMargin = 0.04f;
-constexpr int kDragSteps = 20;
 constexpr int kHoldFrames = 25;
 /// Frames per leg of a sweep, slow enough for the broom to keep up with the finger.
 constexpr int kSweepSteps = 30;
@@ -42,10 +40,6 @@ std::optional<engine::Vector2> PressOn(const engine::Collider2D& collider) {
 }  // namespace
 
 bool MiniGamePlayer::Next(PlayContext& context, const Pan& pan) {
-    for (ThrowablePiece* piece : engine::GameObject::FindObjectsOfType<ThrowablePiece>())
-        if (!piece->IsDone() && !piece->isBlocked && Takes(piece->gameObject(), piece->coll2d.get()) &&
-            Throw(context, *piece, pan))
-            return true;
     for (HBroomController533* broom : engine::GameObject::FindObjectsOfType<HBroomController533>())
         if (!broom->isBlocked && !broom->isDisappear && Takes(broom->gameObject(), broom->coll2d.get()) &&
             Sweep(context, *broom, pan))
@@ -57,17 +51,6 @@ bool MiniGamePlayer::BringIntoView(engine::Vector3 at, const Pan& pan) {
     if (InView(at, kMargin)) return false;
     const engine::Vector3 camera = engine::Camera::main()->transform()->position();
     return pan({at.x - camera.x, at.y - camera.y});
-}
-
-bool MiniGamePlayer::Throw(PlayContext& context, ThrowablePiece& piece, const Pan& pan) {
-    const engine::Vector3 target = piece.ThrowPoint();
-    if (BringIntoView(piece.transform()->position(), pan) || BringIntoView(target, pan)) return true;
-    const std::optional<engine::Vector2> press = PressOn(*piece.coll2d);
-    if (!press || !InView(target, kMargin)) return false;
-    // The piece rides above the finger by its grab offset and its lift.
-    const engine::Vector3 grab = piece.transform()->position() - WorldOf(*press) + piece.offSetVector;
-    context.input.Drag(DragPath(*press, ScreenOf(target - grab), kDragSteps, kHoldFrames));
-    return true;
 }
 
 bool MiniGamePlayer::Sweep(PlayContext& context, HBroomController533& broom, const Pan& pan) {
