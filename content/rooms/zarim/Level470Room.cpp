@@ -110,7 +110,7 @@ void BuildLevel470Scene() {
     room->starEffect->main().playOnAwake = false;
     room->blinkSfx = Clip("sfx-470-blink");
     room->newPosCame = {3, 0};
-    engine::SkeletonAnimation* cat = Skeleton("Cat", "ske-470-cat", {-4.2f, -1.2f, 0}, kFurnitureOrder + 4);
+    engine::SkeletonAnimation* cat = SkeletonAt("Cat", "ske-470-cat", {-4.2f, -1.2f, 0}, kFurnitureOrder + 4);
     Picture("CatLabel", "spr-470-cat", {-4.2f, -1.2f, 0}, kFurnitureOrder + 5, cat->transform());
     cat->gameObject()->SetActive(false);
     room->catAnim = cat;

@@ -81,7 +81,7 @@ void BuildLevel507Scene() {
     HoldBack(middle);
     HoldBack(top);
 
-    engine::SkeletonAnimation* assembled = Skeleton("AssembledTable", "ske-507-table", {0.3f, 0.6f, 0}, kItemOrder + 40);
+    engine::SkeletonAnimation* assembled = SkeletonAt("AssembledTable", "ske-507-table", {0.3f, 0.6f, 0}, kItemOrder + 40);
     Picture("AssembledTableLabel", "spr-507-assembled", {0.3f, -0.3f, 0}, kItemOrder + 41, assembled->transform());
     assembled->gameObject()->SetActive(false);
     auto* tableAnim = engine::GameObject::Create("TableAnim")->AddComponent<HAnimTable507>();
@@ -95,7 +95,7 @@ void BuildLevel507Scene() {
     tableAnim->animAppear = "appear";
     tableAnim->animLoop = "loop";
 
-    engine::SkeletonAnimation* grandma = Skeleton("Grandma", "ske-507-grandma", {0.2f, 3.2f, 0}, kFurnitureOrder + 2);
+    engine::SkeletonAnimation* grandma = SkeletonAt("Grandma", "ske-507-grandma", {0.2f, 3.2f, 0}, kFurnitureOrder + 2);
     Picture("GrandmaLabel", "spr-507-grandma", {0.2f, 3.2f, 0}, kFurnitureOrder + 3, grandma->transform());
     grandma->gameObject()->SetActive(false);
 

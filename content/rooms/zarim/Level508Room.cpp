@@ -19,7 +19,7 @@ using engine::Vector3;
 
 
 HSeaweed508* Seaweed(const char* name, Vector3 at) {
-    engine::SkeletonAnimation* skeleton = Skeleton(name, "ske-508-seaweed", at, 210);
+    engine::SkeletonAnimation* skeleton = SkeletonAt(name, "ske-508-seaweed", at, 210);
     Picture(std::string(name) + "Label", "spr-508-seaweed", at, 211, skeleton->transform());
     auto* seaweed = skeleton->gameObject()->AddComponent<HSeaweed508>();
     seaweed->skeAnim = skeleton;
@@ -98,7 +98,7 @@ void BuildLevel508Scene() {
         room->bubbles.emplace_back(
             HiddenPicture("Bubble", "spr-508-bubble", {-1.5f + 1.5f * static_cast<float>(i), -1.5f, 0}, 215));
     room->bedItems = {quilt};
-    engine::SkeletonAnimation* fish = Skeleton("Fish", "ske-508-fish", {0, -3.5f, 0}, 230);
+    engine::SkeletonAnimation* fish = SkeletonAt("Fish", "ske-508-fish", {0, -3.5f, 0}, 230);
     Picture("FishLabel", "spr-508-fish", {0, -3.5f, 0}, 231, fish->transform());
     fish->gameObject()->SetActive(false);
     room->skeAnimFish = fish;

@@ -61,16 +61,6 @@ constexpr Vector3 kBinAt{-3.0f, -0.6f, 0};
 constexpr engine::Vector2 kSortRoom{4.1f, 0};
 constexpr Vector3 kBoxAt{5.2f, -3.6f, 0};
 
-engine::SkeletonAnimation* SkeletonOn(engine::Transform* parent, const char* key, int order) {
-    engine::GameObject* go = engine::GameObject::Create(parent->gameObject()->name() + "Skeleton", parent);
-    go->transform()->SetPosition(parent->position());
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = order;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
-    skeleton->Initialize(true);
-    return skeleton;
-}
-
 engine::ParticleSystem* Effect(const char* name, Vector3 at) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
@@ -192,7 +182,8 @@ void BuildLevel533Scene() {
     Picture("Hook", "spr-533-hook", {4.9f, 4.3f, 0}, kFurnitureOrder);
 
     HPlaceHolder* dogSeat = Place("DogSeat", "spr-533-place-dog", {6.8f, 0.8f, 0}, false);
-    engine::SkeletonAnimation* seatedDog = SkeletonOn(dogSeat->transform(), "ske-533-dog-seated", kPlaceOrder + 1);
+    engine::SkeletonAnimation* seatedDog = SkeletonAt(dogSeat->gameObject()->name() + "Skeleton", "ske-533-dog-seated",
+                                                          dogSeat->transform()->position(), kPlaceOrder + 1, dogSeat->transform());
     HPlaceHolder* pigPlace = Place("PigPlace", "spr-533-place-pig", {3.0f, 2.8f, 0});
     HPlaceHolder* hookPlace = Place("StethoscopePlace", "spr-533-place-stethoscope", {4.9f, 3.8f, 0});
     HPlaceHolder* endA = Place("BandagePlaceA", "spr-533-place-bandage", {4.0f, 0.75f, 0});

@@ -59,14 +59,8 @@ const LabelledArtDef kArt[] = {
 constexpr float kRackReach = 0.8f;
 
 engine::SkeletonAnimation* Character(const char* name, const char* key, const char* label, Vector3 at) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    auto* mesh = go->AddComponent<engine::MeshRenderer>();
-    mesh->sortingOrder = kFurnitureOrder + 1;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
-    skeleton->Initialize(true);
-    Picture(std::string(name) + "Label", label, at + Vector3{0, -0.3f, 0}, kFurnitureOrder + 3, go->transform());
+    engine::SkeletonAnimation* skeleton = SkeletonAt(name, key, at, kFurnitureOrder + 1);
+    Picture(std::string(name) + "Label", label, at + Vector3{0, -0.3f, 0}, kFurnitureOrder + 3, skeleton->transform());
     return skeleton;
 }
 

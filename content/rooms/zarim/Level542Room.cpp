@@ -48,12 +48,8 @@ const LabelledArtDef kArt[] = {
 constexpr engine::Vector3 kWindowAt{3.8f, 3.6f, 0};
 
 engine::SkeletonAnimation* Bird(engine::Vector3 at) {
-    engine::GameObject* go = engine::GameObject::Create("Bird");
-    go->transform()->SetPosition(at);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = kFurnitureOrder + 2;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-542-bird");
-    skeleton->Initialize(true);
+    engine::SkeletonAnimation* skeleton = SkeletonAt("Bird", "ske-542-bird", at, kFurnitureOrder + 2);
+    engine::GameObject* go = skeleton->gameObject();
     Picture("BirdLabel", "spr-542-bird", at, kFurnitureOrder + 3, go->transform());
     auto* bird = go->AddComponent<HBirdAnim543>();
     bird->skeAnim = skeleton;

@@ -16,16 +16,6 @@ void Floor(const std::string& art) {
     Picture("Floor", art, {0, 0, 0}, kFloorOrder)->transform()->SetLocalScale({10, 10, 1});
 }
 
-engine::SkeletonAnimation* Skeleton(const std::string& name, const std::string& key, engine::Vector3 at, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    go->AddComponent<engine::MeshRenderer>()->sortingOrder = order;
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>(key);
-    skeleton->Initialize(true);
-    return skeleton;
-}
-
 engine::GameObject* HiddenPicture(const std::string& name, const std::string& art, engine::Vector3 at, int order) {
     engine::GameObject* go = Picture(name, art, at, order)->gameObject();
     go->SetActive(false);

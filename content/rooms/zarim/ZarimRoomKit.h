@@ -55,8 +55,6 @@ std::vector<Slot*> SlotsAt(const std::vector<HPlaceHolder*>& places) {
     return slots;
 }
 
-/// A skeleton registered under `key`, at `at`, drawn at sorting order `order`.
-engine::SkeletonAnimation* Skeleton(const std::string& name, const std::string& key, engine::Vector3 at, int order);
 /// A picture made hidden, for what a room shows later.
 engine::GameObject* HiddenPicture(const std::string& name, const std::string& art, engine::Vector3 at, int order);
 /// A place's mark; places that an item hides into are made hidden (`shown` false).
