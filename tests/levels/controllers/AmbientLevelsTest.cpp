@@ -10,7 +10,7 @@
 #include "frameworks/zarim/HOpenBoxBase.h"
 #include "levels/controllers/AmbientLevels.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
-#include "tests/levels/controllers/LevelSounds.h"
+#include "tests/levels/controllers/LevelTestRooms.h"
 
 namespace game {
 namespace {

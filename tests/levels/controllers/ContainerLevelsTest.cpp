@@ -10,6 +10,7 @@
 #include "levels/controllers/DecorCutsceneLevels.h"
 #include "levels/controllers/Level468.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
+#include "tests/levels/controllers/LevelTestRooms.h"
 
 namespace game {
 namespace {
@@ -28,34 +29,18 @@ constexpr std::string_view kEndJson = R"json({
   ]
 })json";
 
+constexpr testing::TestSkeletons kSkeletons{"ske-end-test", kEndJson};
+
 constexpr float kJumpSfxSeconds = 0.3f;
-
-engine::SkeletonAnimation* Skeleton(const std::string& name) {
-    auto* skeleton = engine::GameObject::Create(name)->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-end-test");
-    skeleton->Initialize(true);
-    return skeleton;
-}
-
-/// A room of three items ruled by T, its pieces made by `fill`.
-template <typename T>
-ZarimLevel::Options Room(const std::function<void(T&)>& fill) {
-    return {.itemCount = 3, .controller = [fill](engine::GameObject* go) {
-                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-end-test", kEndJson);
-                auto* room = go->AddComponent<T>();
-                fill(*room);
-                return room;
-            }};
-}
 
 /// The bedroom's pieces; `panning` as the room allows it.
 ZarimLevel::Options Bedroom(bool panning, engine::AudioClip* jump, engine::SkeletonAnimation*& jumper,
                             engine::GameObject*& suitcaseShut) {
-    return Room<Level468>([&jumper, &suitcaseShut, panning, jump](Level468& r) {
+    return kSkeletons.Room<Level468>(3, [&jumper, &suitcaseShut, panning, jump](Level468& r) {
         r.levelConfig.allowMoveCam = panning;
-        r.pigAnimJump = jumper = Skeleton("PigOut");
+        r.pigAnimJump = jumper = kSkeletons.Skeleton("PigOut");
         jumper->gameObject()->SetActive(false);
-        r.pigAnimIdle = Skeleton("Pig");
+        r.pigAnimIdle = kSkeletons.Skeleton("Pig");
         r.suitCaseClose = suitcaseShut = engine::GameObject::Create("SuitcaseShut");
         r.suitCaseOpen = engine::GameObject::Create("SuitcaseOpen");
         r.suitCaseOpen->SetActive(false);
@@ -130,14 +115,14 @@ TEST(ContainerLevels, TheBathroomsDuckAndTheKitchensRabbitComeInAtTheEndOfTheOut
         float delay;
     };
     const Case cases[] = {
-        {"467", Room<Level467>([&duck](Level467& r) {
+        {"467", kSkeletons.Room<Level467>(3, [&duck](Level467& r) {
              engine::GameObject* go = engine::GameObject::Create("Duck");
              r.duck = duck = go->AddComponent<HWumbaDuck>();
              go->SetActive(false);
          }),
          5},
-        {"471", Room<Level471>([&rabbit](Level471& r) {
-             engine::SkeletonAnimation* skeleton = Skeleton("Rabbit");
+        {"471", kSkeletons.Room<Level471>(3, [&rabbit](Level471& r) {
+             engine::SkeletonAnimation* skeleton = kSkeletons.Skeleton("Rabbit");
              r.bigRabitAnim = rabbit = skeleton->gameObject()->AddComponent<HPlayBigRabitAnim>();
              rabbit->skeAnim = skeleton;
              rabbit->animAttackFail = "attack-fail";

@@ -12,7 +12,7 @@
 #include "levels/controllers/Level542.h"
 #include "levels/controllers/SkeletonCutsceneLevels.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
-#include "tests/levels/controllers/LevelSounds.h"
+#include "tests/levels/controllers/LevelTestRooms.h"
 
 namespace game {
 namespace {
@@ -35,24 +35,7 @@ constexpr std::string_view kCutsceneJson = R"json({
   ]
 })json";
 
-engine::SkeletonAnimation* Skeleton(const std::string& name) {
-    auto* skeleton = engine::GameObject::Create(name)->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-cutscene-test");
-    skeleton->Initialize(true);
-    return skeleton;
-}
-
-/// A room of three items ruled by T, its skeletons and objects made by `fill`.
-template <typename T>
-ZarimLevel::Options Room(const std::function<void(T&)>& fill) {
-    return {.itemCount = 3, .controller = [fill](engine::GameObject* go) {
-                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-cutscene-test",
-                                                    kCutsceneJson);
-                auto* room = go->AddComponent<T>();
-                fill(*room);
-                return room;
-            }};
-}
+constexpr testing::TestSkeletons kSkeletons{"ske-cutscene-test", kCutsceneJson};
 
 void PlaceAll(ZarimLevel& w) {
     for (size_t i = 0; i < 3; ++i) w.Place(i);
@@ -67,31 +50,31 @@ TEST(CutsceneLevels, TheWinScreenComesAtTheOutrosFixedTimeWhateverTheSceneHasRea
     const Case cases[] = {
         {"503",
          [] {
-             return Room<Level503>([](Level503& r) {
-                 r.skeAnimBlanket = Skeleton("Blanket");
-                 r.skeAnimToy = Skeleton("Toy");
+             return kSkeletons.Room<Level503>(3, [](Level503& r) {
+                 r.skeAnimBlanket = kSkeletons.Skeleton("Blanket");
+                 r.skeAnimToy = kSkeletons.Skeleton("Toy");
              });
          },
          7},
         {"504",
          [] {
-             return Room<Level504>([](Level504& r) {
-                 r.skeHero = Skeleton("Hero");
-                 r.skeBear = Skeleton("Bear");
+             return kSkeletons.Room<Level504>(3, [](Level504& r) {
+                 r.skeHero = kSkeletons.Skeleton("Hero");
+                 r.skeBear = kSkeletons.Skeleton("Bear");
              });
          },
          9.5f},
-        {"493", [] { return Room<Level493>([](Level493&) {}); }, 2},
+        {"493", [] { return kSkeletons.Room<Level493>(3, [](Level493&) {}); }, 2},
         {"505",
          [] {
-             return Room<Level505>([](Level505& r) {
-                 r.maleRabit = Skeleton("Male");
+             return kSkeletons.Room<Level505>(3, [](Level505& r) {
+                 r.maleRabit = kSkeletons.Skeleton("Male");
                  r.endPosZoomEndGame = {-2, 0};
              });
          },
          7},
-        {"534", [] { return Room<Level534>([](Level534&) {}); }, 8.5f},
-        {"542", [] { return Room<Level542>([](Level542&) {}); }, 10},
+        {"534", [] { return kSkeletons.Room<Level534>(3, [](Level534&) {}); }, 8.5f},
+        {"542", [] { return kSkeletons.Room<Level542>(3, [](Level542&) {}); }, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +93,9 @@ TEST(CutsceneLevels, TheWinScreenComesAtTheOutrosFixedTimeWhateverTheSceneHasRea
 TEST(CutsceneLevels, TheBlanketHoldsItsWaitPoseTwiceItsLengthBeforeRunningThenTheToyStarts) {
     engine::SkeletonAnimation* blanket = nullptr;
     engine::SkeletonAnimation* toy = nullptr;
-    ZarimLevel w(Room<Level503>([&](Level503& r) {
-        r.skeAnimBlanket = blanket = Skeleton("Blanket");
-        r.skeAnimToy = toy = Skeleton("Toy");
+    ZarimLevel w(kSkeletons.Room<Level503>(3, [&](Level503& r) {
+        r.skeAnimBlanket = blanket = kSkeletons.Skeleton("Blanket");
+        r.skeAnimToy = toy = kSkeletons.Skeleton("Toy");
     }));
     w.StartRoom();
     PlaceAll(w);
@@ -133,9 +116,9 @@ TEST(CutsceneLevels, TheHeroDrinksTwoAndAHalfSecondsIntoTheSceneAndTheBearTakesF
     engine::SkeletonAnimation* hero = nullptr;
     engine::SkeletonAnimation* bear = nullptr;
     engine::GameObject* cup = nullptr;
-    ZarimLevel w(Room<Level504>([&](Level504& r) {
-        r.skeHero = hero = Skeleton("Hero");
-        r.skeBear = bear = Skeleton("Bear");
+    ZarimLevel w(kSkeletons.Room<Level504>(3, [&](Level504& r) {
+        r.skeHero = hero = kSkeletons.Skeleton("Hero");
+        r.skeBear = bear = kSkeletons.Skeleton("Bear");
         r.coffeeCup = cup = engine::GameObject::Create("Cup");
     }));
     w.StartRoom();
@@ -153,7 +136,7 @@ TEST(CutsceneLevels, TheHeroDrinksTwoAndAHalfSecondsIntoTheSceneAndTheBearTakesF
 TEST(CutsceneLevels, TheFireworksGoOffASecondIntoTheCloseUpAndTheirSoundLoopsThroughTheWinScreen) {
     const auto boom = engine::AudioClip::Create("boom", 0.5f);
     engine::ParticleSystem* fireWork = nullptr;
-    ZarimLevel w(Room<Level493>([&](Level493& r) {
+    ZarimLevel w(kSkeletons.Room<Level493>(3, [&](Level493& r) {
         AddSounds();
         auto* effect = engine::GameObject::Create("FireWork")->AddComponent<engine::ParticleSystem>();
         effect->main().playOnAwake = false;
@@ -185,8 +168,8 @@ TEST(CutsceneLevels, TheRabbitCoupleMeetsThenTheCameraPansToThemThoughTheOutroFo
     engine::SkeletonAnimation* male = nullptr;
     engine::GameObject* female = nullptr;
     engine::GameObject* hearts = nullptr;
-    ZarimLevel w(Room<Level505>([&](Level505& r) {
-        r.maleRabit = male = Skeleton("Male");
+    ZarimLevel w(kSkeletons.Room<Level505>(3, [&](Level505& r) {
+        r.maleRabit = male = kSkeletons.Skeleton("Male");
         r.femaleRabit = female = engine::GameObject::Create("Female");
         r.heartEffect = hearts = engine::GameObject::Create("Hearts");
         female->SetActive(false);
@@ -212,14 +195,14 @@ TEST(CutsceneLevels, TheRabbitCoupleMeetsThenTheCameraPansToThemThoughTheOutroFo
 TEST(CutsceneLevels, TheGymsCharactersChangeMovesOneSecondAfterTheOutrosCameraMove) {
     HDogGymerAnim534* dog = nullptr;
     HRabitRunnerAnim534* rabbit = nullptr;
-    ZarimLevel w(Room<Level534>([&](Level534& r) {
-        dog = Skeleton("Dog")->gameObject()->AddComponent<HDogGymerAnim534>();
+    ZarimLevel w(kSkeletons.Room<Level534>(3, [&](Level534& r) {
+        dog = kSkeletons.Skeleton("Dog")->gameObject()->AddComponent<HDogGymerAnim534>();
         dog->skeAnim = dog->gameObject()->GetComponent<engine::SkeletonAnimation>();
         dog->animStart = "0-start";
         dog->animLoopInGame = "fear";
         dog->animStartEndGame = "0-start";
         dog->animLoopEndGame = "1-loop-wait";
-        rabbit = Skeleton("Rabbit")->gameObject()->AddComponent<HRabitRunnerAnim534>();
+        rabbit = kSkeletons.Skeleton("Rabbit")->gameObject()->AddComponent<HRabitRunnerAnim534>();
         rabbit->skeAnim = rabbit->gameObject()->GetComponent<engine::SkeletonAnimation>();
         rabbit->animStart = "0-start";
         rabbit->animLoop = "fear";
@@ -244,7 +227,7 @@ TEST(CutsceneLevels, TheNightSceneClosesInThenFadesTheSkyInThenDriftsTheClouds) 
     engine::SpriteRenderer* moon = nullptr;
     engine::SpriteRenderer* cloud = nullptr;
     engine::Transform* other = nullptr;
-    ZarimLevel w(Room<Level542>([&](Level542& r) {
+    ZarimLevel w(kSkeletons.Room<Level542>(3, [&](Level542& r) {
         moon = engine::GameObject::Create("Moon")->AddComponent<engine::SpriteRenderer>();
         cloud = engine::GameObject::Create("Cloud1")->AddComponent<engine::SpriteRenderer>();
         other = engine::GameObject::Create("Cloud2")->transform();

@@ -13,7 +13,7 @@
 #include "frameworks/zarim/HOpenBoxBase.h"
 #include "levels/controllers/Level533.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
-#include "tests/levels/controllers/LevelSounds.h"
+#include "tests/levels/controllers/LevelTestRooms.h"
 
 namespace game {
 namespace {
@@ -25,6 +25,8 @@ constexpr std::string_view kAnimalsJson = R"json({
   "bones": [{"name": "root"}],
   "animations": [{"name": "idle2_chair", "duration": 1.0}, {"name": "cry", "duration": 1.0}]
 })json";
+
+constexpr testing::TestSkeletons kSkeletons{"ske-clinic-test", kAnimalsJson};
 
 constexpr engine::Vector2 kSortRoom{4, 0};
 constexpr engine::Vector3 kBinAt{-2, -1, 0};
@@ -43,13 +45,6 @@ engine::GameObject* Thing(const std::string& name, engine::Vector3 at) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
     return go;
-}
-
-engine::SkeletonAnimation* Skeleton(const std::string& name) {
-    auto* skeleton = engine::GameObject::Create(name)->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-clinic-test");
-    skeleton->Initialize(true);
-    return skeleton;
 }
 
 /// An item of the room with its own place 3 units above it.
@@ -71,8 +66,8 @@ HRoomItemBase* Animal(const std::string& name, engine::Vector3 at) {
 ZarimLevel::Options ClinicRoom(Clinic& c, bool allowPan = true) {
     return {.itemCount = 1, .controller = [&c, allowPan](engine::GameObject* go) {
                 testing::AddSounds();
-                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-clinic-test",
-                                                    kAnimalsJson);
+                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), std::string(kSkeletons.key),
+                                                    kSkeletons.json);
                 c.room = go->AddComponent<Level533>();
                 c.bin = Thing("Bin", kBinAt)->transform();
                 c.room->bin = c.bin;
@@ -106,8 +101,8 @@ ZarimLevel::Options ClinicRoom(Clinic& c, bool allowPan = true) {
                 HRoomItemBase* dog = Animal("Dog", {5, -1, 0});
                 c.room->levelConfig.items = {pig, dog};
                 c.room->pigAndDog = {pig, dog};
-                c.room->skeAnimPig = Skeleton("PigSkeleton");
-                c.room->skeAnimDog = Skeleton("DogSkeleton");
+                c.room->skeAnimPig = kSkeletons.Skeleton("PigSkeleton");
+                c.room->skeAnimDog = kSkeletons.Skeleton("DogSkeleton");
                 c.room->crySfx = c.cry.get();
                 c.room->startPosSortRoom = kSortRoom;
                 c.room->levelConfig.allowMoveCam = allowPan;

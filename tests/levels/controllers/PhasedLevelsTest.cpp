@@ -13,6 +13,7 @@
 #include "levels/controllers/Level507.h"
 #include "levels/controllers/Level508.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
+#include "tests/levels/controllers/LevelTestRooms.h"
 #include "tests/levels/AtAwake.h"
 
 namespace game {
@@ -34,18 +35,18 @@ constexpr std::string_view kEndSceneJson = R"json({
   ]
 })json";
 
+constexpr testing::TestSkeletons kSkeletons{"ske-end-scene-test", kEndSceneJson};
+
 engine::GameObject* Thing(const std::string& name, bool active) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->SetActive(active);
     return go;
 }
 
-engine::SkeletonAnimation* Skeleton(const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = engine::AssetCatalog::Current().Get<engine::SkeletonDataAsset>("ske-end-scene-test");
-    skeleton->Initialize(true);
-    go->SetActive(false);
+/// A skeleton kept out of the room until its scene shows it.
+engine::SkeletonAnimation* HiddenSkeleton(const std::string& name) {
+    engine::SkeletonAnimation* skeleton = kSkeletons.Skeleton(name);
+    skeleton->gameObject()->SetActive(false);
     return skeleton;
 }
 
@@ -89,22 +90,11 @@ void Tap(HBreakGlass508& glass) {
     glass.MouseDown(data);
 }
 
-template <typename T>
-ZarimLevel::Options Room(int items, const std::function<void(T&)>& fill) {
-    return {.itemCount = items, .controller = [fill](engine::GameObject* go) {
-                engine::SkeletonDataAsset::Register(engine::AssetCatalog::Current(), "ske-end-scene-test",
-                                                    kEndSceneJson);
-                auto* room = go->AddComponent<T>();
-                fill(*room);
-                return room;
-            }};
-}
-
 // Level 508: glass, then trash, then the one box.
 class Level508Test : public ::testing::Test {
 protected:
     Level508Test()
-        : w(Room<Level508>(2, [this](Level508& r) {
+        : w(kSkeletons.Room<Level508>(2, [this](Level508& r) {
               for (int i = 0; i < 2; ++i) {
                   auto* glass = ThrownGlass("Glass" + std::to_string(i));
                   r.glasses.emplace_back(glass);
@@ -124,7 +114,7 @@ protected:
               box = HiddenBox("Box");
               second = HiddenBox("Unused");
               r.levelConfig.boxes = {box, second};
-              r.skeAnimFish = fish = Skeleton("Fish");
+              r.skeAnimFish = fish = HiddenSkeleton("Fish");
               r.rainyEffect = rain = Thing("Rain", false);
           })) {}
 
@@ -201,7 +191,7 @@ TEST_F(Level508Test, TheBinBobsFromItsArrivalToTheFirstThrowThenRestsForGood) {
 class Level470Test : public ::testing::Test {
 protected:
     explicit Level470Test(bool tutorialDone = false)
-        : w(Room<Level470>(2, [this, tutorialDone](Level470& r) {
+        : w(kSkeletons.Room<Level470>(2, [this, tutorialDone](Level470& r) {
               engine::Prefs::SetInt(ZarimStatic::KEY_TUT_MOVE_CAMERA, tutorialDone ? 1 : 0);
               engine::GameObject* stand = engine::GameObject::Create("BinStand");
               bin = engine::GameObject::Create("Bin", stand->transform())->transform();
@@ -320,7 +310,7 @@ TEST(Level507, EachFloorReleasesTheNextBoxOnceAndTheBaseGoesWithTheThirdBox) {
     std::vector<CountingBox*> boxes;
     engine::GameObject* wall = nullptr;
     engine::GameObject* base = nullptr;
-    ZarimLevel w(Room<Level507>(4, [&](Level507& r) {
+    ZarimLevel w(kSkeletons.Room<Level507>(4, [&](Level507& r) {
         for (int i = 0; i < 3; ++i) boxes.push_back(Thing("Box" + std::to_string(i), false)->AddComponent<CountingBox>());
         r.levelConfig.boxes = {boxes[0], boxes[1], boxes[2]};
         r.wallOn2ndFloor = wall = Thing("Wall", false);
@@ -372,26 +362,26 @@ TEST(PhasedLevels, TheEndSceneStartsAtTheCameraMovesEndAndTheWinComesAtTheOutros
     const Case cases[] = {
         {"508", 12,
          [&] {
-             return Room<Level508>(2, [&](Level508& r) {
+             return kSkeletons.Room<Level508>(2, [&](Level508& r) {
                  r.rainyEffect = probe = Thing("Rain", false);
-                 r.skeAnimFish = actor = Skeleton("Fish");
+                 r.skeAnimFish = actor = HiddenSkeleton("Fish");
              });
          },
          [&] { return probe->activeSelf(); },
          [&] { return actor->gameObject()->activeSelf() && actor->AnimationName() == "05-endgame-start"; }},
         {"470", 5.5f,
          [&] {
-             return Room<Level470>(2, [&](Level470& r) {
+             return kSkeletons.Room<Level470>(2, [&](Level470& r) {
                  r.windowEndGame = probe = Thing("WindowOpen", false);
-                 r.catAnim = actor = Skeleton("Cat");
+                 r.catAnim = actor = HiddenSkeleton("Cat");
              });
          },
          [&] { return probe->activeSelf(); }, [&] { return actor->AnimationName() == "2loop"; }},
         {"507", 3,
          [&] {
-             return Room<Level507>(2, [&](Level507& r) {
+             return kSkeletons.Room<Level507>(2, [&](Level507& r) {
                  r.chair = probe = Thing("Chair", true);
-                 r.skeAnim = actor = Skeleton("Grandma");
+                 r.skeAnim = actor = HiddenSkeleton("Grandma");
              });
          },
          [&] { return !probe->activeSelf(); }, [&] { return actor->AnimationName() == "1-anim-start"; }},
