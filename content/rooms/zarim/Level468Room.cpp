@@ -88,10 +88,9 @@ void BuildLevel468Scene() {
     Picture("Desk", "spr-468-desk", {0.6f, 2.4f, 0}, kFurnitureOrder);
     HDoorControl* wardrobe = Wardrobe(cam);
     engine::GameObject* suitcaseShut = Picture("SuitcaseShut", "spr-468-suitcase-shut", kSuitcaseAt, kFurnitureOrder)->gameObject();
-    engine::GameObject* suitcaseOpen = Picture("SuitcaseOpen", "spr-468-suitcase-open", kSuitcaseAt, kFurnitureOrder)->gameObject();
-    suitcaseOpen->SetActive(false);
-    engine::GameObject* poof = Picture("AppearEffect", "spr-468-poof", kSuitcaseAt, kItemOrder + 43)->gameObject();
-    poof->SetActive(false);
+    engine::GameObject* suitcaseOpen =
+        HiddenPicture("SuitcaseOpen", "spr-468-suitcase-open", kSuitcaseAt, kFurnitureOrder);
+    engine::GameObject* poof = HiddenPicture("AppearEffect", "spr-468-poof", kSuitcaseAt, kItemOrder + 43);
 
     HPlaceHolder* teddyPlace = zarim::Place("TeddyPlace", "spr-468-place-teddy", {-5.6f, 1.2f, 0});
     HPlaceHolder* pigPlace = zarim::Place("PigPlace", "spr-468-place-pig", {-3.6f, 1.0f, 0});

@@ -23,8 +23,7 @@ using engine::Vector3;
 
 void StringLights() {
     engine::GameObject* on = Picture("LedsOn", "spr-493-leds-on", {0, 5.0f, 0}, kFurnitureOrder)->gameObject();
-    engine::GameObject* off = Picture("LedsOff", "spr-493-leds-off", {0, 5.0f, 0}, kFurnitureOrder)->gameObject();
-    off->SetActive(false);
+    engine::GameObject* off = HiddenPicture("LedsOff", "spr-493-leds-off", {0, 5.0f, 0}, kFurnitureOrder);
     auto* leds = engine::GameObject::Create("StringLights")->AddComponent<HLedDecor>();
     leds->ledOn = on;
     leds->ledOff = off;

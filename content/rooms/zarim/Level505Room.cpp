@@ -18,15 +18,9 @@ namespace {
 
 using namespace zarim;
 
-engine::GameObject* Hidden(const char* name, const char* art, engine::Vector3 at) {
-    engine::GameObject* go = Picture(name, art, at, kFurnitureOrder + 3)->gameObject();
-    go->SetActive(false);
-    return go;
-}
-
 void Lamp() {
     engine::GameObject* on = Picture("LampOn", "spr-505-lamp-on", {2.4f, 3.6f, 0}, kFurnitureOrder)->gameObject();
-    engine::GameObject* off = Hidden("LampOff", "spr-505-lamp-off", {2.4f, 3.6f, 0});
+    engine::GameObject* off = HiddenPicture("LampOff", "spr-505-lamp-off", {2.4f, 3.6f, 0}, kFurnitureOrder + 3);
     auto* light = engine::GameObject::Create("Lamp")->AddComponent<HLightEffect>();
     light->ledOn = on;
     light->ledOff = off;
@@ -42,8 +36,9 @@ void BuildLevel505Scene() {
     Picture("Cabinet", "spr-505-cabinet", {4.8f, 1.4f, 0}, kFurnitureOrder);
     Picture("Mat", "spr-505-mat", {0.8f, -1.4f, 0}, kFurnitureOrder);
     Lamp();
-    engine::GameObject* companion = Hidden("FemaleRabbit", "spr-505-female", {-3.8f, 1.0f, 0});
-    engine::GameObject* hearts = Hidden("Hearts", "spr-505-heart", {-4.5f, 2.3f, 0});
+    engine::GameObject* companion =
+        HiddenPicture("FemaleRabbit", "spr-505-female", {-3.8f, 1.0f, 0}, kFurnitureOrder + 3);
+    engine::GameObject* hearts = HiddenPicture("Hearts", "spr-505-heart", {-4.5f, 2.3f, 0}, kFurnitureOrder + 3);
 
     HPlaceHolder* rabbitPlace = Place("RabbitPlace", "spr-505-place-rabbit", {-5.3f, 1.0f, 0});
     HPlaceHolder* hayPlace = Place("HayInHutch", "spr-505-place-hay", {-4.4f, 0.0f, 0}, false);

@@ -44,8 +44,7 @@ void BuildLevel507Scene() {
     Picture("GroundFloor", "spr-507-ground-floor", {0, -1.8f, 0}, kFurnitureOrder - 2);
     Picture("MiddleFloor", "spr-507-middle-floor", {0, 0.8f, 0}, kFurnitureOrder - 2);
     Picture("TopFloor", "spr-507-top-floor", {0, 3.4f, 0}, kFurnitureOrder - 2);
-    engine::GameObject* wall = Picture("MiddleWall", "spr-507-middle-wall", {0, 0.8f, 0}, kFurnitureOrder - 1)->gameObject();
-    wall->SetActive(false);
+    engine::GameObject* wall = HiddenPicture("MiddleWall", "spr-507-middle-wall", {0, 0.8f, 0}, kFurnitureOrder - 1);
     Picture("ShoeRack", "spr-507-shoe-rack", {-2.5f, -2.3f, 0}, kFurnitureOrder);
     Picture("UmbrellaStand", "spr-507-umbrella-stand", {2.6f, -2.3f, 0}, kFurnitureOrder);
     Picture("Bed", "spr-507-bed", {-2.3f, 3.0f, 0}, kFurnitureOrder);
@@ -81,7 +80,8 @@ void BuildLevel507Scene() {
     HoldBack(middle);
     HoldBack(top);
 
-    engine::SkeletonAnimation* assembled = SkeletonAt("AssembledTable", "ske-507-table", {0.3f, 0.6f, 0}, kItemOrder + 40);
+    engine::SkeletonAnimation* assembled =
+        SkeletonAt("AssembledTable", "ske-507-table", {0.3f, 0.6f, 0}, kItemOrder + 40);
     Picture("AssembledTableLabel", "spr-507-assembled", {0.3f, -0.3f, 0}, kItemOrder + 41, assembled->transform());
     assembled->gameObject()->SetActive(false);
     auto* tableAnim = engine::GameObject::Create("TableAnim")->AddComponent<HAnimTable507>();

@@ -182,8 +182,9 @@ void BuildLevel533Scene() {
     Picture("Hook", "spr-533-hook", {4.9f, 4.3f, 0}, kFurnitureOrder);
 
     HPlaceHolder* dogSeat = Place("DogSeat", "spr-533-place-dog", {6.8f, 0.8f, 0}, false);
-    engine::SkeletonAnimation* seatedDog = SkeletonAt(dogSeat->gameObject()->name() + "Skeleton", "ske-533-dog-seated",
-                                                          dogSeat->transform()->position(), kPlaceOrder + 1, dogSeat->transform());
+    engine::SkeletonAnimation* seatedDog =
+        SkeletonAt(dogSeat->gameObject()->name() + "Skeleton", "ske-533-dog-seated", dogSeat->transform()->position(),
+                   kPlaceOrder + 1, dogSeat->transform());
     HPlaceHolder* pigPlace = Place("PigPlace", "spr-533-place-pig", {3.0f, 2.8f, 0});
     HPlaceHolder* hookPlace = Place("StethoscopePlace", "spr-533-place-stethoscope", {4.9f, 3.8f, 0});
     HPlaceHolder* endA = Place("BandagePlaceA", "spr-533-place-bandage", {4.0f, 0.75f, 0});

@@ -115,20 +115,25 @@ TEST(ContainerLevels, TheBathroomsDuckAndTheKitchensRabbitComeInAtTheEndOfTheOut
         float delay;
     };
     const Case cases[] = {
-        {"467", kSkeletons.Room<Level467>(3, [&duck](Level467& r) {
-             engine::GameObject* go = engine::GameObject::Create("Duck");
-             r.duck = duck = go->AddComponent<HWumbaDuck>();
-             go->SetActive(false);
-         }),
+        {"467",
+         kSkeletons.Room<Level467>(3,
+                                   [&duck](Level467& r) {
+                                       engine::GameObject* go = engine::GameObject::Create("Duck");
+                                       r.duck = duck = go->AddComponent<HWumbaDuck>();
+                                       go->SetActive(false);
+                                   }),
          5},
-        {"471", kSkeletons.Room<Level471>(3, [&rabbit](Level471& r) {
-             engine::SkeletonAnimation* skeleton = kSkeletons.Skeleton("Rabbit");
-             r.bigRabitAnim = rabbit = skeleton->gameObject()->AddComponent<HPlayBigRabitAnim>();
-             rabbit->skeAnim = skeleton;
-             rabbit->animAttackFail = "attack-fail";
-             rabbit->animAttackDone = "attack-done";
-             rabbit->animWin = "win";
-         }),
+        {"471",
+         kSkeletons.Room<Level471>(3,
+                                   [&rabbit](Level471& r) {
+                                       engine::SkeletonAnimation* skeleton = kSkeletons.Skeleton("Rabbit");
+                                       r.bigRabitAnim = rabbit =
+                                           skeleton->gameObject()->AddComponent<HPlayBigRabitAnim>();
+                                       rabbit->skeAnim = skeleton;
+                                       rabbit->animAttackFail = "attack-fail";
+                                       rabbit->animAttackDone = "attack-done";
+                                       rabbit->animWin = "win";
+                                   }),
          6},
     };
     for (const Case& c : cases) {

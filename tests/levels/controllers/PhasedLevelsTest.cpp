@@ -13,8 +13,8 @@
 #include "levels/controllers/Level507.h"
 #include "levels/controllers/Level508.h"
 #include "tests/frameworks/zarim/ZarimLevel.h"
-#include "tests/levels/controllers/LevelTestRooms.h"
 #include "tests/levels/AtAwake.h"
+#include "tests/levels/controllers/LevelTestRooms.h"
 
 namespace game {
 namespace {
@@ -311,7 +311,8 @@ TEST(Level507, EachFloorReleasesTheNextBoxOnceAndTheBaseGoesWithTheThirdBox) {
     engine::GameObject* wall = nullptr;
     engine::GameObject* base = nullptr;
     ZarimLevel w(kSkeletons.Room<Level507>(4, [&](Level507& r) {
-        for (int i = 0; i < 3; ++i) boxes.push_back(Thing("Box" + std::to_string(i), false)->AddComponent<CountingBox>());
+        for (int i = 0; i < 3; ++i)
+            boxes.push_back(Thing("Box" + std::to_string(i), false)->AddComponent<CountingBox>());
         r.levelConfig.boxes = {boxes[0], boxes[1], boxes[2]};
         r.wallOn2ndFloor = wall = Thing("Wall", false);
         r.boxBase = base = Thing("Base", true);
