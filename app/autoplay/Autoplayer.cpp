@@ -27,13 +27,17 @@ void Autoplayer::Frame() {
     } else if (room_ != room) {
         room_ = room;
         current_ = nullptr;
+        waitsOutClock_ = false;
         for (const auto& strategy : strategies_)
             if (strategy->Plays(*room)) {
                 current_ = strategy.get();
                 current_->Begin(*room);
+                waitsOutClock_ = current_->MayWaitOutTheClock() && choices_.Index(kTimeOutOdds) == 0;
                 break;
             }
     }
+    // Once the clock has run out the save-me is answered and the room played on.
+    if (room && waitsOutClock_ && room->gameState().state == GameState::TimeOut) waitsOutClock_ = false;
     engine::InputDriver& input = engine::InputDriver::Current();
     const bool fingerFree = input.Idle() && !input.AnyFingerDown();
     if (fingerFree && (popups_.Next(input, choices_, current_) || home_.Next(input))) return;
@@ -44,7 +48,9 @@ void Autoplayer::Frame() {
         DialogCanvas::Instance && (!DialogCanvas::Instance->isDialogClear() || DialogCanvas::Instance->isBlockBack);
     const GameState state = room->gameState().state;
     const bool takes = TakesTouches(state) || (state == GameState::Pause && current_->TouchesWhilePaused());
-    if (covered || !takes) {
+    // The first touch still starts the clock; after it the room is left alone.
+    const bool waits = waitsOutClock_ && state == GameState::Playing;
+    if (covered || !takes || waits) {
         // A finger held on purpose lets go, as a player's would, so that the popup can be
         // answered; the strategy sees its drag ended when it is asked again.
         if (input.AnyFingerDown()) input.Release();

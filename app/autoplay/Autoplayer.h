@@ -2,7 +2,9 @@
 // Plays the game as a person would: each frame, when the finger is free, it answers the popup on
 // top, or plays the home screen (the star chest, the next level's cell), or finds the strategy
 // for the running room and, when nothing covers the room, lets it queue the next touches (a
-// finger the strategy holds on purpose lets go when a popup covers the room).
+// finger the strategy holds on purpose lets go when a popup covers the room). In a seeded few
+// rooms it stops touching once the clock runs, lets it run out and takes the save-me, as a player
+// who dawdles would.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,12 @@ public:
     void Frame();
     /// The strategy playing the running room; null when none plays it.
     [[nodiscard]] const RoomStrategy* Current() const { return current_; }
+    /// Whether the running room was chosen to be left alone until its clock runs out, and its
+    /// clock has not run out yet.
+    [[nodiscard]] bool WaitsOutTheClock() const { return waitsOutClock_; }
+
+    /// One room in this many (drawn as the room starts) is left to time out.
+    static constexpr int kTimeOutOdds = 10;
 
 private:
     std::vector<std::unique_ptr<RoomStrategy>> strategies_;
@@ -34,6 +42,7 @@ private:
     Choices choices_;
     engine::Ref<LevelRoomBase> room_;
     RoomStrategy* current_ = nullptr;
+    bool waitsOutClock_ = false;
 };
 
 /// Every strategy the game has, in the order they are asked: later frameworks add theirs here.

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] const char* Name() const override { return "home room"; }
     [[nodiscard]] bool Plays(const LevelRoomBase& room) const override;
     void Next(PlayContext& context) override;
+    /// The tutorial teaches the first drags; no player lets it time out.
+    [[nodiscard]] bool MayWaitOutTheClock() const override { return false; }
 
     /// Frames between two decisions, so that a tap's box animation or a drop's placing move has
     /// begun before the room is read again.

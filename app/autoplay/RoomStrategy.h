@@ -37,6 +37,9 @@ public:
     [[nodiscard]] virtual bool TouchesWhilePaused() const { return false; }
     /// Whether the room is worth extra time when its clock runs out; giving up otherwise.
     [[nodiscard]] virtual bool TakesSaveMe() const { return true; }
+    /// Whether the autoplayer may, now and then, leave the room alone until its clock runs out
+    /// and then save it.
+    [[nodiscard]] virtual bool MayWaitOutTheClock() const { return TakesSaveMe(); }
 };
 
 }  // namespace game::autoplay

@@ -52,13 +52,37 @@ void ZarimStrategy::Begin(LevelRoomBase& /*room*/) {
     focus_.Reset();
     tried_.clear();
     waitFrames_ = 0;
+    wrongDrops_ = 0;
 }
 
-int& ZarimStrategy::DragsOf(HRoomItemBase& item) {
+ZarimStrategy::Tried& ZarimStrategy::EntryOf(HRoomItemBase& item) {
     for (Tried& entry : tried_)
-        if (entry.item == &item) return entry.drags;
+        if (entry.item == &item) return entry;
     tried_.push_back({&item, 0});
-    return tried_.back().drags;
+    return tried_.back();
+}
+
+std::optional<engine::Vector3> ZarimStrategy::WrongSpot(const ZarimLevelBase& room, const HRoomItemBase& item,
+                                                        engine::Vector3 drop) {
+    HCameraControl* cam = room.Cam();
+    if (!cam) return std::nullopt;
+    // Far enough that no place of the item can take it there.
+    const float away = ViewSize().y / 3;
+    const auto farFrom = [away](engine::Vector3 a, engine::Vector3 b) {
+        return std::hypot(a.x - b.x, a.y - b.y) > away;
+    };
+    for (float y : {0.3f, 0.5f, 0.7f})
+        for (float x : {0.2f, 0.5f, 0.8f}) {
+            const engine::Vector2 screen = ScreenOfViewport(x, y);
+            if (!IsFloor(screen, cam->ignoreLayer)) continue;
+            const engine::Vector3 spot = WorldOf(screen);
+            if (!farFrom(spot, drop)) continue;
+            const bool clear = std::all_of(item.placeHolders.begin(), item.placeHolders.end(), [&](const auto& place) {
+                return !place || farFrom(spot, place->GetPosition());
+            });
+            if (clear) return spot;
+        }
+    return std::nullopt;
 }
 
 bool ZarimStrategy::IsLoose(const HRoomItemBase& item) const {
@@ -161,6 +185,20 @@ bool ZarimStrategy::Move(PlayContext& context, HRoomItemBase& item, bool mayRefo
     // The item keeps its offset from the finger, so the finger aims that much off the place.
     const engine::Vector3 grab = at - WorldOf(*press) + item.offsetVector;
     if (InView(*drop, kMargin)) {
+        Tried& entry = EntryOf(item);
+        if (!entry.mistakeDrawn) {
+            entry.mistakeDrawn = true;
+            const std::optional<engine::Vector3> wrong =
+                context.choices.Index(kWrongDropOdds) == 0
+                    ? WrongSpot(static_cast<ZarimLevelBase&>(context.room), item, *drop)
+                    : std::nullopt;
+            if (wrong) {
+                // The item goes back; the next try aims at its place.
+                Drag(context, *press, ScreenOf(*wrong - grab));
+                ++wrongDrops_;
+                return true;
+            }
+        }
         Drag(context, *press, ScreenOf(*drop - grab));
         ++DragsOf(item);
         return true;

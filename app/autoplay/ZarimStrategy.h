@@ -4,7 +4,8 @@
 // across the room and panning the camera when the place is out of view; taps a container open
 // (or shut) when an item needs it so; taps the boxes open when nothing loose is left to place;
 // taps Hint when an item cannot be
-// brought to its place by hand.
+// brought to its place by hand. Now and then, at most once an item, it drops the item on bare
+// floor away from its places, as a player would by mistake, and goes on.
 
 #include <optional>
 #include <vector>
@@ -42,17 +43,29 @@ public:
     static constexpr int kGateTapPause = 5;
     /// Drags that may end without placing an item before the strategy gives up on it by hand.
     static constexpr int kAttemptsPerItem = 6;
+    /// One item in this many is first dropped on a wrong spot.
+    static constexpr int kWrongDropOdds = 8;
+
+    /// Drops made on a wrong spot on purpose in this room.
+    [[nodiscard]] int WrongDrops() const { return wrongDrops_; }
 
 private:
     struct Tried {
         engine::Ref<HRoomItemBase> item;
         int drags = 0;
+        /// Whether the chance of a wrong drop was drawn for the item.
+        bool mistakeDrawn = false;
     };
 
     /// Where a release puts the item on its place; none when no place is free for it.
     [[nodiscard]] static std::optional<engine::Vector3> DropPoint(HRoomItemBase& item);
     [[nodiscard]] bool IsLoose(const HRoomItemBase& item) const;
-    [[nodiscard]] int& DragsOf(HRoomItemBase& item);
+    [[nodiscard]] Tried& EntryOf(HRoomItemBase& item);
+    [[nodiscard]] int& DragsOf(HRoomItemBase& item) { return EntryOf(item).drags; }
+    /// A point of bare floor in view, well away from the item's places and `drop`; none when
+    /// the view shows no such point.
+    [[nodiscard]] static std::optional<engine::Vector3> WrongSpot(const ZarimLevelBase& room, const HRoomItemBase& item,
+                                                                  engine::Vector3 drop);
     /// Plays the focused item one step on: a pan, a carry or the drop on its place; false when
     /// it could do none of them.
     bool Move(PlayContext& context, HRoomItemBase& item, bool mayRefocus = true);
@@ -71,6 +84,7 @@ private:
     engine::Ref<HRoomItemBase> focus_;
     std::vector<Tried> tried_;
     int waitFrames_ = 0;
+    int wrongDrops_ = 0;
 };
 
 }  // namespace game::autoplay

@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/ZarimStrategy.h"
 #include "content/rooms/OffMapRooms.h"
 #include "content/rooms/zarim/ZarimRooms.h"
 #include "core/data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "frameworks/zarim/ZarimLevelBase.h"
+#include "services/ads/AdsManager.h"
 #include "tests/content/GameHarness.h"
 #include "ui/popups/PopupLevelCompleted.h"
+#include "ui/popups/PopupLevelLose.h"
+#include "ui/popups/PopupTimeOut.h"
 
 namespace game {
 namespace {
@@ -97,9 +101,78 @@ TEST(ZarimStrategy, EveryScriptedRoomIsWonThroughTouchesWithEveryItemInItsPlace)
     }
 }
 
+TEST(ZarimStrategy, WrongDropsNowAndThenStillLeaveEveryItemInItsPlace) {
+    int wrongDrops = 0;
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        GameHarness run;
+        ASSERT_TRUE(run.StartOffMapRoom(content::kZarimTestScene));
+        auto* room = dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
+        ASSERT_NE(room, nullptr);
+        int placings = 0;
+        for (const auto& item : room->Items()) item->OnFinish.Add([&placings](HRoomItemBase*) { ++placings; });
+        autoplay::Autoplayer player(seed);
+        ASSERT_TRUE(run.StepUntil(
+            [&] {
+                player.Frame();
+                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
+            },
+            300));
+        const auto* zarim = dynamic_cast<const autoplay::ZarimStrategy*>(player.Current());
+        ASSERT_NE(zarim, nullptr);
+        wrongDrops += zarim->WrongDrops();
+        // A wrong drop places nothing: each item is placed once, on its own place.
+        EXPECT_EQ(placings, static_cast<int>(room->Items().size()));
+        for (const auto& item : room->Items()) EXPECT_TRUE(item->IsCorrect()) << item->gameObject()->name();
+    }
+    EXPECT_GT(wrongDrops, 0);
+}
+
+TEST(ZarimStrategy, ARoomChosenToTimeOutIsLeftAloneThenSavedAndWon) {
+    // The seed whose first draw, made as the room starts, chooses the time-out.
+    uint32_t seed = 1;
+    while (autoplay::Choices(seed).Index(autoplay::Autoplayer::kTimeOutOdds) != 0) ++seed;
+    GameHarness run;
+    ASSERT_TRUE(run.StartOffMapRoom(content::kZarimTestScene));
+    ASSERT_TRUE(run.StepUntil(AdsManager::isRewardAvail, 120));
+    auto* room = dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
+    ASSERT_NE(room, nullptr);
+    int placings = 0;
+    for (const auto& item : room->Items()) item->OnFinish.Add([&placings](HRoomItemBase*) { ++placings; });
+    autoplay::Autoplayer player(seed);
+    bool waited = false;
+    bool timedOut = false;
+    bool lost = false;
+    int placedWhileWaiting = 0;
+    ASSERT_TRUE(run.StepUntil(
+        [&] {
+            player.Frame();
+            if (player.WaitsOutTheClock() && GameHarness::RoomState() == GameState::Playing) {
+                // A shorter clock, so that the wait is brief.
+                if (!waited) LevelRoomBase::instance->gameState().levelTime = 10;
+                waited = true;
+                placedWhileWaiting = placings;
+            }
+            timedOut = timedOut || GameHarness::TopPopup<PopupTimeOut>() != nullptr;
+            lost = lost || GameHarness::TopPopup<PopupLevelLose>() != nullptr;
+            return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
+        },
+        600));
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(timedOut);
+    EXPECT_FALSE(lost);
+    EXPECT_FALSE(player.WaitsOutTheClock());
+    // Nothing was placed while the clock ran down, all of it after the save-me.
+    EXPECT_LE(placedWhileWaiting, 1);
+    EXPECT_EQ(placings, static_cast<int>(room->Items().size()));
+    for (const auto& item : room->Items()) EXPECT_TRUE(item->IsCorrect()) << item->gameObject()->name();
+}
+
 TEST(ZarimStrategy, TheSameSeedMakesTheSameChoices) {
     std::vector<std::string> orders[2];
-    for (std::vector<std::string>& order : orders) {
+    int wrongDrops[2] = {-1, -2};
+    for (int runIndex = 0; runIndex < 2; ++runIndex) {
+        std::vector<std::string>& order = orders[runIndex];
         GameHarness run;
         ASSERT_TRUE(run.StartOffMapRoom(content::kZarimTestScene));
         auto* room = dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
@@ -113,9 +186,11 @@ TEST(ZarimStrategy, TheSameSeedMakesTheSameChoices) {
                 return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
             },
             300));
+        wrongDrops[runIndex] = dynamic_cast<const autoplay::ZarimStrategy&>(*player.Current()).WrongDrops();
     }
     EXPECT_EQ(orders[0].size(), 10u);
     EXPECT_EQ(orders[0], orders[1]);
+    EXPECT_EQ(wrongDrops[0], wrongDrops[1]);
 }
 
 }  // namespace
