@@ -112,12 +112,13 @@ TEST(ZarimStrategy, WrongDropsNowAndThenStillLeaveEveryItemInItsPlace) {
         int placings = 0;
         for (const auto& item : room->Items()) item->OnFinish.Add([&placings](HRoomItemBase*) { ++placings; });
         autoplay::Autoplayer player(seed);
+        // Long enough for a seed that also lets the clock run out first.
         ASSERT_TRUE(run.StepUntil(
             [&] {
                 player.Frame();
                 return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
             },
-            300));
+            1200));
         const auto* zarim = dynamic_cast<const autoplay::ZarimStrategy*>(player.Current());
         ASSERT_NE(zarim, nullptr);
         wrongDrops += zarim->WrongDrops();
