@@ -32,7 +32,7 @@ void Autoplayer::Frame() {
             if (strategy->Plays(*room)) {
                 current_ = strategy.get();
                 current_->Begin(*room);
-                waitsOutClock_ = current_->MayWaitOutTheClock() && choices_.Index(kTimeOutOdds) == 0;
+                waitsOutClock_ = current_->MayWaitOutTheClock() && choices_.Index(kTimeOutOdds) == kTimeOutOdds - 1;
                 break;
             }
     }
