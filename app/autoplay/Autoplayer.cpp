@@ -15,7 +15,7 @@ bool TakesTouches(GameState state) {
 Autoplayer::Autoplayer(uint32_t seed) : Autoplayer(seed, MakeStrategies()) {}
 
 Autoplayer::Autoplayer(uint32_t seed, std::vector<std::unique_ptr<RoomStrategy>> strategies)
-    : strategies_(std::move(strategies)), choices_(seed) {}
+    : strategies_(std::move(strategies)), choices_(seed), mistakes_(MistakeSeed(seed)) {}
 
 void Autoplayer::Frame() {
     // The strategy is chosen as soon as a room runs, also while a popup covers it, so that
@@ -32,7 +32,7 @@ void Autoplayer::Frame() {
             if (strategy->Plays(*room)) {
                 current_ = strategy.get();
                 current_->Begin(*room);
-                waitsOutClock_ = current_->MayWaitOutTheClock() && choices_.Index(kTimeOutOdds) == kTimeOutOdds - 1;
+                waitsOutClock_ = current_->MayWaitOutTheClock() && mistakes_.Index(kTimeOutOdds) == 0;
                 break;
             }
     }
@@ -56,7 +56,7 @@ void Autoplayer::Frame() {
         if (input.AnyFingerDown()) input.Release();
         return;
     }
-    PlayContext context{*room, input, choices_};
+    PlayContext context{*room, input, choices_, mistakes_};
     current_->Next(context);
 }
 

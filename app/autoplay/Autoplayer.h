@@ -34,12 +34,16 @@ public:
 
     /// One room in this many (drawn as the room starts) is left to time out.
     static constexpr int kTimeOutOdds = 10;
+    /// The seed of the stream the mistakes are drawn from, in a run of `seed`.
+    static constexpr uint32_t MistakeSeed(uint32_t seed) { return seed ^ 0x9e3779b9u; }
 
 private:
     std::vector<std::unique_ptr<RoomStrategy>> strategies_;
     PopupPlayer popups_;
     HomeScreenPlayer home_;
     Choices choices_;
+    /// Seeded apart from `choices_`: which rooms wait out their clock, which drops go wrong.
+    Choices mistakes_;
     engine::Ref<LevelRoomBase> room_;
     RoomStrategy* current_ = nullptr;
     bool waitsOutClock_ = false;

@@ -15,6 +15,9 @@ struct PlayContext {
     /// Every touch goes through here.
     engine::InputDriver& input;
     Choices& choices;
+    /// The mistakes a player makes now and then (wrong drops), drawn apart from `choices` so that
+    /// they never shift the order of moves or the claims.
+    Choices& mistakes;
 };
 
 class RoomStrategy {

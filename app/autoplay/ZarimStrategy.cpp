@@ -189,7 +189,7 @@ bool ZarimStrategy::Move(PlayContext& context, HRoomItemBase& item, bool mayRefo
         if (!entry.mistakeDrawn) {
             entry.mistakeDrawn = true;
             const std::optional<engine::Vector3> wrong =
-                context.choices.Index(kWrongDropOdds) == 0
+                context.mistakes.Index(kWrongDropOdds) == 0
                     ? WrongSpot(static_cast<ZarimLevelBase&>(context.room), item, *drop)
                     : std::nullopt;
             if (wrong) {

@@ -132,7 +132,7 @@ TEST(ZarimStrategy, WrongDropsNowAndThenStillLeaveEveryItemInItsPlace) {
 TEST(ZarimStrategy, ARoomChosenToTimeOutIsLeftAloneThenSavedAndWon) {
     // The seed whose first draw, made as the room starts, chooses the time-out.
     uint32_t seed = 1;
-    while (autoplay::Choices(seed).Index(autoplay::Autoplayer::kTimeOutOdds) != autoplay::Autoplayer::kTimeOutOdds - 1) ++seed;
+    while (autoplay::Choices(autoplay::Autoplayer::MistakeSeed(seed)).Index(autoplay::Autoplayer::kTimeOutOdds) != 0) ++seed;
     GameHarness run;
     ASSERT_TRUE(run.StartOffMapRoom(content::kZarimTestScene));
     ASSERT_TRUE(run.StepUntil(AdsManager::isRewardAvail, 120));
