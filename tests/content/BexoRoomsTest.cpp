@@ -10,7 +10,6 @@
 #include "engine/input/InputDriver.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "engine/storage/Prefs.h"
 #include "frameworks/bexo/level501/Level501.h"
 #include "frameworks/bexo/santorini/LevelSantorini.h"
 #include "frameworks/bexo/santorini/SantoriniParts.h"
@@ -21,25 +20,11 @@ namespace {
 
 using testing::GameHarness;
 
-/// Boots to the menu and plays the map's room `scene` as its level button does, up to ReadyPlay.
-template <typename Room>
-Room* StartMapRoom(GameHarness& game, const char* scene) {
-    // The boosters were met before: no unlock popup stops the room.
-    for (const char* flag : {"UnlockFreezeTime", "UnlockMoveTarget", "UnlockCompass"}) engine::Prefs::SetInt(flag, 1);
-    if (!game.BootToMenu()) return nullptr;
-    const std::optional<int32_t> level = content::MapLevelOfScene(scene);
-    if (!level) return nullptr;
-    content::PlayRoomOnTheMap(*level);
-    if (!game.StepUntil([scene] { return GameHarness::Loaded(scene) && GameHarness::RoomState() == GameState::ReadyPlay; }))
-        return nullptr;
-    return dynamic_cast<Room*>(LevelRoomBase::instance.get());
-}
-
 class BexoRoomsTest : public ::testing::Test {
 protected:
     template <typename Room>
     Room* StartRoom(const char* scene) {
-        return StartMapRoom<Room>(game, scene);
+        return game.StartMapRoomReady<Room>(scene);
     }
 
     /// Pushes the object out as its box would and sets it down on its holder.
@@ -221,7 +206,7 @@ TEST(PoolParty, TheEndSceneLastsANewRandomEightToTenSecondsInEveryPlay) {
     for (const uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         GameHarness game({.seed = seed});
-        auto* room = StartMapRoom<Level501>(game, content::kLevel501Scene);
+        auto* room = game.StartMapRoomReady<Level501>(content::kLevel501Scene);
         ASSERT_NE(room, nullptr);
         EXPECT_GE(room->delayEndGame, 8);
         EXPECT_LE(room->delayEndGame, 10);

@@ -14,6 +14,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/World.h"
 #include "platform/core/Services.h"
 #include "platform/testing/FakeNet.h"
@@ -83,6 +84,15 @@ public:
         if (!level) return false;
         content::PlayRoomOnTheMap(*level);
         return StepUntil([scene] { return Loaded(scene) && !LoadingScreenShown() && LevelRoomBase::instance; });
+    }
+
+    /// As StartMapRoom, with every booster met before so that no unlock popup covers the room,
+    /// and on until the room is ready to play; the room as `Room`, or null.
+    template <typename Room>
+    Room* StartMapRoomReady(const char* scene) {
+        for (const char* flag : {"UnlockFreezeTime", "UnlockMoveTarget", "UnlockCompass"}) engine::Prefs::SetInt(flag, 1);
+        if (!StartMapRoom(scene) || !StepUntil([] { return RoomState() == GameState::ReadyPlay; })) return nullptr;
+        return dynamic_cast<Room*>(LevelRoomBase::instance.get());
     }
 
     /// Screen pixels of a world point under the main camera, or of a user-interface node (an
