@@ -5,38 +5,23 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/host/HEvent.h"
 #include "services/ads/AdsManager.h"
+#include "ui/popups/ButtonRow.h"
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupActions.h"
-#include "ui/popups/PopupAnim.h"
 
 namespace game {
 
-using popup_anim::MoveX;
-using popup_anim::MoveY;
-using popup_anim::Wire;
-
 void ButtonPopupLose::Setup(PopupLose& popup) {
     popup_ = &popup;
-    Wire(rectBtnReplay, engine::Action<>::Bind(this, &ButtonPopupLose::Replay));
-    Wire(rectBtnHome, engine::Action<>::Bind(this, &ButtonPopupLose::Home));
-    Wire(rectBtnRemoveAds, engine::Action<>::Bind(this, &ButtonPopupLose::RemoveAds));
-    Wire(rectBtnSkip, engine::Action<>::Bind(this, &ButtonPopupLose::Skip));
+    button_row::Wire(*this, rectBtnSkip, &ButtonPopupLose::Skip);
 }
 
-void ButtonPopupLose::MoveIn() {
-    MoveY(rectSC, 200, easeMoveButton);
-    MoveX(rectBtnHome, -150, easeMoveButton);
-    MoveX(rectBtnReplay, 150, easeMoveButton);
-    MoveX(rectBtnSkip, -225, easeMoveButton);
-    MoveX(rectBtnRemoveAds, 225, easeMoveButton);
-}
+void ButtonPopupLose::MoveIn() { button_row::MoveIn(Row(), easeMoveButton); }
 
-void ButtonPopupLose::MoveOut() {
-    MoveY(rectSC, 400, easeMoveButton);
-    MoveX(rectBtnHome, -500, easeMoveButton);
-    MoveX(rectBtnReplay, 500, easeMoveButton);
-    MoveX(rectBtnRemoveAds, 0, easeMoveButton);
-    MoveX(rectBtnSkip, 0, easeMoveButton);
+void ButtonPopupLose::MoveOut() { button_row::MoveOut(Row(), easeMoveButton); }
+
+button_row::Slots ButtonPopupLose::Row() const {
+    return {rectSC, rectBtnHome, rectBtnReplay, rectBtnSkip, rectBtnRemoveAds};
 }
 
 void ButtonPopupLose::Replay() {

@@ -9,6 +9,7 @@
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/popups/ButtonRow.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/ScreenShoot.h"
 
@@ -35,6 +36,8 @@ struct ButtonPopupLose {
     void Skip();
 
 private:
+    [[nodiscard]] button_row::Slots Row() const;
+
     engine::Ref<PopupLose> popup_;
     bool leaving_ = false;
 };

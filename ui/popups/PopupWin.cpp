@@ -4,39 +4,24 @@
 #include "engine/routine/Waits.h"
 #include "foundation/audio/AudioManager.h"
 #include "services/ads/AdsManager.h"
+#include "ui/popups/ButtonRow.h"
 #include "ui/popups/DialogCanvas.h"
 #include "ui/popups/PopupActions.h"
-#include "ui/popups/PopupAnim.h"
 
 namespace game {
-
-using popup_anim::MoveX;
-using popup_anim::MoveY;
-using popup_anim::Wire;
 
 void ButtonPopupWin::Setup(PopupWin& popup, int32_t levelWon) {
     popup_ = &popup;
     level_ = levelWon;
-    Wire(rectBtnReplay, engine::Action<>::Bind(this, &ButtonPopupWin::Replay));
-    Wire(rectBtnHome, engine::Action<>::Bind(this, &ButtonPopupWin::Home));
-    Wire(rectBtnRemoveAds, engine::Action<>::Bind(this, &ButtonPopupWin::RemoveAds));
-    Wire(rectBtnNext, engine::Action<>::Bind(this, &ButtonPopupWin::Next));
+    button_row::Wire(*this, rectBtnNext, &ButtonPopupWin::Next);
 }
 
-void ButtonPopupWin::MoveIn() {
-    MoveY(rectSC, 200, easeMoveButton);
-    MoveX(rectBtnHome, -150, easeMoveButton);
-    MoveX(rectBtnNext, 150, easeMoveButton);
-    MoveX(rectBtnRemoveAds, -225, easeMoveButton);
-    MoveX(rectBtnReplay, 225, easeMoveButton);
-}
+void ButtonPopupWin::MoveIn() { button_row::MoveIn(Row(), easeMoveButton); }
 
-void ButtonPopupWin::MoveOut() {
-    MoveY(rectSC, 400, easeMoveButton);
-    MoveX(rectBtnHome, -500, easeMoveButton);
-    MoveX(rectBtnNext, 500, easeMoveButton);
-    MoveX(rectBtnReplay, 0, easeMoveButton);
-    MoveX(rectBtnRemoveAds, 0, easeMoveButton);
+void ButtonPopupWin::MoveOut() { button_row::MoveOut(Row(), easeMoveButton); }
+
+button_row::Slots ButtonPopupWin::Row() const {
+    return {rectSC, rectBtnHome, rectBtnNext, rectBtnRemoveAds, rectBtnReplay};
 }
 
 void ButtonPopupWin::Replay() {

@@ -11,6 +11,7 @@
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/popups/ButtonRow.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/ScreenShoot.h"
 
@@ -38,6 +39,8 @@ struct ButtonPopupWin {
     void Next();
 
 private:
+    [[nodiscard]] button_row::Slots Row() const;
+
     static engine::Task<> NextAfterInter(int32_t level);
 
     engine::Ref<PopupWin> popup_;
