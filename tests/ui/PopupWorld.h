@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/startup/SceneLoader.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/PlaceholderSprites.h"
@@ -275,6 +276,13 @@ public:
             });
         world.app().scenes().Register("Menu", 50, [] { engine::GameObject::Create("MenuRoot"); });
         world.Step();
+    }
+
+    /// Runs until the loading screen has come up and has replaced the scenes.
+    void FinishLoading() {
+        for (int i = 0; i < 60 && !SceneLoader::ins->isLoading(); ++i) world.Step();
+        for (int i = 0; i < 600 && SceneLoader::ins->isLoading(); ++i) world.Step();
+        world.StepSeconds(0.5);
     }
 
     /// The open popup of type T on top of the host's stack; null when the top is another.

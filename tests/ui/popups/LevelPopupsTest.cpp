@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/data/GameData.h"
 #include "core/levelmap/LevelManager.h"
@@ -27,17 +28,33 @@ LevelOptions Unlocked() {
     return {.prefs = {{"UnlockMoveTarget", 1}, {"UnlockFreezeTime", 1}, {"UnlockCompass", 1}}};
 }
 
-// Runs until the loading screen has come up and has replaced the scenes.
-void FinishLoading(PopupWorld& w) {
-    for (int i = 0; i < 60 && !SceneLoader::ins->isLoading(); ++i) w.world.Step();
-    for (int i = 0; i < 600 && SceneLoader::ins->isLoading(); ++i) w.world.Step();
-    w.world.StepSeconds(0.5);
+// Level 3 playing, with the boosters met (no unlock popup waits for an answer).
+struct PlayingWorld : PopupWorld {
+    explicit PlayingWorld(LevelOptions options = Unlocked()) : PopupWorld(std::move(options)) {
+        StartLevel(3);
+        Play();
+    }
+};
+
+// Level 3 played with 10 stars already on their way to the chest and 4 collected in the room.
+void PlayWithStars(PopupWorld& w) {
+    w.StartLevel(3);
+    LevelManager::ins->starTempAddByMultiLevel = 10;
+    w.Play();
+    w.room().CallCollectStar({0, 0}, 4);
 }
 
+// The clock runs out and the time-out popup has opened.
 void TimeOut(PopupWorld& w) {
-    w.Play();
     w.room().gameState().levelTime = 0.001f;
     w.world.Step();
+    w.SettlePopups();
+}
+
+// The level is given up at its time-out and the lose popup has opened.
+void Lose(PopupWorld& w) {
+    w.room().CallGameTimeOut();
+    w.room().CallGameLose();
     w.SettlePopups();
 }
 
@@ -55,9 +72,7 @@ PopupPause* OpenPause(PopupWorld& w) {
 // ---- Pause ----
 
 TEST(PausePopup, PausesWhileOpenAndResumesOnceWhenClosed) {
-    PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    w.Play();
+    PlayingWorld w;
     w.room().CallBooster(CurrencyType::BoosterFrozenTime);
     PopupPause* pause = OpenPause(w);
     ASSERT_NE(pause, nullptr);
@@ -71,9 +86,7 @@ TEST(PausePopup, PausesWhileOpenAndResumesOnceWhenClosed) {
 }
 
 TEST(PausePopup, TheBackKeyResumesTheRoomToo) {
-    PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    w.Play();
+    PlayingWorld w;
     OpenPause(w);
     w.world.PressBack();
     w.SettlePopups();
@@ -88,9 +101,7 @@ TEST(PausePopup, TheBackKeyResumesTheRoomToo) {
 // The close button pressed while the host still opens the popup: the close must not be dropped
 // with the level resumed under a popup that no longer takes taps.
 TEST(PausePopup, ACloseWhileThePopupStillOpensResumesOnlyWithThePopupGone) {
-    PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    w.Play();
+    PlayingWorld w;
     Press(w.ui().btnPause);
     w.world.Step();
     ASSERT_TRUE(DialogCanvas::Instance->isBlockBack);
@@ -107,31 +118,26 @@ TEST(PausePopup, ACloseWhileThePopupStillOpensResumesOnlyWithThePopupGone) {
 }
 
 TEST(PausePopup, HomeWithoutStarsLeavesWithoutResuming) {
-    PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    w.Play();
+    PlayingWorld w;
     Press(OpenPause(w)->buttonPopupPause.rectHome);
     EXPECT_TRUE(DialogCanvas::Instance->isDialogClear());
     w.world.Step();
     EXPECT_EQ(w.state(), GameState::Pause);
     EXPECT_TRUE(SceneLoader::ins->isLoading());
-    FinishLoading(w);
+    w.FinishLoading();
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Menu").IsValid());
 }
 
 TEST(PausePopup, ReplayKeepsTheLevelPausedAndPlaysItAgainWithItsStars) {
     PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    LevelManager::ins->starTempAddByMultiLevel = 10;
-    w.Play();
-    w.room().CallCollectStar({0, 0}, 4);
+    PlayWithStars(w);
     const int32_t flight = LevelManager::ins->starTempAddByMultiLevel;
     const engine::Ref<LevelRoomBase> first = LevelRoomBase::instance;
     Press(OpenPause(w)->buttonPopupPause.rectReplay);
     w.SettlePopups();
     EXPECT_EQ(w.state(), GameState::Pause);
     EXPECT_EQ(LevelManager::ins->starTempAddByMultiLevel, flight);
-    FinishLoading(w);
+    w.FinishLoading();
     EXPECT_NE(LevelRoomBase::instance.get(), nullptr);
     EXPECT_FALSE(first) << "the paused room was not replaced";
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Level103").IsValid());
@@ -143,9 +149,7 @@ TEST(PausePopup, HomeWithStarsAsksFirstAndEveryWayOfContinuingResumesOnce) {
     enum class Way { Button, Backdrop, BackKey };
     for (const Way way : {Way::Button, Way::Backdrop, Way::BackKey}) {
         SCOPED_TRACE(static_cast<int>(way));
-        PopupWorld w(Unlocked());
-        w.StartLevel(3);
-        w.Play();
+        PlayingWorld w;
         w.room().CallCollectStar({0, 0}, 2);
         Press(OpenPause(w)->buttonPopupPause.rectHome);
         w.SettlePopups();
@@ -167,10 +171,7 @@ TEST(PausePopup, HomeWithStarsAsksFirstAndEveryWayOfContinuingResumesOnce) {
 
 TEST(GiveUpPopup, GivingUpDropsTheLevelsStarsFromTheChestFlightAndGoesHome) {
     PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    LevelManager::ins->starTempAddByMultiLevel = 10;
-    w.Play();
-    w.room().CallCollectStar({0, 0}, 4);
+    PlayWithStars(w);
     Press(OpenPause(w)->buttonPopupPause.rectHome);
     w.SettlePopups();
     const int32_t flight = LevelManager::ins->starTempAddByMultiLevel;
@@ -180,7 +181,7 @@ TEST(GiveUpPopup, GivingUpDropsTheLevelsStarsFromTheChestFlightAndGoesHome) {
     EXPECT_TRUE(DialogCanvas::Instance->isDialogClear());
     w.world.Step();
     EXPECT_EQ(w.state(), GameState::Pause);
-    FinishLoading(w);
+    w.FinishLoading();
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Menu").IsValid());
 }
 
@@ -206,9 +207,7 @@ TEST(PausePopup, EachSwitchFlipsItsStoredIntAndWhatItControls) {
         LevelOptions options = Unlocked();
         if (c.stored)
             for (const char* key : {"key-vibrate", "key-sound", "key-music"}) options.prefs[key] = *c.stored;
-        PopupWorld w(options);
-        w.StartLevel(3);
-        w.Play();
+        PlayingWorld w(options);
         ButtonPopupPause& ui = OpenPause(w)->buttonPopupPause;
         const engine::Sprite* shownBefore = ui.imgStatusSound->sprite.get();
         EXPECT_EQ(shownBefore, c.stored.value_or(1) == 1 ? ui.sprStatusOn.get() : ui.sprStatisOff.get());
@@ -237,17 +236,13 @@ TEST(PausePopup, TheCheatPanelShowsInTheTestBuildsOnly) {
         SCOPED_TRACE(static_cast<int>(mode));
         LevelOptions options = Unlocked();
         options.cheatMode = mode;
-        PopupWorld w(options);
-        w.StartLevel(3);
-        w.Play();
+        PlayingWorld w(options);
         EXPECT_EQ(OpenPause(w)->gobCheat->activeSelf(), mode != CheatMode::Final);
     }
 }
 
 TEST(PausePopup, TheCheatTimeOutClosesThePauseFirstSoThatExtraTimePlaysWithNoPopupLeft) {
-    PopupWorld w({.cheatMode = CheatMode::CheatTester, .prefs = Unlocked().prefs});
-    w.StartLevel(3);
-    w.Play();
+    PlayingWorld w({.cheatMode = CheatMode::CheatTester, .prefs = Unlocked().prefs});
     OpenPause(w)->CheatLose();
     w.SettlePopups();
     ASSERT_NE(w.Top<PopupTimeOut>(), nullptr);
@@ -264,13 +259,9 @@ TEST(TimeOutPopup, ShowsTheExtraTimeItsPriceAndTheStarsAtStake) {
     LevelOptions options = Unlocked();
     // The remote value as cached from the last run.
     options.textPrefs["CachingRemoteConfig"] = R"({"saveme_time":"45"})";
-    PopupWorld w(options);
-    w.StartLevel(3);
-    w.Play();
+    PlayingWorld w(options);
     w.room().CallCollectStar({0, 0}, 3);
-    w.room().gameState().levelTime = 0.001f;
-    w.world.Step();
-    w.SettlePopups();
+    TimeOut(w);
     ButtonPopupTimeOut& ui = w.Top<PopupTimeOut>()->buttonPopupTimeOut;
     EXPECT_EQ(ui.txtTimeSaveMe->text, "45s");
     EXPECT_EQ(ui.txtGoldCost->text, "800");
@@ -288,6 +279,7 @@ TEST(TimeOutPopup, GoldBuysTheExtraTimeOnlyWhenThereIsEnoughElseTheShopOpens) {
         engine::AssetCatalog::Current().RegisterPrefab(
             "PopupShop", [&w] { return testing::menu_detail::PanelPopup("PopupShop", &w.popups); });
         w.StartLevel(3);
+        w.Play();
         TimeOut(w);
         GameData::SetCurrency(CurrencyType::Gold, gold, "test");
         const float remainder = w.room().gameState().levelTime;
@@ -316,8 +308,7 @@ TEST(TimeOutPopup, GoldBuysTheExtraTimeOnlyWhenThereIsEnoughElseTheShopOpens) {
 TEST(TimeOutPopup, OneTimeOutBuysOneExtraTimeHoweverTheButtonsArePressed) {
     for (const bool videoFirst : {true, false}) {
         SCOPED_TRACE(videoFirst);
-        PopupWorld w(Unlocked());
-        w.StartLevel(3);
+        PlayingWorld w;
         TimeOut(w);
         GameData::SetCurrency(CurrencyType::Gold, 2000, "test");
         const float remainder = w.room().gameState().levelTime;
@@ -334,8 +325,7 @@ TEST(TimeOutPopup, OneTimeOutBuysOneExtraTimeHoweverTheButtonsArePressed) {
 }
 
 TEST(TimeOutPopup, GivingUpLosesTheLevel) {
-    PopupWorld w(Unlocked());
-    w.StartLevel(3);
+    PlayingWorld w;
     TimeOut(w);
     Press(w.Top<PopupTimeOut>()->buttonPopupTimeOut.rectBtnGiveUp);
     w.SettlePopups();
@@ -349,9 +339,7 @@ TEST(LevelEndPopups, TheBackKeyDoesNotCloseThem) {
     enum class End { Win, TimeOut, Lose };
     for (const End end : {End::Win, End::TimeOut, End::Lose}) {
         SCOPED_TRACE(static_cast<int>(end));
-        PopupWorld w(Unlocked());
-        w.StartLevel(3);
-        w.Play();
+        PlayingWorld w;
         if (end == End::Win) w.room().CallGameWin();
         if (end != End::Win) w.room().CallGameTimeOut();
         if (end == End::Lose) w.room().CallGameLose();
@@ -370,13 +358,8 @@ TEST(LevelEndPopups, TheBackKeyDoesNotCloseThem) {
 
 TEST(LosePopup, RetryDropsTheLevelsStarsFromTheChestAndPlaysItAgain) {
     PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    LevelManager::ins->starTempAddByMultiLevel = 10;
-    w.Play();
-    w.room().CallCollectStar({0, 0}, 4);
-    w.room().CallGameTimeOut();
-    w.room().CallGameLose();
-    w.SettlePopups();
+    PlayWithStars(w);
+    Lose(w);
     // Held by a Ref: the new room may well be made where the old one was.
     const engine::Ref<LevelRoomBase> first = LevelRoomBase::instance;
     const int32_t flight = LevelManager::ins->starTempAddByMultiLevel;
@@ -390,7 +373,7 @@ TEST(LosePopup, RetryDropsTheLevelsStarsFromTheChestAndPlaysItAgain) {
     Press(lose->popupLevelLose.rectButtonRetry);
     Press(lose->popupLevelLose.rectButtonRetry);
     EXPECT_EQ(LevelManager::ins->starTempAddByMultiLevel, flight - 4);
-    FinishLoading(w);
+    w.FinishLoading();
     EXPECT_NE(LevelRoomBase::instance.get(), nullptr);
     EXPECT_FALSE(first) << "the lost room was not replaced";
     EXPECT_EQ(LevelManager::levelCurrent, 3);
@@ -399,20 +382,15 @@ TEST(LosePopup, RetryDropsTheLevelsStarsFromTheChestAndPlaysItAgain) {
 
 TEST(LosePopup, HomeKeepsTheLevelsStarsForTheChestFlight) {
     PopupWorld w(Unlocked());
-    w.StartLevel(3);
-    LevelManager::ins->starTempAddByMultiLevel = 10;
-    w.Play();
-    w.room().CallCollectStar({0, 0}, 4);
-    w.room().CallGameTimeOut();
-    w.room().CallGameLose();
-    w.SettlePopups();
+    PlayWithStars(w);
+    Lose(w);
     const int32_t flight = LevelManager::ins->starTempAddByMultiLevel;
     w.world.StepSeconds(3);
     Press(w.Top<PopupLevelLose>()->popupLevelLose.rectButtonHome);
     EXPECT_EQ(LevelManager::ins->starTempAddByMultiLevel, flight);
     EXPECT_EQ(LevelManager::ins->starTempAddByLevel, 4);
     EXPECT_TRUE(DialogCanvas::Instance->isDialogClear());
-    FinishLoading(w);
+    w.FinishLoading();
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Menu").IsValid());
 }
 
@@ -510,7 +488,7 @@ TEST(WinPopup, OneWinPaysOnceWhicheverClaimsArePressed) {
         // The plain claim shows the level-complete interstitial; the video claim shows none.
         EXPECT_EQ(AdsManager::s_adsconfigInter.adsPos, c.videoFirst ? RewardPos::None : RewardPos::LevelCompleted);
         EXPECT_EQ(AdsManager::s_adsconfigVideo.adsPos, c.videoFirst ? RewardPos::BonusGoldLevelCompleted : RewardPos::None);
-        FinishLoading(w);
+        w.FinishLoading();
         EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), c.gold);
         EXPECT_EQ(LevelManager::levelCurrent, 4);
         EXPECT_TRUE(engine::SceneManager::GetSceneByName("Level104").IsValid());
@@ -524,7 +502,7 @@ TEST(WinPopup, AfterTheLastLevelEitherClaimLeadsHome) {
         PopupLevelCompleted* popup = Win(w, 6, 4);
         w.world.StepSeconds(0.8);
         Press(video ? popup->btnPopupLevelCompleted.rectClaimAds : popup->btnPopupLevelCompleted.rectClaimNormal);
-        FinishLoading(w);
+        w.FinishLoading();
         EXPECT_TRUE(engine::SceneManager::GetSceneByName("Menu").IsValid());
     }
 }
@@ -615,7 +593,7 @@ TEST(WinPopup, AClaimBeforeTheGiftBoxIsOfferedEndsTheOfferWithThePopup) {
     ASSERT_TRUE(ui.gobImageInteract->activeSelf());
     ASSERT_FALSE(ui.gobRewardPanel->activeSelf());
     Press(ui.rectClaimNormal);
-    FinishLoading(w);
+    w.FinishLoading();
     w.world.StepSeconds(3.0);
     EXPECT_EQ(LevelManager::levelCurrent, 4);
     EXPECT_EQ(GameData::GetCurrencyCount(CurrencyType::Gold), 10);

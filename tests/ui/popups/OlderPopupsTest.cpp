@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/levelmap/LevelManager.h"
-#include "core/startup/SceneLoader.h"
 #include "core/vocabulary/GameEnums.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -29,45 +28,37 @@ using testing::detail::PopupRoot;
 using testing::detail::RectOn;
 using testing::detail::TextOn;
 
-void FinishLoading(PopupWorld& w) {
-    for (int i = 0; i < 60 && !SceneLoader::ins->isLoading(); ++i) w.world.Step();
-    for (int i = 0; i < 600 && SceneLoader::ins->isLoading(); ++i) w.world.Step();
-    w.world.StepSeconds(0.5);
-}
-
-// No opener shows these popups: the tests make them and run their show as an opener would.
-PopupWin* ShowWin() {
-    auto* root = PopupRoot("PopupWin");
-    auto* popup = root->AddComponent<PopupWin>();
-    ButtonPopupWin& ui = popup->buttonPopupWin;
+// No opener shows these popups: the tests make them and run their show as an opener would. Both
+// have the shot, replay, home and remove-ads; `own` is the popup's fourth button.
+template <typename Popup, typename Buttons>
+Popup* ShowOlder(const char* key, Buttons Popup::*buttons, engine::Ref<engine::RectTransform> Buttons::*own,
+                 const char* ownName) {
+    auto* root = PopupRoot(key);
+    auto* popup = root->AddComponent<Popup>();
+    Buttons& ui = popup->*buttons;
     ui.rectSC = RectOn(root, "Shot");
     for (auto [part, name] : {std::pair{&ui.rectBtnReplay, "Replay"}, std::pair{&ui.rectBtnHome, "Home"},
-                              std::pair{&ui.rectBtnRemoveAds, "RemoveAds"}, std::pair{&ui.rectBtnNext, "Next"}})
+                              std::pair{&ui.rectBtnRemoveAds, "RemoveAds"}, std::pair{&(ui.*own), ownName}})
         *part = ButtonRect(root, name);
     popup->screenShoot.imageSC = ImageOn(root, "Screenshot");
     popup->Show({}).Forget();
     return popup;
 }
 
+PopupWin* ShowWin() { return ShowOlder("PopupWin", &PopupWin::buttonPopupWin, &ButtonPopupWin::rectBtnNext, "Next"); }
 PopupLose* ShowLose() {
-    auto* root = PopupRoot("PopupLose");
-    auto* popup = root->AddComponent<PopupLose>();
-    ButtonPopupLose& ui = popup->buttonPopupLose;
-    ui.rectSC = RectOn(root, "Shot");
-    for (auto [part, name] : {std::pair{&ui.rectBtnReplay, "Replay"}, std::pair{&ui.rectBtnHome, "Home"},
-                              std::pair{&ui.rectBtnRemoveAds, "RemoveAds"}, std::pair{&ui.rectBtnSkip, "Skip"}})
-        *part = ButtonRect(root, name);
-    popup->screenShoot.imageSC = ImageOn(root, "Screenshot");
-    popup->Show({}).Forget();
-    return popup;
+    return ShowOlder("PopupLose", &PopupLose::buttonPopupLose, &ButtonPopupLose::rectBtnSkip, "Skip");
 }
+
+// Leaving a level for the next: a level before the last, and the last, after which comes home.
+struct NextCase {
+    int level;
+    const char* scene;
+};
+constexpr NextCase kNextCases[] = {{3, "Level104"}, {6, "Menu"}};
 
 TEST(OlderWinPopup, NextPlaysTheNextLevelOrAfterTheLastGoesHome) {
-    struct Case {
-        int level;
-        const char* scene;
-    };
-    for (const Case c : {Case{3, "Level104"}, Case{6, "Menu"}}) {
+    for (const NextCase c : kNextCases) {
         SCOPED_TRACE(c.level);
         PopupWorld w;
         w.StartLevel(c.level);
@@ -76,7 +67,7 @@ TEST(OlderWinPopup, NextPlaysTheNextLevelOrAfterTheLastGoesHome) {
         w.world.StepSeconds(0.5);
         Press(popup->buttonPopupWin.rectBtnNext);
         Press(popup->buttonPopupWin.rectBtnNext);
-        FinishLoading(w);
+        w.FinishLoading();
         EXPECT_TRUE(engine::SceneManager::GetSceneByName(c.scene).IsValid());
     }
 }
@@ -100,11 +91,7 @@ TEST(OlderWinPopup, TheScreenshotIsASquareOfTheRoom) {
 }
 
 TEST(OlderLosePopup, SkipCountsTheLevelPassedAndPlaysTheNextOrGoesHomeAfterTheLast) {
-    struct Case {
-        int level;
-        const char* scene;
-    };
-    for (const Case c : {Case{3, "Level104"}, Case{6, "Menu"}}) {
+    for (const NextCase c : kNextCases) {
         SCOPED_TRACE(c.level);
         PopupWorld w;
         int completed = 0;
@@ -115,7 +102,7 @@ TEST(OlderLosePopup, SkipCountsTheLevelPassedAndPlaysTheNextOrGoesHomeAfterTheLa
         w.world.StepSeconds(0.5);
         Press(popup->buttonPopupLose.rectBtnSkip);
         EXPECT_EQ(completed, 1);
-        FinishLoading(w);
+        w.FinishLoading();
         EXPECT_TRUE(engine::SceneManager::GetSceneByName(c.scene).IsValid());
     }
 }
@@ -129,7 +116,7 @@ TEST(OlderLosePopup, HomeLeavesNoPopupOverTheHomeScreen) {
     PopupLose* popup = ShowLose();
     Press(popup->buttonPopupLose.rectBtnHome);
     EXPECT_TRUE(DialogCanvas::Instance->isDialogClear());
-    FinishLoading(w);
+    w.FinishLoading();
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Menu").IsValid());
     EXPECT_TRUE(DialogCanvas::Instance->isDialogClear());
 }
