@@ -6,11 +6,10 @@
 #include "foundation/audio/AudioManager.h"
 #include "frameworks/bexo/BexoCache.h"
 #include "frameworks/bexo/BexoRoomUtilities.h"
+#include "frameworks/shared/BoxAnimationEvents.h"
 
 namespace game {
 namespace {
-
-using EventAction = engine::Action<engine::skeleton::TrackEntry*, const engine::skeleton::TimedEvent&>;
 
 void PlayClip(engine::AudioClip* clip) {
     if (clip) AudioManager::PlaySFX(std::vector<engine::Ref<engine::AudioClip>>{clip});
@@ -20,17 +19,10 @@ void PlayClip(engine::AudioClip* clip) {
 
 void BexoRoomSpineBox::Awake() {
     BexoRoomSpawnBoxBase::Awake();
-    if (!skeBoxAnim || !skeBoxAnim->AnimationState()) return;
-    engine::skeleton::AnimationState* state = skeBoxAnim->AnimationState();
-    if (!animSetUp.empty()) state->SetAnimation(1, animSetUp, true);
-    state->Event.Add(EventAction::Bind(this, &BexoRoomSpineBox::OnAnimationEvent));
+    FollowBoxAnimation(skeBoxAnim, animSetUp, this, &BexoRoomSpineBox::OnAnimationEvent);
 }
 
-void BexoRoomSpineBox::OnDestroy() {
-    if (!skeBoxAnim) return;
-    if (engine::skeleton::AnimationState* state = skeBoxAnim->AnimationState())
-        state->Event.Remove(EventAction::Bind(this, &BexoRoomSpineBox::OnAnimationEvent));
-}
+void BexoRoomSpineBox::OnDestroy() { StopFollowingBoxAnimation(skeBoxAnim, this, &BexoRoomSpineBox::OnAnimationEvent); }
 
 void BexoRoomSpineBox::EditorGetRef() {
     BexoRoomSpawnBoxBase::EditorGetRef();

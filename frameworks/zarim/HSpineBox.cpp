@@ -5,23 +5,16 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "foundation/audio/AudioManager.h"
+#include "frameworks/shared/BoxAnimationEvents.h"
 
 namespace game {
 
 void HSpineBox::Awake() {
     HOpenBoxBase::Awake();
-    if (!skeBoxAnim) return;
-    engine::skeleton::AnimationState* state = skeBoxAnim->AnimationState();
-    if (!state) return;
-    if (!animSetUp.empty()) state->SetAnimation(1, animSetUp, true);
-    state->Event.Add(engine::Action<engine::skeleton::TrackEntry*, const engine::skeleton::TimedEvent&>::Bind(this, &HSpineBox::TrackOpenBox));
+    FollowBoxAnimation(skeBoxAnim, animSetUp, this, &HSpineBox::TrackOpenBox);
 }
 
-void HSpineBox::OnDestroy() {
-    if (!skeBoxAnim) return;
-    if (engine::skeleton::AnimationState* state = skeBoxAnim->AnimationState())
-        state->Event.Remove(engine::Action<engine::skeleton::TrackEntry*, const engine::skeleton::TimedEvent&>::Bind(this, &HSpineBox::TrackOpenBox));
-}
+void HSpineBox::OnDestroy() { StopFollowingBoxAnimation(skeBoxAnim, this, &HSpineBox::TrackOpenBox); }
 
 void HSpineBox::OnAppear() {
     HOpenBoxBase::OnAppear();
