@@ -2,9 +2,6 @@
 // holders of up to three picked objects; the first Compass ever used dims the room until it
 // starts.
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/storage/Prefs.h"
 #include "frameworks/bexo/BexoLevelRoomBase.h"
 #include "frameworks/shared/CompassDim.h"
@@ -18,12 +15,7 @@ void BexoLevelRoomBase::UsingBoosterCompass() {
 }
 
 void BexoLevelRoomBase::ShowCompassIntroduction() {
-    engine::Prefs::SetInt(kFirstCompassKey, 1);
-    engine::Prefs::Save();
-    int32_t lowest = std::numeric_limits<int32_t>::max();
-    for (const auto& item : items)
-        if (item && item->IsAppeared() && !item->IsCorrect()) lowest = std::min(lowest, item->SortingOrder());
-    backgroundTutCompass = CreateCompassDim(lowest);
+    backgroundTutCompass = IntroduceCompass(items, &BexoRoomItemBase::SortingOrder);
 }
 
 void BexoLevelRoomBase::OnPickItem(BexoRoomItemBase* item) {

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenSettings.h"
 #include "foundation/host/HEvent.h"
 #include "frameworks/bexo/BexoCache.h"
+#include "frameworks/shared/PlacedItems.h"
 #include "frameworks/zarim/FitScreenCamera.h"
 
 namespace game {
@@ -84,28 +85,21 @@ void BexoLevelRoomBase::OnGamePlayChangeState(const std::vector<std::any>& /*arg
     itemDragging_.Reset();
 }
 
-int32_t BexoLevelRoomBase::CorrectCount() const {
-    return static_cast<int32_t>(std::count_if(items.begin(), items.end(), [](const auto& item) { return item && item->IsCorrect(); }));
-}
+int32_t BexoLevelRoomBase::CorrectCount() const { return PlacedCount(items); }
 
 bool BexoLevelRoomBase::IsOnCompass(const BexoRoomItemBase* item) const {
     return std::find(itemsOnBoosterCompass.begin(), itemsOnBoosterCompass.end(), item) != itemsOnBoosterCompass.end();
 }
 
-bool BexoLevelRoomBase::IsStepComplete(size_t step) const {
-    const std::vector<engine::Ref<BexoRoomItemBase>>& group = stepsSort[step].items;
-    return std::all_of(group.begin(), group.end(), [](const auto& item) { return item && item->IsCorrect(); });
-}
+bool BexoLevelRoomBase::IsStepComplete(size_t step) const { return AllPlaced(stepsSort[step].items); }
 
 void BexoLevelRoomBase::OnSortItem(BexoRoomItemBase* item) {
     if (isAllItemDone) return;
     OnCollectStar(item);
     UpdateProgress();
     if (IsOnCompass(item)) item->ReleaseOutLineShader();
-    const bool compassDone = itemsOnBoosterCompass.size() == static_cast<size_t>(MAX_ITEM_ON_BOOSTER_COMPASS) &&
-                             std::all_of(itemsOnBoosterCompass.begin(), itemsOnBoosterCompass.end(),
-                                         [](const auto& marked) { return marked && marked->IsCorrect(); });
-    if (compassDone) EndBoosterCompass();
+    if (itemsOnBoosterCompass.size() == static_cast<size_t>(MAX_ITEM_ON_BOOSTER_COMPASS) && AllPlaced(itemsOnBoosterCompass))
+        EndBoosterCompass();
     if (static_cast<size_t>(currentStep) < stepsSort.size() && IsStepComplete(static_cast<size_t>(currentStep))) NextStep();
 }
 
@@ -171,12 +165,7 @@ void BexoLevelRoomBase::ShowGameWin() {
 
 std::map<ItemSize, int32_t> BexoLevelRoomBase::ReturnItemsFailed() { return dictItemsFailed; }
 
-std::vector<int32_t> BexoLevelRoomBase::GetAllItemsStuck() {
-    std::vector<int32_t> ids;
-    for (const auto& item : items)
-        if (item && item->IsAppeared() && !item->IsCorrect()) ids.push_back(item->ID());
-    return ids;
-}
+std::vector<int32_t> BexoLevelRoomBase::GetAllItemsStuck() { return LooseItemIds(items); }
 
 void BexoLevelRoomBase::UsingBoosterMoveTarget() {
     std::vector<BexoRoomItemBase*> eligible;

@@ -1,9 +1,6 @@
 // The Zarim side of the Compass: once bought it waits for a pick, then for 15 s of play marks the
 // places of up to three picked items; the first Compass ever used dims the room until it starts.
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/object/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "frameworks/shared/CompassDim.h"
@@ -19,12 +16,7 @@ void ZarimLevelBase::UsingBoosterCompass() {
 }
 
 void ZarimLevelBase::ShowCompassIntroduction() {
-    engine::Prefs::SetInt(ZarimStatic::FIRST_TIME_USE_BOOSTER_COMPASS, 1);
-    engine::Prefs::Save();
-    int32_t lowest = std::numeric_limits<int32_t>::max();
-    for (const auto& item : levelConfig.items)
-        if (item && item->IsAppeared() && !item->IsCorrect()) lowest = std::min(lowest, item->GetCurrentLayer());
-    backgroundTutCompass = CreateCompassDim(lowest);
+    backgroundTutCompass = IntroduceCompass(levelConfig.items, &HRoomItemBase::GetCurrentLayer);
 }
 
 void ZarimLevelBase::OnPickItem(HRoomItemBase* item) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "frameworks/shared/PlacedItems.h"
 
 namespace game {
 namespace {
@@ -58,12 +59,7 @@ void ZarimLevelBase::OnPushItem(HRoomItemBase* item) {
         listItemsFailed.push_back(item);
 }
 
-int32_t ZarimLevelBase::CorrectCount() const {
-    int32_t placed = 0;
-    for (const auto& item : levelConfig.items)
-        if (item && item->IsCorrect()) ++placed;
-    return placed;
-}
+int32_t ZarimLevelBase::CorrectCount() const { return PlacedCount(levelConfig.items); }
 
 bool ZarimLevelBase::IsOnCompass(const HRoomItemBase* item) const {
     return std::find(itemsOnBoosterCompass.begin(), itemsOnBoosterCompass.end(), item) != itemsOnBoosterCompass.end();
@@ -75,10 +71,9 @@ void ZarimLevelBase::OnFinishSortItem(HRoomItemBase* item) {
     HUpdateProgress();
     if (IsOnCompass(item)) item->ReleaseOutLineShader();
     std::erase(listItemsFailed, engine::Ref<HRoomItemBase>(item));
-    const bool compassDone = itemsOnBoosterCompass.size() == static_cast<size_t>(ZarimStatic::MAX_ITEM_ON_BOOSTER_COMPASS) &&
-                             std::all_of(itemsOnBoosterCompass.begin(), itemsOnBoosterCompass.end(),
-                                         [](const engine::Ref<HRoomItemBase>& marked) { return marked && marked->IsCorrect(); });
-    if (compassDone) EndBoosterCompass();
+    if (itemsOnBoosterCompass.size() == static_cast<size_t>(ZarimStatic::MAX_ITEM_ON_BOOSTER_COMPASS) &&
+        AllPlaced(itemsOnBoosterCompass))
+        EndBoosterCompass();
     if (CorrectCount() == static_cast<int32_t>(levelConfig.items.size())) {
         isAllItemDone = true;
         OnEndGame();
@@ -140,12 +135,7 @@ std::map<ItemSize, int32_t> ZarimLevelBase::ReturnItemsFailed() {
     return itemsFailed;
 }
 
-std::vector<int32_t> ZarimLevelBase::GetAllItemsStuck() {
-    std::vector<int32_t> ids;
-    for (const auto& item : levelConfig.items)
-        if (item && item->IsAppeared() && !item->IsCorrect()) ids.push_back(item->ID());
-    return ids;
-}
+std::vector<int32_t> ZarimLevelBase::GetAllItemsStuck() { return LooseItemIds(levelConfig.items); }
 
 void ZarimLevelBase::ZoomIn() {
     isCameraZoomIn = true;
