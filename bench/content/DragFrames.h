@@ -1,14 +1,29 @@
 #pragma once
-// The loop of the room benchmarks: a finger holds an object and sways 150 pixels either way, one
-// frame per iteration.
+// The steps of the room benchmarks: the first-unlock popups claimed, then a finger holds an object
+// and sways 150 pixels either way, one frame per iteration.
 
 #include <benchmark/benchmark.h>
 
 #include "../../tests/content/GameHarness.h"
 #include "core/level/LevelRoomBase.h"
 #include "engine/input/InputDriver.h"
+#include "ui/popups/PopupNewBooster.h"
 
 namespace game::bench {
+
+/// Claims the boosters' first-unlock popups, one after another, until the room has stayed clear
+/// for a second, so that the frames timed are the room's own.
+inline void ClaimUnlockPopups(testing::GameHarness& game) {
+    using testing::GameHarness;
+    engine::InputDriver& input = engine::InputDriver::Current();
+    int clearFrames = 0;
+    game.StepUntil([&input, &clearFrames] {
+        if (const auto* unlocked = GameHarness::TopPopup<PopupNewBooster>(); unlocked && input.Idle())
+            input.Tap(GameHarness::ScreenOfUi(unlocked->buttonPopupNewBooster.rectButtonClaim));
+        clearFrames = GameHarness::NothingOverTheRoom() ? clearFrames + 1 : 0;
+        return clearFrames > 60;
+    });
+}
 
 /// Presses `item` at `grab` and times the frames of the sway; skips with an error when the press
 /// does not pick it or the object is let go.

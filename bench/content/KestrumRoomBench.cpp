@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "../../tests/content/GameHarness.h"
+#include "DragFrames.h"
 #include "content/ContentNames.h"
 #include "content/rooms/MapRooms.h"
 #include "engine/input/InputDriver.h"
 #include "frameworks/kestrum/BookWallLevels.h"
 #include "platform/net/CurlHttp.h"
-#include "ui/popups/PopupNewBooster.h"
 
 namespace {
 
@@ -37,25 +37,15 @@ void FrameOfTheKestrumStudyWhileAnItemIsDragged(benchmark::State& state) {
         return;
     }
     engine::InputDriver& input = engine::InputDriver::Current();
-    // The level unlocks boosters, one popup after another; before each tap on the room they are
-    // claimed until the room has stayed clear for a second.
-    const auto claimAll = [&game, &input] {
-        int clearFrames = 0;
-        game.StepUntil([&input, &clearFrames] {
-            if (const auto* unlocked = GameHarness::TopPopup<game::PopupNewBooster>(); unlocked && input.Idle())
-                input.Tap(GameHarness::ScreenOfUi(unlocked->buttonPopupNewBooster.rectButtonClaim));
-            clearFrames = GameHarness::NothingOverTheRoom() ? clearFrames + 1 : 0;
-            return clearFrames > 60;
-        });
-    };
-    claimAll();
+    // The level unlocks boosters, one popup after another; they are claimed before each tap on the room.
+    game::bench::ClaimUnlockPopups(game);
     input.Tap(GameHarness::ScreenOfWorld(study->_bookWall._fakeBookWallInteractaleItem->transform()));
     game::kestrum::BoxItem* box = study->_boxItem.get();
     if (!game.StepUntil([box] { return box->IsInteractable() && box->HasAnyItem(); }, 5)) {
         state.SkipWithError("the study's box did not open for taps");
         return;
     }
-    claimAll();
+    game::bench::ClaimUnlockPopups(game);
     input.Tap(GameHarness::ScreenOfWorld(box->transform()));
     game::kestrum::DraggableItem* item = nullptr;
     if (!game.StepUntil(

@@ -9,11 +9,9 @@
 #include "../../tests/content/GameHarness.h"
 #include "DragFrames.h"
 #include "content/rooms/OffMapRooms.h"
-#include "engine/input/InputDriver.h"
 #include "frameworks/zarim/ZarimLevelBase.h"
 #include "levels/controllers/Level470.h"
 #include "platform/net/CurlHttp.h"
-#include "ui/popups/PopupNewBooster.h"
 
 namespace {
 
@@ -30,16 +28,8 @@ void FrameWhileAnItemIsDragged(benchmark::State& state, const std::function<bool
         state.SkipWithError("the room did not become ready");
         return;
     }
-    // Rooms later on the map open with boosters' first-unlock popups; they are claimed until the
-    // room has stayed clear for a second, so that the frames timed are the room's own.
-    engine::InputDriver& input = engine::InputDriver::Current();
-    int clearFrames = 0;
-    game.StepUntil([&input, &clearFrames] {
-        if (const auto* unlocked = GameHarness::TopPopup<game::PopupNewBooster>(); unlocked && input.Idle())
-            input.Tap(GameHarness::ScreenOfUi(unlocked->buttonPopupNewBooster.rectButtonClaim));
-        clearFrames = GameHarness::NothingOverTheRoom() ? clearFrames + 1 : 0;
-        return clearFrames > 60;
-    });
+    // Rooms later on the map open with boosters' first-unlock popups.
+    game::bench::ClaimUnlockPopups(game);
     auto* room = dynamic_cast<game::ZarimLevelBase*>(game::LevelRoomBase::instance.get());
     game::HRoomItemBase* item = room ? room->Items()[1].get() : nullptr;
     if (!item) {
