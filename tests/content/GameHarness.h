@@ -19,6 +19,7 @@
 #include "platform/core/Services.h"
 #include "platform/testing/FakeNet.h"
 #include "ui/popups/DialogCanvas.h"
+#include "ui/popups/PopupLevelCompleted.h"
 
 namespace game::testing {
 
@@ -44,6 +45,22 @@ public:
             world.Step();
         }
         return done();
+    }
+
+    /// Lets `player` (anything with a `Frame()` that decides one frame's touches) play until the
+    /// level-complete popup has opened or `seconds` have passed; `afterEachDecision` runs after
+    /// each of its decisions. No decision is taken once the popup is open, so the test takes over
+    /// there. Returns whether it opened.
+    template <typename Player>
+    bool PlayUntilLevelComplete(Player& player, double seconds, const std::function<void()>& afterEachDecision = {}) {
+        return StepUntil(
+            [&] {
+                if (TopPopup<PopupLevelCompleted>()) return true;
+                player.Frame();
+                if (afterEachDecision) afterEachDecision();
+                return false;
+            },
+            seconds);
     }
 
     static bool Loaded(const char* scene) { return engine::SceneManager::GetSceneByName(scene).isLoaded(); }

@@ -12,7 +12,6 @@
 #include "frameworks/bexo/level501/Level501.h"
 #include "frameworks/bexo/santorini/LevelSantorini.h"
 #include "tests/content/GameHarness.h"
-#include "ui/popups/PopupLevelCompleted.h"
 
 namespace game {
 namespace {
@@ -36,17 +35,13 @@ protected:
     /// dragged object.
     bool PlayToTheWin(autoplay::Autoplayer& player, const std::function<void()>& eachFrame = {}) {
         float lastX = engine::Camera::main()->transform()->position().x;
-        return game.StepUntil(
-            [&] {
-                const float x = engine::Camera::main()->transform()->position().x;
-                const BexoLevelRoomBase* room = BexoLevelRoomBase::Ins.get();
-                if (room && room->ItemDragging()) scrolledWhileDragging += std::abs(x - lastX);
-                lastX = x;
-                if (eachFrame) eachFrame();
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            300);
+        return game.PlayUntilLevelComplete(player, 300, [&] {
+            const float x = engine::Camera::main()->transform()->position().x;
+            const BexoLevelRoomBase* room = BexoLevelRoomBase::Ins.get();
+            if (room && room->ItemDragging()) scrolledWhileDragging += std::abs(x - lastX);
+            lastX = x;
+            if (eachFrame) eachFrame();
+        });
     }
 
     void ExpectNoErrorsButTheOfflineOnes() {
@@ -105,12 +100,7 @@ TEST(BexoStrategy, TheSameSeedPlaysTheSameOrder) {
         for (const auto& item : BexoLevelRoomBase::Ins->items)
             item->OnFinish.Add([&order](BexoRoomItemBase* placed) { order.push_back(placed->gameObject()->name()); });
         autoplay::Autoplayer player(11);
-        ASSERT_TRUE(run.StepUntil(
-            [&] {
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            300));
+        ASSERT_TRUE(run.PlayUntilLevelComplete(player, 300));
     }
     EXPECT_EQ(orders[0].size(), 9u);
     EXPECT_EQ(orders[0], orders[1]);

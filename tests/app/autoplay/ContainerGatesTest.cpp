@@ -11,7 +11,6 @@
 #include "levels/containers/HFridgeDoorControl.h"
 #include "levels/containers/HMirrorFrame.h"
 #include "tests/content/GameHarness.h"
-#include "ui/popups/PopupLevelCompleted.h"
 
 namespace game {
 namespace {
@@ -45,13 +44,7 @@ TEST(ContainerGates, TheFurnishedRoomsAreWonByTappingTheirFurnitureNeverByHint) 
         for (const auto& item : room->Items()) gated += autoplay::GateToTap(*item) ? 1 : 0;
         EXPECT_GT(gated, 0) << "some item waits for a tap on its furniture at the start";
         autoplay::Autoplayer player(3);
-        const bool won = run.StepUntil(
-            [&] {
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            300);
-        EXPECT_TRUE(won);
+        EXPECT_TRUE(run.PlayUntilLevelComplete(player, 300));
         for (const auto& item : room->Items()) {
             EXPECT_TRUE(item->IsCorrect()) << item->gameObject()->name();
             EXPECT_FALSE(item->isAppliedAutoBooster) << item->gameObject()->name() << " was flown in by Hint";

@@ -13,7 +13,6 @@
 #include "frameworks/kestrum/BookWallLevels.h"
 #include "frameworks/kestrum/KestrumLevelBase.h"
 #include "tests/content/GameHarness.h"
-#include "ui/popups/PopupLevelCompleted.h"
 
 namespace game {
 namespace {
@@ -51,13 +50,9 @@ TEST_P(KestrumRoomWin, IsWonThroughTouchesWithEveryItemInItsOwnSlot) {
     ASSERT_NE(room, nullptr);
     autoplay::Autoplayer player(3);
     float lowestYaw = 180;
-    ASSERT_TRUE(game.StepUntil(
-        [&] {
-            if (!room->IsEnded()) lowestYaw = std::min(lowestYaw, room->_cameraPivotTF->localEulerAngles().y);
-            player.Frame();
-            return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-        },
-        400));
+    ASSERT_TRUE(game.PlayUntilLevelComplete(player, 400, [&] {
+        if (!room->IsEnded()) lowestYaw = std::min(lowestYaw, room->_cameraPivotTF->localEulerAngles().y);
+    }));
     EXPECT_STREQ(player.Current()->Name(), "kestrum");
     for (const auto& item : room->_boxItem->ItemList()) {
         SCOPED_TRACE(item->gameObject()->name());

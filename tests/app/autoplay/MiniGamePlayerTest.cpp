@@ -6,7 +6,6 @@
 #include "frameworks/zarim/HOpenBoxBase.h"
 #include "levels/controllers/Level533.h"
 #include "tests/content/GameHarness.h"
-#include "ui/popups/PopupLevelCompleted.h"
 
 namespace game {
 namespace {
@@ -27,18 +26,13 @@ TEST(MiniGamePlayer, TheClinicIsWonThroughTouchesInItsPhaseOrder) {
     bool boxEarly = false;
     bool swept = false;
     autoplay::Autoplayer player(3);
-    const bool won = run.StepUntil(
-        [&] {
-            player.Frame();
-            const bool broomIn = room->broom->gameObject()->activeSelf();
-            const bool boxIn = room->Boxes()[0]->gameObject()->activeSelf();
-            broomEarly = broomEarly || (broomIn && !allThrown());
-            swept = swept || room->broom->isDoneClean;
-            boxEarly = boxEarly || (boxIn && !swept);
-            return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-        },
-        300);
-    EXPECT_TRUE(won);
+    EXPECT_TRUE(run.PlayUntilLevelComplete(player, 300, [&] {
+        const bool broomIn = room->broom->gameObject()->activeSelf();
+        const bool boxIn = room->Boxes()[0]->gameObject()->activeSelf();
+        broomEarly = broomEarly || (broomIn && !allThrown());
+        swept = swept || room->broom->isDoneClean;
+        boxEarly = boxEarly || (boxIn && !swept);
+    }));
     EXPECT_TRUE(allThrown());
     EXPECT_LT(room->broom->cleanCounters->alphaShare(), room->broom->thresHoldFinish);
     EXPECT_FALSE(broomEarly);

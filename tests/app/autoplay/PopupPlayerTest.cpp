@@ -37,12 +37,7 @@ TEST(PopupPlayer, ClaimsTheWinPlainlyOrByTheVideoAsItsSeedPicks) {
         // A player who has been playing a while has a video ready.
         ASSERT_TRUE(game.StepUntil(AdsManager::isRewardAvail, 120));
         autoplay::Autoplayer player(seed);
-        ASSERT_TRUE(game.StepUntil(
-            [&] {
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            120));
+        ASSERT_TRUE(game.PlayUntilLevelComplete(player, 120));
         const int32_t gold = GameData::GetCurrencyCount(CurrencyType::Gold);
         ASSERT_TRUE(game.StepUntil(
             [&] {
@@ -72,13 +67,7 @@ TEST(PopupPlayer, TheGiftBoxClaimedByVideoPaysTwiceOver) {
         GameData::SetCurrency(booster, 0, "test");
     autoplay::Autoplayer player(1);
     // The autoplayer wins the room; the test takes over at the win popup.
-    ASSERT_TRUE(game.StepUntil(
-        [&] {
-            if (GameHarness::TopPopup<PopupLevelCompleted>()) return true;
-            player.Frame();
-            return false;
-        },
-        120));
+    ASSERT_TRUE(game.PlayUntilLevelComplete(player, 120));
     ButtonPopupLevelCompleted& ui = GameHarness::TopPopup<PopupLevelCompleted>()->btnPopupLevelCompleted;
     ASSERT_TRUE(game.StepUntil([&] { return ui.btnRewardBox->gameObject()->activeInHierarchy(); }, 10));
     game.world.Tap(GameHarness::ScreenOfUi(ui.btnRewardBox->transform()));
@@ -100,20 +89,16 @@ TEST(PopupPlayer, WhenTheClockRunsOutItBuysExtraTimeAndStillWins) {
     bool clockCut = false;
     bool lost = false;
     bool resumed = false;
-    ASSERT_TRUE(game.StepUntil(
-        [&] {
-            player.Frame();
-            // The clock runs out right after the first touch, before the room can be won.
-            if (!clockCut && GameHarness::RoomState() == GameState::Playing) {
-                LevelRoomBase::instance->gameState().levelTime = 0.01f;
-                clockCut = true;
-            }
-            timedOut = timedOut || GameHarness::TopPopup<PopupTimeOut>() != nullptr;
-            lost = lost || GameHarness::TopPopup<PopupLevelLose>() != nullptr;
-            if (timedOut && GameHarness::RoomState() == GameState::Playing) resumed = true;
-            return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-        },
-        120));
+    ASSERT_TRUE(game.PlayUntilLevelComplete(player, 120, [&] {
+        // The clock runs out right after the first touch, before the room can be won.
+        if (!clockCut && GameHarness::RoomState() == GameState::Playing) {
+            LevelRoomBase::instance->gameState().levelTime = 0.01f;
+            clockCut = true;
+        }
+        timedOut = timedOut || GameHarness::TopPopup<PopupTimeOut>() != nullptr;
+        lost = lost || GameHarness::TopPopup<PopupLevelLose>() != nullptr;
+        if (timedOut && GameHarness::RoomState() == GameState::Playing) resumed = true;
+    }));
     EXPECT_TRUE(timedOut);
     // The room played on after the extra time; it was not given up and retried.
     EXPECT_TRUE(resumed);

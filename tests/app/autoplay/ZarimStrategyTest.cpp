@@ -15,7 +15,6 @@
 #include "frameworks/zarim/ZarimLevelBase.h"
 #include "services/ads/AdsManager.h"
 #include "tests/content/GameHarness.h"
-#include "ui/popups/PopupLevelCompleted.h"
 #include "ui/popups/PopupLevelLose.h"
 #include "ui/popups/PopupTimeOut.h"
 
@@ -33,14 +32,10 @@ protected:
 
     /// Lets the autoplayer play until the win popup; notes how far the camera went.
     bool PlayToTheWin(autoplay::Autoplayer& player, double seconds = 300) {
-        return game.StepUntil(
-            [&] {
-                if (engine::Camera* camera = engine::Camera::main())
-                    widestPan = std::max(widestPan, std::abs(camera->transform()->position().x));
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            seconds);
+        return game.PlayUntilLevelComplete(player, seconds, [&] {
+            if (engine::Camera* camera = engine::Camera::main())
+                widestPan = std::max(widestPan, std::abs(camera->transform()->position().x));
+        });
     }
 
     engine::LogCapture log;
@@ -89,13 +84,7 @@ TEST(ZarimStrategy, EveryScriptedRoomIsWonThroughTouchesWithEveryItemInItsPlace)
         auto* room = dynamic_cast<ZarimLevelBase*>(LevelRoomBase::instance.get());
         ASSERT_NE(room, nullptr);
         autoplay::Autoplayer player(5);
-        const bool won = run.StepUntil(
-            [&] {
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            300);
-        EXPECT_TRUE(won);
+        EXPECT_TRUE(run.PlayUntilLevelComplete(player, 300));
         for (const auto& item : room->Items()) EXPECT_TRUE(item->IsCorrect()) << item->gameObject()->name();
         for (const auto& box : room->Boxes()) EXPECT_FALSE(box->HasItemsLeft());
     }
@@ -113,12 +102,7 @@ TEST(ZarimStrategy, WrongDropsNowAndThenStillLeaveEveryItemInItsPlace) {
         for (const auto& item : room->Items()) item->OnFinish.Add([&placings](HRoomItemBase*) { ++placings; });
         autoplay::Autoplayer player(seed);
         // Long enough for a seed that also lets the clock run out first.
-        ASSERT_TRUE(run.StepUntil(
-            [&] {
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            1200));
+        ASSERT_TRUE(run.PlayUntilLevelComplete(player, 1200));
         const auto* zarim = dynamic_cast<const autoplay::ZarimStrategy*>(player.Current());
         ASSERT_NE(zarim, nullptr);
         wrongDrops += zarim->WrongDrops();
@@ -145,20 +129,16 @@ TEST(ZarimStrategy, ARoomChosenToTimeOutIsLeftAloneThenSavedAndWon) {
     bool timedOut = false;
     bool lost = false;
     int placedWhileWaiting = 0;
-    ASSERT_TRUE(run.StepUntil(
-        [&] {
-            player.Frame();
-            if (player.WaitsOutTheClock() && GameHarness::RoomState() == GameState::Playing) {
-                // A shorter clock, so that the wait is brief.
-                if (!waited) LevelRoomBase::instance->gameState().levelTime = 10;
-                waited = true;
-                placedWhileWaiting = placings;
-            }
-            timedOut = timedOut || GameHarness::TopPopup<PopupTimeOut>() != nullptr;
-            lost = lost || GameHarness::TopPopup<PopupLevelLose>() != nullptr;
-            return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-        },
-        600));
+    ASSERT_TRUE(run.PlayUntilLevelComplete(player, 600, [&] {
+        if (player.WaitsOutTheClock() && GameHarness::RoomState() == GameState::Playing) {
+            // A shorter clock, so that the wait is brief.
+            if (!waited) LevelRoomBase::instance->gameState().levelTime = 10;
+            waited = true;
+            placedWhileWaiting = placings;
+        }
+        timedOut = timedOut || GameHarness::TopPopup<PopupTimeOut>() != nullptr;
+        lost = lost || GameHarness::TopPopup<PopupLevelLose>() != nullptr;
+    }));
     EXPECT_TRUE(waited);
     EXPECT_TRUE(timedOut);
     EXPECT_FALSE(lost);
@@ -181,12 +161,7 @@ TEST(ZarimStrategy, TheSameSeedMakesTheSameChoices) {
         for (const auto& item : room->Items())
             item->OnFinish.Add([&order](HRoomItemBase* placed) { order.push_back(placed->gameObject()->name()); });
         autoplay::Autoplayer player(11);
-        ASSERT_TRUE(run.StepUntil(
-            [&] {
-                player.Frame();
-                return GameHarness::TopPopup<PopupLevelCompleted>() != nullptr;
-            },
-            300));
+        ASSERT_TRUE(run.PlayUntilLevelComplete(player, 300));
         wrongDrops[runIndex] = dynamic_cast<const autoplay::ZarimStrategy&>(*player.Current()).WrongDrops();
     }
     EXPECT_EQ(orders[0].size(), 10u);
