@@ -12,7 +12,8 @@ namespace {
 
 using ItemAction = engine::Action<HRoomItemBase*>;
 
-bool AllPlaced(const std::vector<engine::Ref<HRoomItemBase>>& items) {
+/// A floor's items that are still there are all placed: one gone from the room holds no floor back.
+bool FloorPlaced(const std::vector<engine::Ref<HRoomItemBase>>& items) {
     return std::all_of(items.begin(), items.end(),
                        [](const engine::Ref<HRoomItemBase>& item) { return !item || item->IsCorrect(); });
 }
@@ -37,13 +38,13 @@ void Level507::OnDoneIntro() {
 
 void Level507::OnDoneFloor1(HRoomItemBase* /*item*/) {
     // A floor opens the next one once, however its items come to be placed.
-    if (floor1Done_ || !AllPlaced(items1)) return;
+    if (floor1Done_ || !FloorPlaced(items1)) return;
     floor1Done_ = true;
     StartCoroutine(IENextFloor(wallOn2ndFloor.get(), 1));
 }
 
 void Level507::OnDoneMiddleFloor(HRoomItemBase* /*item*/) {
-    if (middleFloorDone_ || !AllPlaced(items2)) return;
+    if (middleFloorDone_ || !FloorPlaced(items2)) return;
     middleFloorDone_ = true;
     StartCoroutine(IENextFloor(nullptr, 2));
 }
