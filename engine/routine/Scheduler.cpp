@@ -9,7 +9,6 @@
 
 namespace engine {
 namespace {
-Scheduler* current = nullptr;
 // Sums of frame times drift below round targets (ten 0.1 s frames give 0.9999999999999999),
 // so a wait counts as over within a few microseconds of its end.
 constexpr double kTimeEpsilon = 1e-5;
@@ -17,30 +16,27 @@ constexpr double kTimeEpsilon = 1e-5;
 
 Scheduler::Scheduler() {
     records_.emplace_back();  // slot 0 means "no record"
-    current = this;
+    current_ = this;
 }
 
 Scheduler::~Scheduler() {
     Shutdown();
-    if (current == this) current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Scheduler& Scheduler::Current() {
-    if (!current) throw std::logic_error("no App is running: routines and tasks need one");
-    return *current;
-}
+void Scheduler::ThrowNoApp() { throw std::logic_error("no App is running: routines and tasks need one"); }
 
 void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
-                     const CancellationToken& token, bool* canceled) {
+                     const CancellationToken* token, bool* canceled) {
     if (owner.slot && !IsLive(owner)) return;  // a stopped routine parks nowhere; it is destroyed soon
     double until = 0;
     if (wait.kind == WaitSpec::Kind::ScaledTime) until = Time::timeAsDouble() + wait.seconds;
     if (wait.kind == WaitSpec::Kind::RealTime) until = Time::unscaledTimeAsDouble() + wait.seconds;
-    Parked entry{frame, owner, wait.kind, until, &wait.predicate, token, canceled, Time::frameCount()};
+    const Parked entry{frame, owner, wait.kind, Time::frameCount(), until, &wait.predicate, token, canceled};
     switch (entry.kind) {
-        case WaitSpec::Kind::EndOfFrame: endOfFrame_.push_back(std::move(entry)); break;
-        case WaitSpec::Kind::FixedStep: fixed_.push_back(std::move(entry)); break;
-        default: update_.push_back(std::move(entry)); break;
+        case WaitSpec::Kind::EndOfFrame: endOfFrame_.push_back(entry); break;
+        case WaitSpec::Kind::FixedStep: fixed_.push_back(entry); break;
+        default: update_.push_back(entry); break;
     }
 }
 
@@ -56,46 +52,34 @@ RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermos
     Record& r = records_[slot];
     r.outermost = outermost;
     r.host = host;
-    r.hostAddress = host;
     r.live = true;
     ++liveRecords_;
     ++LiveCountOf(host);
     return {slot, r.generation};
 }
 
-uint32_t& Scheduler::LiveCountOf(const Object* host) {
-    if (!lastHostCount_ || lastHost_ != host) {
-        lastHost_ = host;
-        lastHostCount_ = &liveByHost_[host];  // elements keep their place when the map grows
-    }
+uint32_t& Scheduler::FindLiveCount(const Object* host) {
+    lastHost_ = host;
+    lastHostCount_ = &liveByHost_[host];  // elements keep their place when the map grows
     return *lastHostCount_;
-}
-
-bool Scheduler::IsLive(RoutineId id) const {
-    return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation &&
-           records_[id.slot].live;
 }
 
 Object* Scheduler::HostOf(RoutineId id) const { return IsLive(id) ? records_[id.slot].host.get() : nullptr; }
 
 void Scheduler::FreeRecord(uint32_t slot) {
     Record& r = records_[slot];
+    const Object* host = r.host.UncheckedPointer();
     // Every live record counted once on its host.
-    if (--LiveCountOf(r.hostAddress) == 0) {
-        liveByHost_.erase(r.hostAddress);
+    if (--LiveCountOf(host) == 0) {
+        liveByHost_.erase(host);
         lastHostCount_ = nullptr;
     }
     r.live = false;
     ++r.generation;
     r.outermost = {};
     r.host = nullptr;
-    r.hostAddress = nullptr;
     --liveRecords_;
     freeRecords_.push_back(slot);
-}
-
-void Scheduler::Finish(RoutineId id) {
-    if (IsLive(id)) FreeRecord(id.slot);
 }
 
 void Scheduler::Stop(RoutineId id) {
@@ -115,20 +99,8 @@ void Scheduler::StopAllOf(const Object* host) {
     if (!host || !liveByHost_.contains(host)) return;
     for (uint32_t slot = 1; slot < records_.size() && liveByHost_.contains(host); ++slot) {
         const Record& r = records_[slot];
-        if (r.live && r.hostAddress == host) Stop({slot, r.generation});
+        if (r.live && r.host.UncheckedPointer() == host) Stop({slot, r.generation});
     }
-}
-
-void Scheduler::Resume(std::coroutine_handle<> frame, RoutineId owner) {
-    if (owner.slot && !IsLive(owner)) return;
-    if (owner.slot && HostGone(owner)) {
-        Stop(owner);
-        return;
-    }
-    ++resumeDepth_;
-    frame.resume();  // promises catch every exception, so resume never throws
-    --resumeDepth_;
-    if (resumeDepth_ == 0) FlushGraveyard();
 }
 
 void Scheduler::FlushGraveyard() {
@@ -141,7 +113,7 @@ void Scheduler::FlushGraveyard() {
 
 Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
     if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
-    if (entry.token.IsCancellationRequested()) return Readiness::Canceled;
+    if (entry.token && entry.token->IsCancellationRequested()) return Readiness::Canceled;
     if (!testWait) return Readiness::Ready;
     const bool laterFrame = entry.frameRegistered < Time::frameCount();
     switch (entry.kind) {
@@ -192,6 +164,7 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
                 break;
             case Readiness::Dropped: break;
             case Readiness::HostGone: Stop(entry.owner); break;
+            // A condition tested by Check may have stopped the routine or killed its host.
             case Readiness::Canceled:
                 if (entry.canceled) *entry.canceled = true;
                 Resume(entry.frame, entry.owner);
