@@ -58,7 +58,8 @@ RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermos
     return {slot, r.generation};
 }
 
-uint32_t& Scheduler::FindLiveCount(const Object* host) {
+// Out of line: the hot path is the inline look at the last host.
+[[gnu::noinline]] uint32_t& Scheduler::FindLiveCount(const Object* host) {
     lastHost_ = host;
     lastHostCount_ = &liveByHost_[host];  // elements keep their place when the map grows
     return *lastHostCount_;
@@ -111,24 +112,24 @@ void Scheduler::FlushGraveyard() {
     }
 }
 
-Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
+// Inlined into RunList: it runs once per waiting routine per pass.
+[[gnu::always_inline]] inline Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
     if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
     if (entry.token && entry.token->IsCancellationRequested()) return Readiness::Canceled;
     if (!testWait) return Readiness::Ready;
-    const bool laterFrame = entry.frameRegistered < Time::frameCount();
+    // Every wait is first tested on the frame after the one it was parked in.
+    if (entry.frameRegistered >= Time::frameCount()) return Readiness::Wait;
     switch (entry.kind) {
         case WaitSpec::Kind::NextFrame:
         case WaitSpec::Kind::EndOfFrame:
-        case WaitSpec::Kind::FixedStep: return laterFrame ? Readiness::Ready : Readiness::Wait;
+        case WaitSpec::Kind::FixedStep: return Readiness::Ready;
         case WaitSpec::Kind::ScaledTime:
-            return laterFrame && Time::timeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready
-                                                                                     : Readiness::Wait;
+            return Time::timeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready : Readiness::Wait;
         case WaitSpec::Kind::RealTime:
-            return laterFrame && Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.until
-                       ? Readiness::Ready
-                       : Readiness::Wait;
+            return Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready
+                                                                               : Readiness::Wait;
         case WaitSpec::Kind::Until:
-        case WaitSpec::Kind::While: return laterFrame ? TestCondition(entry) : Readiness::Wait;
+        case WaitSpec::Kind::While: return TestCondition(entry);
     }
     return Readiness::Wait;
 }
@@ -154,12 +155,15 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
     std::vector<Parked>& running = scratch_;
     running.clear();
     running.swap(list);
+    // Nothing that runs below touches the running copy, so its size and place hold.
+    Parked* const entries = running.data();
+    const size_t count = running.size();
     size_t kept = 0;
-    for (size_t i = 0; i < running.size(); ++i) {
-        Parked& entry = running[i];
+    for (size_t i = 0; i < count; ++i) {
+        const Parked& entry = entries[i];
         switch (Check(entry, checkReadiness)) {
             case Readiness::Wait:
-                if (kept != i) running[kept] = std::move(entry);
+                if (kept != i) entries[kept] = entry;
                 ++kept;
                 break;
             case Readiness::Dropped: break;
@@ -172,9 +176,8 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
             case Readiness::Ready: Resume(entry.frame, entry.owner); break;
         }
     }
-    running.erase(running.begin() + static_cast<std::ptrdiff_t>(kept), running.end());
-    running.insert(running.end(), std::make_move_iterator(list.begin()),
-                   std::make_move_iterator(list.end()));
+    running.resize(kept);
+    running.insert(running.end(), list.begin(), list.end());
     list.swap(running);
     running.clear();
 }
