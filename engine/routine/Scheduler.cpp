@@ -40,22 +40,9 @@ void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitS
     }
 }
 
-RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermost) {
-    uint32_t slot;
-    if (!freeRecords_.empty()) {
-        slot = freeRecords_.back();
-        freeRecords_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
-    }
-    Record& r = records_[slot];
-    r.outermost = outermost;
-    r.host = host;
-    r.live = true;
-    ++liveRecords_;
-    ++LiveCountOf(host);
-    return {slot, r.generation};
+void Scheduler::AddRecord() {
+    freeRecords_.push_back(static_cast<uint32_t>(records_.size()));
+    records_.emplace_back();
 }
 
 // Out of line: the hot path is the inline look at the last host.
@@ -67,20 +54,9 @@ RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermos
 
 Object* Scheduler::HostOf(RoutineId id) const { return IsLive(id) ? records_[id.slot].host.get() : nullptr; }
 
-void Scheduler::FreeRecord(uint32_t slot) {
-    Record& r = records_[slot];
-    const Object* host = r.host.UncheckedPointer();
-    // Every live record counted once on its host.
-    if (--LiveCountOf(host) == 0) {
-        liveByHost_.erase(host);
-        lastHostCount_ = nullptr;
-    }
-    r.live = false;
-    ++r.generation;
-    r.outermost = {};
-    r.host = nullptr;
-    --liveRecords_;
-    freeRecords_.push_back(slot);
+void Scheduler::ForgetHost(const Object* host) {
+    liveByHost_.erase(host);
+    lastHostCount_ = nullptr;
 }
 
 void Scheduler::Stop(RoutineId id) {
@@ -141,7 +117,7 @@ Scheduler::Readiness Scheduler::TestCondition(const Parked& entry) const {
     try {
         const bool holds = (*entry.predicate)();
         const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;
-        return done ? Readiness::Ready : Readiness::Wait;
+        return done ? Readiness::ConditionMet : Readiness::Wait;
     } catch (const std::exception& e) {
         Log::Error(std::string("a wait condition threw: ") + e.what());
         return Readiness::Canceled;
@@ -168,12 +144,14 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
                 break;
             case Readiness::Dropped: break;
             case Readiness::HostGone: Stop(entry.owner); break;
-            // A condition tested by Check may have stopped the routine or killed its host.
+            // Check found the routine live, and nothing has run since.
+            case Readiness::Ready: ResumeLive(entry.frame, entry.owner); break;
+            // A condition may have stopped its routine or destroyed its host (also when it threw).
+            case Readiness::ConditionMet: Resume(entry.frame, entry.owner); break;
             case Readiness::Canceled:
                 if (entry.canceled) *entry.canceled = true;
                 Resume(entry.frame, entry.owner);
                 break;
-            case Readiness::Ready: Resume(entry.frame, entry.owner); break;
         }
     }
     running.resize(kept);

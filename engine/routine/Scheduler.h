@@ -51,8 +51,20 @@ public:
     void Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
               const CancellationToken* token = nullptr, bool* canceled = nullptr);
 
-    // Routine records.
-    RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost);
+    // Routine records; made and freed once per routine, so kept inline.
+    RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
+        if (freeRecords_.empty()) [[unlikely]]
+            AddRecord();
+        const uint32_t slot = freeRecords_.back();
+        freeRecords_.pop_back();
+        Record& r = records_[slot];
+        r.outermost = outermost;
+        r.host = host;
+        r.live = true;
+        ++liveRecords_;
+        ++LiveCountOf(host);
+        return {slot, r.generation};
+    }
     [[nodiscard]] bool IsLive(RoutineId id) const {
         return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation &&
                records_[id.slot].live;
@@ -117,7 +129,8 @@ private:
         double repeatRate;
     };
 
-    enum class Readiness { Wait, Ready, Canceled, Dropped, HostGone };
+    // ConditionMet is Ready after a condition ran, which may have stopped the routine.
+    enum class Readiness { Wait, Ready, ConditionMet, Canceled, Dropped, HostGone };
     /// Whether the entry resumes now; with testWait false, only its owner and token count. The
     /// host is looked at before a condition is tested, and by Resume before any resume.
     Readiness Check(const Parked& entry, bool testWait) const;
@@ -125,7 +138,7 @@ private:
     /// A live routine whose host object has been destroyed.
     [[nodiscard]] bool HostGone(RoutineId id) const { return records_[id.slot].host.IsDestroyed(); }
     /// Resume of a frame whose routine (if any) is known to be live.
-    void ResumeLive(std::coroutine_handle<> frame, RoutineId owner) {
+    [[gnu::always_inline]] void ResumeLive(std::coroutine_handle<> frame, RoutineId owner) {
         if (owner.slot && HostGone(owner)) [[unlikely]] {
             Stop(owner);
             return;
@@ -140,7 +153,22 @@ private:
             FlushGraveyard();
     }
     void RunList(std::vector<Parked>& list, bool checkReadiness);
-    void FreeRecord(uint32_t slot);
+    /// Makes one more free record.
+    void AddRecord();
+    void FreeRecord(uint32_t slot) {
+        Record& r = records_[slot];
+        // Every live record counted once on its host.
+        if (--LiveCountOf(r.host.UncheckedPointer()) == 0) [[unlikely]]
+            ForgetHost(r.host.UncheckedPointer());
+        r.live = false;
+        ++r.generation;
+        r.outermost = {};
+        r.host = nullptr;
+        --liveRecords_;
+        freeRecords_.push_back(slot);
+    }
+    /// Drops the count of a host that has no live record left.
+    void ForgetHost(const Object* host);
     void FlushGraveyard();
     /// The live-record count of a host, made 0 when it has none.
     uint32_t& LiveCountOf(const Object* host) {
