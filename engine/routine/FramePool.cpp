@@ -22,8 +22,9 @@ void FreeFrame(void* frame, std::size_t /*bytes*/) noexcept { ::operator delete(
 
 namespace {
 
-constexpr std::size_t kGranule = 64;
-constexpr std::size_t kClasses = 16;  // frames of up to 1 KiB; larger ones are rare
+// Fine classes keep a pass over thousands of frames in as few cache lines as it can.
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = 64;  // frames of up to 1 KiB; larger ones are rare
 
 struct FreeBlock {
     FreeBlock* next;

@@ -27,8 +27,8 @@ TEST(FramePool, AFreedFrameIsReusedOnlyByAFrameOfItsSizeClass) {
         bool reused;
     };
     const Case cases[] = {
-        {100, 120, true}, {65, 128, true}, {1000, 1024, true},
-        {64, 65, false},  {100, 200, false}, {128, 129, false},
+        {100, 112, true}, {65, 80, true},   {1000, 1008, true},
+        {64, 65, false},  {100, 120, false}, {128, 129, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.freed) + " then " + std::to_string(c.next));
