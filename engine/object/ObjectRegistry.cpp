@@ -2,6 +2,12 @@
 
 namespace engine {
 
+std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
+    // Slot 0 stays empty so that a zero slot always means "never assigned".
+    static std::vector<Slot> slots(1);
+    return slots;
+}
+
 std::vector<uint32_t>& ObjectRegistry::FreeSlots() {
     static std::vector<uint32_t> free;
     return free;
@@ -17,6 +23,8 @@ ObjectRegistry::Entry ObjectRegistry::Add(Object* object) {
     } else {
         slot = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        table_ = slots.data();
+        count_ = static_cast<uint32_t>(slots.size());
     }
     slots[slot].object = object;
     return {slot, slots[slot].generation};

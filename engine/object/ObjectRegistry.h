@@ -19,9 +19,8 @@ public:
     static void Remove(uint32_t slot);
     /// The object at the slot when its generation matches, else nullptr.
     [[nodiscard]] static Object* Lookup(uint32_t slot, uint32_t generation) {
-        auto& slots = Slots();
-        if (slot >= slots.size()) return nullptr;
-        const auto& s = slots[slot];
+        if (slot >= count_) return nullptr;
+        const Slot& s = table_[slot];
         return s.generation == generation ? s.object : nullptr;
     }
 
@@ -30,12 +29,11 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    // Inline: every Ref test goes through here, many times a frame.
-    static std::vector<Slot>& Slots() {
-        // Slot 0 stays empty so that a zero slot always means "never assigned".
-        static std::vector<Slot> slots(1);
-        return slots;
-    }
+    // Every Ref test reads the slots, many times a frame: a plain pointer and count, set before
+    // any object exists, need no guard of a function's static on the way.
+    inline static const Slot* table_ = nullptr;
+    inline static uint32_t count_ = 0;
+    static std::vector<Slot>& Slots();
     static std::vector<uint32_t>& FreeSlots();
 };
 

@@ -15,7 +15,7 @@ Coroutine StartRoutine(Object* host, Routine routine) {
     const RoutineId id = scheduler.CreateRecord(host, frame);
     frame.promise().owner = id;
     frame.promise().outermost = true;
-    scheduler.Resume(frame, id);
+    scheduler.ResumeStarted(frame);
     return Coroutine(id);
 }
 

@@ -4,9 +4,11 @@
 // object is deactivated or destroyed. Awaiting another Routine runs it as part of this one.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
+#include "engine/routine/FramePool.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/routine/Waits.h"
 
@@ -41,6 +43,9 @@ public:
         bool failed = false;
         bool outermost = false;
 
+        // Frames come and go by the thousand a frame: they reuse each other's blocks.
+        static void* operator new(std::size_t bytes) { return detail::AllocateFrame(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { detail::FreeFrame(frame, bytes); }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
@@ -52,7 +57,7 @@ public:
         void return_void() {}
         void unhandled_exception();
         [[nodiscard]] RoutineId ParkOwner() const { return owner; }
-        [[nodiscard]] CancellationToken ParkToken() const { return {}; }
+        [[nodiscard]] const CancellationToken* ParkToken() const { return nullptr; }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

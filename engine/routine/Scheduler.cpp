@@ -9,7 +9,6 @@
 
 namespace engine {
 namespace {
-Scheduler* current = nullptr;
 // Sums of frame times drift below round targets (ten 0.1 s frames give 0.9999999999999999),
 // so a wait counts as over within a few microseconds of its end.
 constexpr double kTimeEpsilon = 1e-5;
@@ -17,85 +16,47 @@ constexpr double kTimeEpsilon = 1e-5;
 
 Scheduler::Scheduler() {
     records_.emplace_back();  // slot 0 means "no record"
-    current = this;
+    current_ = this;
 }
 
 Scheduler::~Scheduler() {
     Shutdown();
-    if (current == this) current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Scheduler& Scheduler::Current() {
-    if (!current) throw std::logic_error("no App is running: routines and tasks need one");
-    return *current;
-}
+void Scheduler::ThrowNoApp() { throw std::logic_error("no App is running: routines and tasks need one"); }
 
 void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
-                     const CancellationToken& token, bool* canceled) {
+                     const CancellationToken* token, bool* canceled) {
     if (owner.slot && !IsLive(owner)) return;  // a stopped routine parks nowhere; it is destroyed soon
     double until = 0;
     if (wait.kind == WaitSpec::Kind::ScaledTime) until = Time::timeAsDouble() + wait.seconds;
     if (wait.kind == WaitSpec::Kind::RealTime) until = Time::unscaledTimeAsDouble() + wait.seconds;
-    Parked entry{frame, owner, wait.kind, until, &wait.predicate, token, canceled, Time::frameCount()};
+    const Parked entry{frame, owner, wait.kind, Time::frameCount(), until, &wait.predicate, token, canceled};
     switch (entry.kind) {
-        case WaitSpec::Kind::EndOfFrame: endOfFrame_.push_back(std::move(entry)); break;
-        case WaitSpec::Kind::FixedStep: fixed_.push_back(std::move(entry)); break;
-        default: update_.push_back(std::move(entry)); break;
+        case WaitSpec::Kind::EndOfFrame: endOfFrame_.push_back(entry); break;
+        case WaitSpec::Kind::FixedStep: fixed_.push_back(entry); break;
+        default: update_.push_back(entry); break;
     }
 }
 
-RoutineId Scheduler::CreateRecord(Object* host, std::coroutine_handle<> outermost) {
-    uint32_t slot;
-    if (!freeRecords_.empty()) {
-        slot = freeRecords_.back();
-        freeRecords_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
-    }
-    Record& r = records_[slot];
-    r.outermost = outermost;
-    r.host = host;
-    r.hostAddress = host;
-    r.live = true;
-    ++liveRecords_;
-    ++LiveCountOf(host);
-    return {slot, r.generation};
+void Scheduler::AddRecord() {
+    freeRecords_.push_back(static_cast<uint32_t>(records_.size()));
+    records_.emplace_back();
 }
 
-uint32_t& Scheduler::LiveCountOf(const Object* host) {
-    if (!lastHostCount_ || lastHost_ != host) {
-        lastHost_ = host;
-        lastHostCount_ = &liveByHost_[host];  // elements keep their place when the map grows
-    }
+// Out of line: the hot path is the inline look at the last host.
+[[gnu::noinline]] uint32_t& Scheduler::FindLiveCount(const Object* host) {
+    lastHost_ = host;
+    lastHostCount_ = &liveByHost_[host];  // elements keep their place when the map grows
     return *lastHostCount_;
-}
-
-bool Scheduler::IsLive(RoutineId id) const {
-    return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation &&
-           records_[id.slot].live;
 }
 
 Object* Scheduler::HostOf(RoutineId id) const { return IsLive(id) ? records_[id.slot].host.get() : nullptr; }
 
-void Scheduler::FreeRecord(uint32_t slot) {
-    Record& r = records_[slot];
-    // Every live record counted once on its host.
-    if (--LiveCountOf(r.hostAddress) == 0) {
-        liveByHost_.erase(r.hostAddress);
-        lastHostCount_ = nullptr;
-    }
-    r.live = false;
-    ++r.generation;
-    r.outermost = {};
-    r.host = nullptr;
-    r.hostAddress = nullptr;
-    --liveRecords_;
-    freeRecords_.push_back(slot);
-}
-
-void Scheduler::Finish(RoutineId id) {
-    if (IsLive(id)) FreeRecord(id.slot);
+void Scheduler::ForgetHost(const Object* host) {
+    liveByHost_.erase(host);
+    lastHostCount_ = nullptr;
 }
 
 void Scheduler::Stop(RoutineId id) {
@@ -115,20 +76,8 @@ void Scheduler::StopAllOf(const Object* host) {
     if (!host || !liveByHost_.contains(host)) return;
     for (uint32_t slot = 1; slot < records_.size() && liveByHost_.contains(host); ++slot) {
         const Record& r = records_[slot];
-        if (r.live && r.hostAddress == host) Stop({slot, r.generation});
+        if (r.live && r.host.UncheckedPointer() == host) Stop({slot, r.generation});
     }
-}
-
-void Scheduler::Resume(std::coroutine_handle<> frame, RoutineId owner) {
-    if (owner.slot && !IsLive(owner)) return;
-    if (owner.slot && HostGone(owner)) {
-        Stop(owner);
-        return;
-    }
-    ++resumeDepth_;
-    frame.resume();  // promises catch every exception, so resume never throws
-    --resumeDepth_;
-    if (resumeDepth_ == 0) FlushGraveyard();
 }
 
 void Scheduler::FlushGraveyard() {
@@ -139,24 +88,24 @@ void Scheduler::FlushGraveyard() {
     }
 }
 
-Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
+// Inlined into RunList: it runs once per waiting routine per pass.
+[[gnu::always_inline]] inline Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
     if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
-    if (entry.token.IsCancellationRequested()) return Readiness::Canceled;
+    if (entry.token && entry.token->IsCancellationRequested()) return Readiness::Canceled;
     if (!testWait) return Readiness::Ready;
-    const bool laterFrame = entry.frameRegistered < Time::frameCount();
+    // Every wait is first tested on the frame after the one it was parked in.
+    if (entry.frameRegistered >= Time::frameCount()) return Readiness::Wait;
     switch (entry.kind) {
         case WaitSpec::Kind::NextFrame:
         case WaitSpec::Kind::EndOfFrame:
-        case WaitSpec::Kind::FixedStep: return laterFrame ? Readiness::Ready : Readiness::Wait;
+        case WaitSpec::Kind::FixedStep: return Readiness::Ready;
         case WaitSpec::Kind::ScaledTime:
-            return laterFrame && Time::timeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready
-                                                                                     : Readiness::Wait;
+            return Time::timeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready : Readiness::Wait;
         case WaitSpec::Kind::RealTime:
-            return laterFrame && Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.until
-                       ? Readiness::Ready
-                       : Readiness::Wait;
+            return Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready
+                                                                               : Readiness::Wait;
         case WaitSpec::Kind::Until:
-        case WaitSpec::Kind::While: return laterFrame ? TestCondition(entry) : Readiness::Wait;
+        case WaitSpec::Kind::While: return TestCondition(entry);
     }
     return Readiness::Wait;
 }
@@ -168,7 +117,7 @@ Scheduler::Readiness Scheduler::TestCondition(const Parked& entry) const {
     try {
         const bool holds = (*entry.predicate)();
         const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;
-        return done ? Readiness::Ready : Readiness::Wait;
+        return done ? Readiness::ConditionMet : Readiness::Wait;
     } catch (const std::exception& e) {
         Log::Error(std::string("a wait condition threw: ") + e.what());
         return Readiness::Canceled;
@@ -182,26 +131,31 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
     std::vector<Parked>& running = scratch_;
     running.clear();
     running.swap(list);
+    // Nothing that runs below touches the running copy, so its size and place hold.
+    Parked* const entries = running.data();
+    const size_t count = running.size();
     size_t kept = 0;
-    for (size_t i = 0; i < running.size(); ++i) {
-        Parked& entry = running[i];
+    for (size_t i = 0; i < count; ++i) {
+        const Parked& entry = entries[i];
         switch (Check(entry, checkReadiness)) {
             case Readiness::Wait:
-                if (kept != i) running[kept] = std::move(entry);
+                if (kept != i) entries[kept] = entry;
                 ++kept;
                 break;
             case Readiness::Dropped: break;
             case Readiness::HostGone: Stop(entry.owner); break;
+            // Check found the routine live, and nothing has run since.
+            case Readiness::Ready: ResumeLive(entry.frame, entry.owner); break;
+            // A condition may have stopped its routine or destroyed its host (also when it threw).
+            case Readiness::ConditionMet: Resume(entry.frame, entry.owner); break;
             case Readiness::Canceled:
                 if (entry.canceled) *entry.canceled = true;
                 Resume(entry.frame, entry.owner);
                 break;
-            case Readiness::Ready: Resume(entry.frame, entry.owner); break;
         }
     }
-    running.erase(running.begin() + static_cast<std::ptrdiff_t>(kept), running.end());
-    running.insert(running.end(), std::make_move_iterator(list.begin()),
-                   std::make_move_iterator(list.end()));
+    running.resize(kept);
+    running.insert(running.end(), list.begin(), list.end());
     list.swap(running);
     running.clear();
 }

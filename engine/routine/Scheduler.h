@@ -38,21 +38,42 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     /// The App's scheduler; throws std::logic_error when no App exists.
-    static Scheduler& Current();
+    static Scheduler& Current() {
+        if (!current_) [[unlikely]]
+            ThrowNoApp();
+        return *current_;
+    }
 
-    /// Suspends a frame until the wait is over, or until the token is cancelled (then *canceled
-    /// is set before the frame resumes). A frame of a stopped routine, or of one whose host is
-    /// gone, is never resumed. The spec's predicate is used in place: it must live as long as
-    /// the frame waits (an awaiter in the suspended frame does).
+    /// Suspends a frame until the wait is over, or until the token (when given) is cancelled
+    /// (then *canceled is set before the frame resumes). A frame of a stopped routine, or of one
+    /// whose host is gone, is never resumed. The spec's predicate and the token are used in
+    /// place: they must live as long as the frame waits (an awaiter in the suspended frame does).
     void Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
-              const CancellationToken& token = {}, bool* canceled = nullptr);
+              const CancellationToken* token = nullptr, bool* canceled = nullptr);
 
-    // Routine records.
-    RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost);
-    [[nodiscard]] bool IsLive(RoutineId id) const;
+    // Routine records; made and freed once per routine, so kept inline.
+    RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
+        if (freeRecords_.empty()) [[unlikely]]
+            AddRecord();
+        const uint32_t slot = freeRecords_.back();
+        freeRecords_.pop_back();
+        Record& r = records_[slot];
+        r.outermost = outermost;
+        r.host = host;
+        r.live = true;
+        ++liveRecords_;
+        ++LiveCountOf(host);
+        return {slot, r.generation};
+    }
+    [[nodiscard]] bool IsLive(RoutineId id) const {
+        return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation &&
+               records_[id.slot].live;
+    }
     [[nodiscard]] Object* HostOf(RoutineId id) const;
     /// Ends a chain whose outermost frame has finished; the frame destroys itself.
-    void Finish(RoutineId id);
+    void Finish(RoutineId id) {
+        if (IsLive(id)) FreeRecord(id.slot);
+    }
     /// Stops a chain: destroyed now, or once the frame that is running returns.
     void Stop(RoutineId id);
     void StopAllOf(const Object* host);
@@ -60,7 +81,12 @@ public:
 
     /// Resumes a frame with the bookkeeping that lets a running routine stop itself safely; a
     /// routine whose host has died is stopped instead.
-    void Resume(std::coroutine_handle<> frame, RoutineId owner);
+    void Resume(std::coroutine_handle<> frame, RoutineId owner) {
+        if (owner.slot && !IsLive(owner)) return;
+        ResumeLive(frame, owner);
+    }
+    /// Runs the first segment of a routine whose record was just made, on a host that is alive.
+    void ResumeStarted(std::coroutine_handle<> frame) { ResumeChecked(frame); }
 
     // Delayed calls of behaviours (scaled time).
     void Invoke(Object* host, Action<> action, float delay, float repeatRate = -1.f);
@@ -83,16 +109,15 @@ private:
         std::coroutine_handle<> frame;
         RoutineId owner;
         WaitSpec::Kind kind;
+        int32_t frameRegistered;
         double until;                            // ScaledTime/RealTime: that clock's target
         const std::function<bool()>* predicate;  // Until/While: the awaiter's, in the frame
-        CancellationToken token;
+        const CancellationToken* token;          // the awaiter's or the task's, or none
         bool* canceled;
-        int32_t frameRegistered;
     };
     struct Record {
         std::coroutine_handle<> outermost;
-        Ref<Object> host;
-        const Object* hostAddress = nullptr;
+        Ref<Object> host;  // unassigned for a routine without a host
         uint32_t generation = 1;
         bool live = false;
     };
@@ -104,21 +129,56 @@ private:
         double repeatRate;
     };
 
-    enum class Readiness { Wait, Ready, Canceled, Dropped, HostGone };
+    // ConditionMet is Ready after a condition ran, which may have stopped the routine.
+    enum class Readiness { Wait, Ready, ConditionMet, Canceled, Dropped, HostGone };
     /// Whether the entry resumes now; with testWait false, only its owner and token count. The
     /// host is looked at before a condition is tested, and by Resume before any resume.
     Readiness Check(const Parked& entry, bool testWait) const;
     Readiness TestCondition(const Parked& entry) const;
     /// A live routine whose host object has been destroyed.
-    [[nodiscard]] bool HostGone(RoutineId id) const {
-        const Record& r = records_[id.slot];
-        return r.hostAddress && !r.host;
+    [[nodiscard]] bool HostGone(RoutineId id) const { return records_[id.slot].host.IsDestroyed(); }
+    /// Resume of a frame whose routine (if any) is known to be live.
+    [[gnu::always_inline]] void ResumeLive(std::coroutine_handle<> frame, RoutineId owner) {
+        if (owner.slot && HostGone(owner)) [[unlikely]] {
+            Stop(owner);
+            return;
+        }
+        ResumeChecked(frame);
+    }
+    void ResumeChecked(std::coroutine_handle<> frame) {
+        ++resumeDepth_;
+        frame.resume();  // promises catch every exception, so resume never throws
+        --resumeDepth_;
+        if (resumeDepth_ == 0 && !graveyard_.empty()) [[unlikely]]
+            FlushGraveyard();
     }
     void RunList(std::vector<Parked>& list, bool checkReadiness);
-    void FreeRecord(uint32_t slot);
+    /// Makes one more free record.
+    void AddRecord();
+    void FreeRecord(uint32_t slot) {
+        Record& r = records_[slot];
+        // Every live record counted once on its host.
+        if (--LiveCountOf(r.host.UncheckedPointer()) == 0) [[unlikely]]
+            ForgetHost(r.host.UncheckedPointer());
+        r.live = false;
+        ++r.generation;
+        r.outermost = {};
+        r.host = nullptr;
+        --liveRecords_;
+        freeRecords_.push_back(slot);
+    }
+    /// Drops the count of a host that has no live record left.
+    void ForgetHost(const Object* host);
     void FlushGraveyard();
     /// The live-record count of a host, made 0 when it has none.
-    uint32_t& LiveCountOf(const Object* host);
+    uint32_t& LiveCountOf(const Object* host) {
+        if (lastHostCount_ && lastHost_ == host) return *lastHostCount_;
+        return FindLiveCount(host);
+    }
+    uint32_t& FindLiveCount(const Object* host);
+    [[noreturn]] static void ThrowNoApp();
+
+    inline static Scheduler* current_ = nullptr;
 
     std::vector<Parked> update_, endOfFrame_, fixed_;
     std::vector<Parked> scratch_;  // the list being run; the phases never run inside each other

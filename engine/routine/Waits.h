@@ -11,11 +11,12 @@
 
 namespace engine {
 
-/// A promise that the scheduler can park: routines report their chain, tasks their token.
+/// A promise that the scheduler can park: routines report their chain, tasks their token (which
+/// lives in the promise; null when it cannot be cancelled).
 template <typename P>
 concept ParkablePromise = requires(const P& p) {
     { p.ParkOwner() } -> std::same_as<RoutineId>;
-    { p.ParkToken() } -> std::same_as<CancellationToken>;
+    { p.ParkToken() } -> std::same_as<const CancellationToken*>;
 };
 
 namespace detail {
@@ -28,7 +29,7 @@ public:
     bool await_ready() const noexcept { return false; }
     template <ParkablePromise P>
     void await_suspend(std::coroutine_handle<P> frame) {
-        CancellationToken token = token_.CanBeCanceled() ? token_ : frame.promise().ParkToken();
+        const CancellationToken* token = token_.CanBeCanceled() ? &token_ : frame.promise().ParkToken();
         Scheduler::Current().Park(frame, frame.promise().ParkOwner(), spec_, token, &canceled_);
     }
     void await_resume() const {

@@ -59,7 +59,9 @@ struct TaskPromiseBase {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() { state->exception = std::current_exception(); }
     [[nodiscard]] RoutineId ParkOwner() const { return {}; }
-    [[nodiscard]] CancellationToken ParkToken() const { return boundToken; }
+    [[nodiscard]] const CancellationToken* ParkToken() const {
+        return boundToken.CanBeCanceled() ? &boundToken : nullptr;
+    }
 
     ~TaskPromiseBase() {
         // Destroyed without completing: nothing will ever resume the awaiting frame.

@@ -63,6 +63,38 @@ TEST(Scheduler, ARoutineWhoseHostDiedIsNeverResumedNorItsConditionTested) {
     }
 }
 
+Routine UntilThenCount(std::function<bool()> condition, int& resumed) {
+    co_await Until(std::move(condition));
+    ++resumed;
+}
+
+TEST(Scheduler, ARoutineStoppedOrLeftHostlessByItsOwnConditionDoesNotResume) {
+    enum class Act { StopItsRoutine, DestroyItsHost };
+    for (const Act act : {Act::StopItsRoutine, Act::DestroyItsHost}) {
+        SCOPED_TRACE(act == Act::StopItsRoutine ? "stops its routine" : "destroys its host");
+        World world;
+        auto* host = new PlainHost("plain");
+        int resumed = 0;
+        Coroutine handle;
+        // Touches nothing of its own after acting: stopping the routine destroys this lambda.
+        auto condition = [&handle, host, act] {
+            if (act == Act::StopItsRoutine) {
+                Scheduler::Current().Stop(handle.id());
+            } else {
+                Object::DestroyImmediate(host);
+            }
+            return true;
+        };
+        handle = StartRoutine(host, UntilThenCount(condition, resumed));
+        world.StepFrames(3);
+        EXPECT_EQ(resumed, 0);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(world.app().scheduler().LiveRoutineCount(), 0u);
+        EXPECT_EQ(world.app().scheduler().ParkedCount(), 0u);
+        if (act == Act::StopItsRoutine) Object::DestroyImmediate(host);
+    }
+}
+
 // Starts a routine from its OnDestroy, on itself or on another behaviour of the dying hierarchy.
 struct StartsWhenDestroyed : Behaviour {
     Behaviour* on = nullptr;
