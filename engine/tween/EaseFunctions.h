@@ -1,11 +1,10 @@
 #pragma once
-// Penner's equations behind Evaluate, over normalised time in (0, 1); included by Ease.h only.
+// Penner's equations behind Evaluate, over normalised time in [0, 1]; included by Ease.h only.
 // They are inline so that a loop evaluating one ease compiles to the formula itself, as a
-// hand-written one would.
+// hand-written one would. Written so that most give exactly +0 at 0 and 1 at 1 by themselves;
+// Evaluate pins the ends of the others.
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <numbers>
 
 namespace engine::eases {
@@ -27,7 +26,7 @@ inline float OutSine(float t) {
     return std::sin(t * kPi / 2.0f);
 }
 inline float InOutSine(float t) {
-    return -0.5f * (std::cos(kPi * t) - 1.0f);
+    return 0.5f * (1.0f - std::cos(kPi * t));
 }
 
 inline float InQuad(float t) {
@@ -62,7 +61,7 @@ inline float InQuart(float t) {
 }
 inline float OutQuart(float t) {
     t -= 1.0f;
-    return -(t * t * t * t - 1.0f);
+    return 1.0f - t * t * t * t;
 }
 inline float InOutQuart(float t) {
     t *= 2.0f;
@@ -98,7 +97,7 @@ inline float InOutExpo(float t) {
 }
 
 inline float InCirc(float t) {
-    return -(std::sqrt(1.0f - t * t) - 1.0f);
+    return 1.0f - std::sqrt(1.0f - t * t);
 }
 inline float OutCirc(float t) {
     t -= 1.0f;
@@ -106,7 +105,7 @@ inline float OutCirc(float t) {
 }
 inline float InOutCirc(float t) {
     t *= 2.0f;
-    if (t < 1.0f) return -0.5f * (std::sqrt(1.0f - t * t) - 1.0f);
+    if (t < 1.0f) return 0.5f * (1.0f - std::sqrt(1.0f - t * t));
     t -= 2.0f;
     return 0.5f * (std::sqrt(1.0f - t * t) + 1.0f);
 }
@@ -167,14 +166,9 @@ inline float InOutBounce(float t) {
     return OutBounce(t * 2.0f - 1.0f) * 0.5f + 0.5f;
 }
 
-using EaseFunction = float (*)(float);
-
-// Indexed by Ease; keep in the enum's order.
-inline constexpr std::array<EaseFunction, 31> kEases = {
-    Linear,       InSine,     OutSine,   InOutSine, InQuad,     OutQuad,   InOutQuad,   InCubic,
-    OutCubic,     InOutCubic, InQuart,   OutQuart,  InOutQuart, InQuint,   OutQuint,    InOutQuint,
-    InExpo,       OutExpo,    InOutExpo, InCirc,    OutCirc,    InOutCirc, InElastic,   OutElastic,
-    InOutElastic, InBack,     OutBack,   InOutBack, InBounce,   OutBounce, InOutBounce,
-};
+// The exponential, elastic and in-back formulas miss the ends by a little (or give -0 at 0).
+inline float PinnedEnds(float t, float eased) {
+    return t == 0.0f ? 0.0f : t == 1.0f ? 1.0f : eased;
+}
 
 }  // namespace engine::eases

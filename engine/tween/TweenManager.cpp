@@ -220,6 +220,8 @@ TweenManager::Playhead TweenManager::Locate(const TweenRecord& record, double se
     if (!endless && seconds >= duration * record.loops - kTimeEpsilon)
         return {1.0, record.loops - 1, true};
     const double loops = seconds / duration;
+    // One loop, not at its end: the general case below comes to the same without a floor.
+    if (record.loops == 1) return {std::clamp(loops, 0.0, 1.0), 0, false};
     double loop = std::floor(loops);
     if ((loop + 1.0) * duration - seconds <= kTimeEpsilon)
         loop += 1.0;  // at a loop's end: the next begins

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <vector>
 
 #include "engine/tween/Ease.h"
@@ -66,6 +70,127 @@ TEST(Ease, EndsAreExactAndOutsideTimesClamp) {
         EXPECT_EQ(Evaluate(c.ease, 1.0f), 1.0f) << static_cast<int>(c.ease);
         EXPECT_EQ(Evaluate(c.ease, -0.5f), 0.0f) << static_cast<int>(c.ease);
         EXPECT_EQ(Evaluate(c.ease, 1.5f), 1.0f) << static_cast<int>(c.ease);
+    }
+}
+
+TEST(Ease, EndsArePositiveZeroAndOneForAnyTimeOutside) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const std::array<float, 6> before = {0.0f, -0.0f, -1e-30f, -2.0f, -kInf, kNaN};
+    const std::array<float, 5> after = {1.0f, 1.0000001f, 2.0f, 1e30f, kInf};
+    for (const EaseCase& c : kCases) {
+        for (const float t : before) {
+            const float eased = Evaluate(c.ease, t);
+            EXPECT_TRUE(eased == 0.0f && !std::signbit(eased))
+                << "ease " << static_cast<int>(c.ease) << " at " << t << " gave " << eased;
+        }
+        for (const float t : after)
+            EXPECT_EQ(Evaluate(c.ease, t), 1.0f)
+                << "ease " << static_cast<int>(c.ease) << " at " << t;
+    }
+}
+
+// The equations again, in double and from the in-ease of each family alone: an out-ease mirrors
+// its in-ease, an in-out one runs each half at double speed.
+double InSine(double t) {
+    return 1.0 - std::cos(t * std::numbers::pi / 2.0);
+}
+double InPower(double t, int power) {
+    return std::pow(t, power);
+}
+double InExpo(double t) {
+    return std::pow(2.0, 10.0 * (t - 1.0));
+}
+double InCirc(double t) {
+    return 1.0 - std::sqrt(1.0 - t * t);
+}
+double InElastic(double t, double period) {
+    return -std::pow(2.0, 10.0 * (t - 1.0)) *
+           std::sin((t - 1.0 - period / 4.0) * 2.0 * std::numbers::pi / period);
+}
+double InBack(double t, double overshoot) {
+    return t * t * ((overshoot + 1.0) * t - overshoot);
+}
+double OutBounce(double t) {
+    const double k = 7.5625;
+    if (t < 1.0 / 2.75) return k * t * t;
+    if (t < 2.0 / 2.75) return k * (t - 1.5 / 2.75) * (t - 1.5 / 2.75) + 0.75;
+    if (t < 2.5 / 2.75) return k * (t - 2.25 / 2.75) * (t - 2.25 / 2.75) + 0.9375;
+    return k * (t - 2.625 / 2.75) * (t - 2.625 / 2.75) + 0.984375;
+}
+double InBounce(double t) {
+    return 1.0 - OutBounce(1.0 - t);
+}
+
+double Out(double (*in)(double), double t) {
+    return 1.0 - in(1.0 - t);
+}
+double InOut(double (*in)(double), double t) {
+    return t < 0.5 ? in(2.0 * t) / 2.0 : 1.0 - in(2.0 - 2.0 * t) / 2.0;
+}
+
+struct EaseFamily {
+    Ease in, out, inOut;
+    double (*inEquation)(double);
+    double (*inEquationOfInOut)(double);  // the in-out back and elastic eases are milder
+};
+
+const std::vector<EaseFamily> kFamilies = {
+    {Ease::InSine, Ease::OutSine, Ease::InOutSine, InSine, InSine},
+    {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, [](double t) { return InPower(t, 2); },
+     [](double t) { return InPower(t, 2); }},
+    {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, [](double t) { return InPower(t, 3); },
+     [](double t) { return InPower(t, 3); }},
+    {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, [](double t) { return InPower(t, 4); },
+     [](double t) { return InPower(t, 4); }},
+    {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, [](double t) { return InPower(t, 5); },
+     [](double t) { return InPower(t, 5); }},
+    {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo, InExpo, InExpo},
+    {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc, InCirc, InCirc},
+    {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
+     [](double t) { return InElastic(t, 0.3); }, [](double t) { return InElastic(t, 0.45); }},
+    {Ease::InBack, Ease::OutBack, Ease::InOutBack, [](double t) { return InBack(t, 1.70158); },
+     [](double t) { return InBack(t, 1.70158 * 1.525); }},
+    {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce, InBounce, InBounce},
+};
+
+// Every time strictly inside (0, 1) that a tween may show: a fine grid, the times next to the
+// ends, and both sides of the places where a formula changes piece.
+std::vector<float> InnerTimes() {
+    std::vector<float> times;
+    for (int i = 1; i < 4096; ++i) times.push_back(static_cast<float>(i) / 4096.0f);
+    for (const float edge : {0.5f, 1.0f / 2.75f, 2.0f / 2.75f, 2.5f / 2.75f, 0.5f / 2.75f,
+                             1.0f / 5.5f, 0.5f + 1.0f / 5.5f}) {
+        times.push_back(std::nextafter(edge, 0.0f));
+        times.push_back(edge);
+        times.push_back(std::nextafter(edge, 1.0f));
+    }
+    for (const float near : {1e-30f, 1e-7f, 1e-4f}) {
+        times.push_back(near);
+        times.push_back(1.0f - std::max(near, 1e-4f));
+    }
+    times.push_back(std::nextafter(1.0f, 0.0f));
+    return times;
+}
+
+TEST(Ease, FollowsTheEquationsAtEveryInnerTime) {
+    const std::vector<float> times = InnerTimes();
+    auto expectNear = [](Ease ease, float t, auto equation) {
+        // A few float roundings of a value near 1, or what the equation changes by over a
+        // rounding of the time where it is steep (the circular eases at their ends).
+        const double d = 1.2e-7;
+        const double steep =
+            std::abs(equation(std::min(1.0, t + d)) - equation(std::max(0.0, t - d)));
+        EXPECT_NEAR(Evaluate(ease, t), equation(t), 2e-6 + steep)
+            << "ease " << static_cast<int>(ease) << " at " << t;
+    };
+    for (const float t : times) {
+        expectNear(Ease::Linear, t, [](double x) { return x; });
+        for (const EaseFamily& f : kFamilies) {
+            expectNear(f.in, t, f.inEquation);
+            expectNear(f.out, t, [&](double x) { return Out(f.inEquation, x); });
+            expectNear(f.inOut, t, [&](double x) { return InOut(f.inEquationOfInOut, x); });
+        }
     }
 }
 

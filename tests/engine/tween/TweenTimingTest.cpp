@@ -112,6 +112,21 @@ TEST_F(TweenTiming, RestartAndIncrementalLoops) {
     EXPECT_EQ(incremental->position().x, 3.0f);
 }
 
+TEST_F(TweenTiming, OneLoopShowsTheShareOfItsTimeUpToItsLastFrame) {
+    // The same value as the first of two loops, at every time short of the loop's end.
+    Transform* once = MakeTransform("once");
+    Transform* twice = MakeTransform("twice");
+    tween::MoveX(once, 1.0f, 1.0f).SetEase(Ease::Linear);
+    tween::MoveX(twice, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2);
+    double elapsed = 0;
+    for (const double step : {0.3, 0.3, 0.3, 0.05, 0.04, 0.009, 0.0009}) {
+        world.Step(step);
+        elapsed += step;
+        EXPECT_NEAR(once->position().x, elapsed, 1e-6) << elapsed;
+        EXPECT_EQ(once->position().x, twice->position().x) << elapsed;
+    }
+}
+
 TEST_F(TweenTiming, EndlessLoopsKeepGoing) {
     Transform* t = MakeTransform();
     int steps = 0;
