@@ -67,13 +67,20 @@ void ObjectWorld::OnComponentAttached(Component* component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         // Creation order is the default order, so a new behaviour normally belongs last; the
         // lists are re-sorted at the end of the frame when it does not.
-        if (!behaviours_.empty() && behaviours_.back().behaviour &&
-            RunsBefore(behaviour, behaviours_.back().behaviour))
+        // Each pass list is part of the whole list, so it stays sorted whenever the whole one does.
+        if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back()))
             listsDirty_ = true;
-        behaviours_.push_back({behaviour, behaviour->ownPasses_});
+        behaviours_.push_back(behaviour);
+        for (size_t i = 0; i < passLists_.size(); ++i)
+            if (behaviour->ownPasses_ & (1u << i)) passLists_[i].push_back(behaviour);
         ++behaviourCount_;
     }
     if (component->gameObject_->activeInHierarchy_) ActivateComponent(component);
+}
+
+void ObjectWorld::SetEnableInEffect(Component* component, bool value) {
+    component->enableInEffect_ = value;
+    component->updating_ = value && component->started_;
 }
 
 void ObjectWorld::ActivateComponent(Component* component) {
@@ -89,14 +96,14 @@ void ObjectWorld::ActivateComponent(Component* component) {
     }
     if (component->enabled_ && !component->enableInEffect_ && component->gameObject_->activeInHierarchy_ &&
         !component->destroying_) {
-        component->enableInEffect_ = true;
+        SetEnableInEffect(component, true);
         SafeCall(component, [&] { component->EngineEnable(); });
     }
 }
 
 void ObjectWorld::DeactivateComponent(Component* component) {
     if (component->enableInEffect_) {
-        component->enableInEffect_ = false;
+        SetEnableInEffect(component, false);
         Ref<Component> alive(component);
         SafeCall(component, [&] { component->EngineDisable(); });
         if (!alive) return;
@@ -145,7 +152,7 @@ void ObjectWorld::OnEnabledFlagChanged(Component* component) {
     if (component->enabled_) {
         ActivateComponent(component);
     } else if (component->enableInEffect_) {
-        component->enableInEffect_ = false;
+        SetEnableInEffect(component, false);
         SafeCall(component, [&] { component->EngineDisable(); });
     }
 }
@@ -267,21 +274,32 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
 void ObjectWorld::ForgetComponent(Component* component) {
     auto* behaviour = dynamic_cast<Behaviour*>(component);
     if (!behaviour) return;
-    auto it = std::find_if(behaviours_.rbegin(), behaviours_.rend(),
-                           [behaviour](const Listed& l) { return l.behaviour == behaviour; });
-    if (it != behaviours_.rend()) {
-        *it = {nullptr, 0};
+    // Newest first: what a frame destroys is most often what it made.
+    const auto forget = [behaviour](std::vector<Behaviour*>& list) {
+        const auto it = std::find(list.rbegin(), list.rend(), behaviour);
+        if (it == list.rend()) return false;
+        *it = nullptr;
+        return true;
+    };
+    if (forget(behaviours_)) {
         --behaviourCount_;
         listsDirty_ = true;
+        for (size_t i = 0; i < passLists_.size(); ++i)
+            if (behaviour->ownPasses_ & (1u << i)) forget(passLists_[i]);
     }
     std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour, static_cast<Behaviour*>(nullptr));
 }
 
 void ObjectWorld::CompactLists() {
     if (!listsDirty_ || iterating_ > 0) return;
-    std::erase_if(behaviours_, [](const Listed& l) { return !l.behaviour; });
-    std::stable_sort(behaviours_.begin(), behaviours_.end(),
-                     [](const Listed& a, const Listed& b) { return RunsBefore(a.behaviour, b.behaviour); });
+    // Removing the gaps keeps the order; only an execution order change or a behaviour that
+    // belongs before the last one needs a sort.
+    const auto compact = [](std::vector<Behaviour*>& list) {
+        std::erase(list, nullptr);
+        if (!std::is_sorted(list.begin(), list.end(), RunsBefore)) std::stable_sort(list.begin(), list.end(), RunsBefore);
+    };
+    compact(behaviours_);
+    for (auto& list : passLists_) compact(list);
     listsDirty_ = false;
 }
 
@@ -300,32 +318,34 @@ void ObjectWorld::RunStarts() {
         Behaviour* b = pendingStart_[i];
         if (!b || b->started_ || !b->enableInEffect_) continue;
         b->started_ = true;
+        b->updating_ = true;
         SafeCall(b, [&] { b->Start(); });
     }
     pendingStart_.clear();
 }
 
 template <typename Hook>
-void ObjectWorld::RunPass(uint8_t pass, Hook hook) {
+void ObjectWorld::RunPass(std::vector<Behaviour*>& list, Hook hook) {
+    if (list.empty()) return;
     IterationGuard guard(iterating_);
-    // By index with the count fixed: behaviours made during the pass first run in the next.
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (!(behaviours_[i].passes & pass)) continue;
-        Behaviour* b = behaviours_[i].behaviour;
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { hook(*b); });
+    // By index with the count fixed: behaviours made during the pass first run in the next, and
+    // the list may grow (and move) under a hook.
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->updating_) SafeCall(b, [&] { hook(*b); });
     }
 }
 
-void ObjectWorld::RunFixedUpdates() { RunPass(Behaviour::kFixedUpdatePass, [](Behaviour& b) { b.FixedUpdate(); }); }
+void ObjectWorld::RunFixedUpdates() { RunPass(PassList(Behaviour::kFixedUpdatePass), [](Behaviour& b) { b.FixedUpdate(); }); }
 
-void ObjectWorld::RunUpdates() { RunPass(Behaviour::kUpdatePass, [](Behaviour& b) { b.Update(); }); }
+void ObjectWorld::RunUpdates() { RunPass(PassList(Behaviour::kUpdatePass), [](Behaviour& b) { b.Update(); }); }
 
-void ObjectWorld::RunLateUpdates() { RunPass(Behaviour::kLateUpdatePass, [](Behaviour& b) { b.LateUpdate(); }); }
+void ObjectWorld::RunLateUpdates() { RunPass(PassList(Behaviour::kLateUpdatePass), [](Behaviour& b) { b.LateUpdate(); }); }
 
 void ObjectWorld::SendApplicationQuit() {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i].behaviour;
+        Behaviour* b = behaviours_[i];
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationQuit(); });
     }
 }
@@ -333,7 +353,7 @@ void ObjectWorld::SendApplicationQuit() {
 void ObjectWorld::SendApplicationPause(bool paused) {
     IterationGuard guard(iterating_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i].behaviour;
+        Behaviour* b = behaviours_[i];
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationPause(paused); });
     }
 }
