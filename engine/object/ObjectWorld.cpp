@@ -19,18 +19,24 @@ bool RunsBefore(const Behaviour* a, const Behaviour* b) {
     return a->creationIndex() < b->creationIndex();
 }
 
-/// Keeps the step lists from being compacted while a step walks them by index.
-class IterationGuard {
+}  // namespace
+
+/// Keeps the step lists where they are while a step walks them: compaction waits, and the
+/// behaviours made meanwhile join the lists when the outermost step ends.
+class ObjectWorld::IterationGuard {
 public:
-    explicit IterationGuard(int& counter) : counter_(counter) { ++counter_; }
-    ~IterationGuard() { --counter_; }
+    explicit IterationGuard(ObjectWorld& world) : world_(world) { ++world_.iterating_; }
+    ~IterationGuard() {
+        if (--world_.iterating_ > 0) return;
+        for (Behaviour* behaviour : world_.joining_) world_.List(behaviour);
+        world_.joining_.clear();
+    }
     IterationGuard(const IterationGuard&) = delete;
     IterationGuard& operator=(const IterationGuard&) = delete;
 
 private:
-    int& counter_;
+    ObjectWorld& world_;
 };
-}  // namespace
 
 ObjectWorld::ObjectWorld(SceneSystem& scenes) : scenes_(scenes) { current = this; }
 
@@ -65,14 +71,8 @@ GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, T
 void ObjectWorld::OnComponentAttached(Component* component) {
     component->creationIndex_ = nextCreationIndex_++;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-        // Creation order is the default order, so a new behaviour normally belongs last; the
-        // lists are re-sorted at the end of the frame when it does not.
-        // Each pass list is part of the whole list, so it stays sorted whenever the whole one does.
-        if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back()))
-            listsDirty_ = true;
-        behaviours_.push_back(behaviour);
-        for (size_t i = 0; i < passLists_.size(); ++i)
-            if (behaviour->ownPasses_ & (1u << i)) passLists_[i].push_back(behaviour);
+        if (iterating_ > 0) joining_.push_back(behaviour);
+        else List(behaviour);
         ++behaviourCount_;
     }
     if (component->gameObject_->activeInHierarchy_) ActivateComponent(component);
@@ -81,6 +81,16 @@ void ObjectWorld::OnComponentAttached(Component* component) {
 void ObjectWorld::SetEnableInEffect(Component* component, bool value) {
     component->enableInEffect_ = value;
     component->updating_ = value && component->started_;
+}
+
+void ObjectWorld::List(Behaviour* behaviour) {
+    // Creation order is the default order, so a new behaviour normally belongs last; the lists
+    // are re-sorted at the end of the frame when it does not. Each pass list is part of the
+    // whole list, so it is in order whenever the whole one is.
+    if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back())) listsDirty_ = true;
+    behaviours_.push_back(behaviour);
+    for (size_t i = 0; i < passLists_.size(); ++i)
+        if (behaviour->ownPasses_ & (1u << i)) passLists_[i].push_back(behaviour);
 }
 
 void ObjectWorld::ActivateComponent(Component* component) {
@@ -286,6 +296,8 @@ void ObjectWorld::ForgetComponent(Component* component) {
         listsDirty_ = true;
         for (size_t i = 0; i < passLists_.size(); ++i)
             if (behaviour->ownPasses_ & (1u << i)) forget(passLists_[i]);
+    } else if (std::erase(joining_, behaviour) > 0) {
+        --behaviourCount_;
     }
     std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour, static_cast<Behaviour*>(nullptr));
 }
@@ -312,7 +324,7 @@ void ObjectWorld::SetExecutionOrder(Component* component, int order) {
 void ObjectWorld::QueueStart(Behaviour* behaviour) { pendingStart_.push_back(behaviour); }
 
 void ObjectWorld::RunStarts() {
-    IterationGuard guard(iterating_);
+    IterationGuard guard(*this);
     // Behaviours made during Start join this pass and start before their first Update.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i];
@@ -327,11 +339,12 @@ void ObjectWorld::RunStarts() {
 template <typename Hook>
 void ObjectWorld::RunPass(std::vector<Behaviour*>& list, Hook hook) {
     if (list.empty()) return;
-    IterationGuard guard(iterating_);
-    // By index with the count fixed: behaviours made during the pass first run in the next, and
-    // the list may grow (and move) under a hook.
+    IterationGuard guard(*this);
+    // The list stays where it is meanwhile: behaviours made during the pass join it after, and
+    // first run in the next frame; one destroyed during it leaves a null.
+    Behaviour* const* const listed = list.data();
     for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Behaviour* b = list[i];
+        Behaviour* b = listed[i];
         if (b && b->updating_) SafeCall(b, [&] { hook(*b); });
     }
 }
@@ -343,7 +356,7 @@ void ObjectWorld::RunUpdates() { RunPass(PassList(Behaviour::kUpdatePass), [](Be
 void ObjectWorld::RunLateUpdates() { RunPass(PassList(Behaviour::kLateUpdatePass), [](Behaviour& b) { b.LateUpdate(); }); }
 
 void ObjectWorld::SendApplicationQuit() {
-    IterationGuard guard(iterating_);
+    IterationGuard guard(*this);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationQuit(); });
@@ -351,7 +364,7 @@ void ObjectWorld::SendApplicationQuit() {
 }
 
 void ObjectWorld::SendApplicationPause(bool paused) {
-    IterationGuard guard(iterating_);
+    IterationGuard guard(*this);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationPause(paused); });

@@ -76,7 +76,10 @@ public:
 
 private:
     friend class SceneSystem;
+    class IterationGuard;
     static void SetEnableInEffect(Component* component, bool value);
+    /// Adds a behaviour to the whole list and to the lists of its passes.
+    void List(Behaviour* behaviour);
     void ActivateComponent(Component* component);
     void DeactivateComponent(Component* component);
     void DestroyGameObjectNow(GameObject* go);
@@ -95,6 +98,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::array<std::vector<Behaviour*>, 3> passLists_;  // bit i of Behaviour::Pass at index i
     std::vector<Behaviour*>& PassList(uint8_t pass) { return passLists_[std::countr_zero(pass)]; }
+    std::vector<Behaviour*> joining_;  // made while a step walks the lists, listed when it ends
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Component>> buildPending_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -106,7 +110,7 @@ private:
     uint64_t nextCreationIndex_ = 1;
     size_t behaviourCount_ = 0;
     int buildDepth_ = 0;
-    int iterating_ = 0;  // step lists are only compacted while no step walks them
+    int iterating_ = 0;  // steps walking the lists, which stay as they are meanwhile
     bool listsDirty_ = false;
 };
 
