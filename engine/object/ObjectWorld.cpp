@@ -345,7 +345,8 @@ void ObjectWorld::RunPass(std::vector<Behaviour*>& list, Hook hook) {
     Behaviour* const* const listed = list.data();
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         Behaviour* b = listed[i];
-        if (b && b->updating_) SafeCall(b, [&] { hook(*b); });
+        if (b && b->updating_) [[likely]]
+            SafeCall(b, [&] { hook(*b); });
     }
 }
 
