@@ -99,7 +99,8 @@ App::HookId App::AddHook(FramePhase phase, int order, std::function<void()> call
 }
 
 void App::RemoveHook(HookId id) {
-    const auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+    const auto it =
+        std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
     if (it == hooks_.end()) return;
     --hooksPerPhase_[static_cast<size_t>(it->phase)];
     hooks_.erase(it);

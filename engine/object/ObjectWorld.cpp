@@ -71,8 +71,10 @@ GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, T
 void ObjectWorld::OnComponentAttached(Component* component) {
     component->creationIndex_ = nextCreationIndex_++;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-        if (iterating_ > 0) joining_.push_back(behaviour);
-        else List(behaviour);
+        if (iterating_ > 0)
+            joining_.push_back(behaviour);
+        else
+            List(behaviour);
         ++behaviourCount_;
     }
     if (component->gameObject_->activeInHierarchy_) ActivateComponent(component);
@@ -87,7 +89,8 @@ void ObjectWorld::List(Behaviour* behaviour) {
     // Creation order is the default order, so a new behaviour normally belongs last; the lists
     // are re-sorted at the end of the frame when it does not. Each pass list is part of the
     // whole list, so it is in order whenever the whole one is.
-    if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back())) listsDirty_ = true;
+    if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back()))
+        listsDirty_ = true;
     behaviours_.push_back(behaviour);
     for (size_t i = 0; i < passLists_.size(); ++i)
         if (behaviour->ownPasses_ & (1u << i)) passLists_[i].push_back(behaviour);
@@ -308,7 +311,8 @@ void ObjectWorld::CompactLists() {
     // belongs before the last one needs a sort.
     const auto compact = [](std::vector<Behaviour*>& list) {
         std::erase(list, nullptr);
-        if (!std::is_sorted(list.begin(), list.end(), RunsBefore)) std::stable_sort(list.begin(), list.end(), RunsBefore);
+        if (!std::is_sorted(list.begin(), list.end(), RunsBefore))
+            std::stable_sort(list.begin(), list.end(), RunsBefore);
     };
     compact(behaviours_);
     for (auto& list : passLists_) compact(list);
@@ -350,11 +354,17 @@ void ObjectWorld::RunPass(std::vector<Behaviour*>& list, Hook hook) {
     }
 }
 
-void ObjectWorld::RunFixedUpdates() { RunPass(PassList(Behaviour::kFixedUpdatePass), [](Behaviour& b) { b.FixedUpdate(); }); }
+void ObjectWorld::RunFixedUpdates() {
+    RunPass(PassList(Behaviour::kFixedUpdatePass), [](Behaviour& b) { b.FixedUpdate(); });
+}
 
-void ObjectWorld::RunUpdates() { RunPass(PassList(Behaviour::kUpdatePass), [](Behaviour& b) { b.Update(); }); }
+void ObjectWorld::RunUpdates() {
+    RunPass(PassList(Behaviour::kUpdatePass), [](Behaviour& b) { b.Update(); });
+}
 
-void ObjectWorld::RunLateUpdates() { RunPass(PassList(Behaviour::kLateUpdatePass), [](Behaviour& b) { b.LateUpdate(); }); }
+void ObjectWorld::RunLateUpdates() {
+    RunPass(PassList(Behaviour::kLateUpdatePass), [](Behaviour& b) { b.LateUpdate(); });
+}
 
 void ObjectWorld::SendApplicationQuit() {
     IterationGuard guard(*this);

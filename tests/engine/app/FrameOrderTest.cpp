@@ -153,8 +153,10 @@ TEST(Frame, ARemovedHookStopsAndAPhaseJoinedAgainRunsItsNewHook) {
     Journal journal;
     World world;
     auto& app = world.app();
-    const App::HookId first = app.AddHook(FramePhase::Animate, 0, [&] { journal.push_back("first"); });
-    const App::HookId second = app.AddHook(FramePhase::Animate, 1, [&] { journal.push_back("second"); });
+    const App::HookId first =
+        app.AddHook(FramePhase::Animate, 0, [&] { journal.push_back("first"); });
+    const App::HookId second =
+        app.AddHook(FramePhase::Animate, 1, [&] { journal.push_back("second"); });
     App::HookId once = 0;
     once = app.AddHook(FramePhase::EndOfFrame, 0, [&] {
         journal.push_back("once");

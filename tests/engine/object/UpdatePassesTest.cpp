@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "HookRecorder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/testing/World.h"
-#include "HookRecorder.h"
 
 namespace engine::test {
 namespace {
@@ -112,33 +112,48 @@ TEST(UpdatePasses, WhatAHookChangesMidPassTakesEffectInTheRestOfThePass) {
     const Journal withoutLate{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"};
     const std::vector<MidPassCase> cases{
         {"nothing", nullptr, [](Cast&, Meddler&) {}, all, all},
-        {"destroys a later one", nullptr, [](Cast& c, Meddler&) { Object::DestroyImmediate(c.after->gameObject()); },
-         {"b.Update", "a.OnDisable", "a.OnDestroy", "b.LateUpdate", "late.LateUpdate"}, withoutAfter},
-        {"destroys an earlier one", nullptr,
+        {"destroys a later one",
+         nullptr,
+         [](Cast& c, Meddler&) { Object::DestroyImmediate(c.after->gameObject()); },
+         {"b.Update", "a.OnDisable", "a.OnDestroy", "b.LateUpdate", "late.LateUpdate"},
+         withoutAfter},
+        {"destroys an earlier one",
+         nullptr,
          [](Cast& c, Meddler&) { Object::DestroyImmediate(c.before->gameObject()); },
          {"b.Update", "b.OnDisable", "b.OnDestroy", "a.Update", "a.LateUpdate", "late.LateUpdate"},
          {"a.Update", "a.LateUpdate", "late.LateUpdate"}},
-        {"destroys itself", nullptr, [](Cast&, Meddler& self) { Object::DestroyImmediate(self.gameObject()); }, all,
-         all},
+        {"destroys itself", nullptr,
+         [](Cast&, Meddler& self) { Object::DestroyImmediate(self.gameObject()); }, all, all},
         {"destroys one with only a LateUpdate", nullptr,
-         [](Cast& c, Meddler&) { Object::DestroyImmediate(c.late->gameObject()); }, withoutLate, withoutLate},
-        {"disables a later one", nullptr, [](Cast& c, Meddler&) { c.after->SetEnabled(false); },
-         {"b.Update", "a.OnDisable", "b.LateUpdate", "late.LateUpdate"}, withoutAfter},
-        {"deactivates a later one", nullptr, [](Cast& c, Meddler&) { c.after->gameObject()->SetActive(false); },
-         {"b.Update", "a.OnDisable", "b.LateUpdate", "late.LateUpdate"}, withoutAfter},
-        {"enables a later one that has started", [](Cast& c) { c.after->SetEnabled(false); },
+         [](Cast& c, Meddler&) { Object::DestroyImmediate(c.late->gameObject()); }, withoutLate,
+         withoutLate},
+        {"disables a later one",
+         nullptr,
+         [](Cast& c, Meddler&) { c.after->SetEnabled(false); },
+         {"b.Update", "a.OnDisable", "b.LateUpdate", "late.LateUpdate"},
+         withoutAfter},
+        {"deactivates a later one",
+         nullptr,
+         [](Cast& c, Meddler&) { c.after->gameObject()->SetActive(false); },
+         {"b.Update", "a.OnDisable", "b.LateUpdate", "late.LateUpdate"},
+         withoutAfter},
+        {"enables a later one that has started",
+         [](Cast& c) { c.after->SetEnabled(false); },
          [](Cast& c, Meddler&) { c.after->SetEnabled(true); },
-         {"b.Update", "a.OnEnable", "a.Update", "b.LateUpdate", "a.LateUpdate", "late.LateUpdate"}, all},
-        {"disables the one with only a LateUpdate", nullptr, [](Cast& c, Meddler&) { c.late->SetEnabled(false); },
-         withoutLate, withoutLate},
-        {"adds behaviours, enough to move the lists", nullptr,
+         {"b.Update", "a.OnEnable", "a.Update", "b.LateUpdate", "a.LateUpdate", "late.LateUpdate"},
+         all},
+        {"disables the one with only a LateUpdate", nullptr,
+         [](Cast& c, Meddler&) { c.late->SetEnabled(false); }, withoutLate, withoutLate},
+        {"adds behaviours, enough to move the lists",
+         nullptr,
          [](Cast& c, Meddler&) {
              Recorder(*c.before->journal, "n");
              for (int i = 0; i < 300; ++i) GameObject::Create("filler")->AddComponent<Filler>();
          },
-         {"b.Update", "n.Awake", "n.OnEnable", "a.Update", "b.LateUpdate", "a.LateUpdate", "late.LateUpdate"},
-         {"n.Start", "b.Update", "a.Update", "n.Update", "b.LateUpdate", "a.LateUpdate", "late.LateUpdate",
-          "n.LateUpdate"}},
+         {"b.Update", "n.Awake", "n.OnEnable", "a.Update", "b.LateUpdate", "a.LateUpdate",
+          "late.LateUpdate"},
+         {"n.Start", "b.Update", "a.Update", "n.Update", "b.LateUpdate", "a.LateUpdate",
+          "late.LateUpdate", "n.LateUpdate"}},
     };
     for (const MidPassCase& c : cases) {
         SCOPED_TRACE(c.name);
