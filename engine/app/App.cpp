@@ -60,6 +60,7 @@ App::~App() {
     scenes_->DestroyAll();
     scheduler_->Shutdown();
     hooks_.clear();
+    hooksPerPhase_ = {};
     // Newest first, and out of the index before it dies, so an older service's destructor never
     // finds a newer one that is already gone.
     while (!services_.empty()) {
@@ -93,14 +94,20 @@ App::HookId App::AddHook(FramePhase phase, int order, std::function<void()> call
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     });
     hooks_.insert(at, std::move(hook));
+    ++hooksPerPhase_[static_cast<size_t>(phase)];
     return id;
 }
 
 void App::RemoveHook(HookId id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    const auto it =
+        std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+    if (it == hooks_.end()) return;
+    --hooksPerPhase_[static_cast<size_t>(it->phase)];
+    hooks_.erase(it);
 }
 
 void App::RunHooks(FramePhase phase) {
+    if (hooksPerPhase_[static_cast<size_t>(phase)] == 0) return;
     // A hook may add or remove hooks; walk by id so the list can change under us.
     for (size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].phase != phase) continue;

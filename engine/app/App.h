@@ -2,6 +2,7 @@
 // The App owns the world and runs its frames (see docs/engine.md for the frame order). Only one
 // App exists at a time; creating one resets every class-wide field of the engine and the game.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -111,6 +112,8 @@ private:
     std::vector<std::unique_ptr<AppService>> services_;
     std::vector<AppService*> serviceSlots_;  // by ServiceSlot<T>(); null when not made or gone
     std::vector<Hook> hooks_;
+    // Hooks per phase, so that a phase nobody joined costs the frame one test.
+    std::array<int, static_cast<size_t>(FramePhase::EndOfFrame) + 1> hooksPerPhase_{};
     HookId nextHookId_ = 1;
     double fixedAccumulator_ = 0;
 };

@@ -116,7 +116,6 @@ private:
         return passes;
     }
 
-    bool started_ = false;
     // Passes a behaviour made some other way than AddComponent<T> takes part in: all of them.
     uint8_t ownPasses_ = kUpdatePass | kLateUpdatePass | kFixedUpdatePass;
 };

@@ -55,6 +55,7 @@ protected:
     virtual void EngineDestroy() {}
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class ObjectWorld;
     GameObject* gameObject_ = nullptr;
@@ -64,6 +65,10 @@ private:
     bool awakened_ = false;
     bool enableInEffect_ = false;  // EngineEnable ran and EngineDisable has not yet
     bool destroying_ = false;
+    bool started_ = false;  // Start ran (behaviours only)
+    // Started with its enable in effect: the one flag an update pass tests, kept by the world
+    // as either changes.
+    bool updating_ = false;
 };
 
 }  // namespace engine

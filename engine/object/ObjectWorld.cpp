@@ -19,18 +19,24 @@ bool RunsBefore(const Behaviour* a, const Behaviour* b) {
     return a->creationIndex() < b->creationIndex();
 }
 
-/// Keeps the step lists from being compacted while a step walks them by index.
-class IterationGuard {
+}  // namespace
+
+/// Keeps the step lists where they are while a step walks them: compaction waits, and the
+/// behaviours made meanwhile join the lists when the outermost step ends.
+class ObjectWorld::IterationGuard {
 public:
-    explicit IterationGuard(int& counter) : counter_(counter) { ++counter_; }
-    ~IterationGuard() { --counter_; }
+    explicit IterationGuard(ObjectWorld& world) : world_(world) { ++world_.iterating_; }
+    ~IterationGuard() {
+        if (--world_.iterating_ > 0) return;
+        for (Behaviour* behaviour : world_.joining_) world_.List(behaviour);
+        world_.joining_.clear();
+    }
     IterationGuard(const IterationGuard&) = delete;
     IterationGuard& operator=(const IterationGuard&) = delete;
 
 private:
-    int& counter_;
+    ObjectWorld& world_;
 };
-}  // namespace
 
 ObjectWorld::ObjectWorld(SceneSystem& scenes) : scenes_(scenes) { current = this; }
 
@@ -65,15 +71,29 @@ GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, T
 void ObjectWorld::OnComponentAttached(Component* component) {
     component->creationIndex_ = nextCreationIndex_++;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-        // Creation order is the default order, so a new behaviour normally belongs last; the
-        // lists are re-sorted at the end of the frame when it does not.
-        if (!behaviours_.empty() && behaviours_.back().behaviour &&
-            RunsBefore(behaviour, behaviours_.back().behaviour))
-            listsDirty_ = true;
-        behaviours_.push_back({behaviour, behaviour->ownPasses_});
+        if (iterating_ > 0)
+            joining_.push_back(behaviour);
+        else
+            List(behaviour);
         ++behaviourCount_;
     }
     if (component->gameObject_->activeInHierarchy_) ActivateComponent(component);
+}
+
+void ObjectWorld::SetEnableInEffect(Component* component, bool value) {
+    component->enableInEffect_ = value;
+    component->updating_ = value && component->started_;
+}
+
+void ObjectWorld::List(Behaviour* behaviour) {
+    // Creation order is the default order, so a new behaviour normally belongs last; the lists
+    // are re-sorted at the end of the frame when it does not. Each pass list is part of the
+    // whole list, so it is in order whenever the whole one is.
+    if (!behaviours_.empty() && behaviours_.back() && RunsBefore(behaviour, behaviours_.back()))
+        listsDirty_ = true;
+    behaviours_.push_back(behaviour);
+    for (size_t i = 0; i < passLists_.size(); ++i)
+        if (behaviour->ownPasses_ & (1u << i)) passLists_[i].push_back(behaviour);
 }
 
 void ObjectWorld::ActivateComponent(Component* component) {
@@ -89,14 +109,14 @@ void ObjectWorld::ActivateComponent(Component* component) {
     }
     if (component->enabled_ && !component->enableInEffect_ && component->gameObject_->activeInHierarchy_ &&
         !component->destroying_) {
-        component->enableInEffect_ = true;
+        SetEnableInEffect(component, true);
         SafeCall(component, [&] { component->EngineEnable(); });
     }
 }
 
 void ObjectWorld::DeactivateComponent(Component* component) {
     if (component->enableInEffect_) {
-        component->enableInEffect_ = false;
+        SetEnableInEffect(component, false);
         Ref<Component> alive(component);
         SafeCall(component, [&] { component->EngineDisable(); });
         if (!alive) return;
@@ -145,7 +165,7 @@ void ObjectWorld::OnEnabledFlagChanged(Component* component) {
     if (component->enabled_) {
         ActivateComponent(component);
     } else if (component->enableInEffect_) {
-        component->enableInEffect_ = false;
+        SetEnableInEffect(component, false);
         SafeCall(component, [&] { component->EngineDisable(); });
     }
 }
@@ -267,21 +287,35 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
 void ObjectWorld::ForgetComponent(Component* component) {
     auto* behaviour = dynamic_cast<Behaviour*>(component);
     if (!behaviour) return;
-    auto it = std::find_if(behaviours_.rbegin(), behaviours_.rend(),
-                           [behaviour](const Listed& l) { return l.behaviour == behaviour; });
-    if (it != behaviours_.rend()) {
-        *it = {nullptr, 0};
+    // Newest first: what a frame destroys is most often what it made.
+    const auto forget = [behaviour](std::vector<Behaviour*>& list) {
+        const auto it = std::find(list.rbegin(), list.rend(), behaviour);
+        if (it == list.rend()) return false;
+        *it = nullptr;
+        return true;
+    };
+    if (forget(behaviours_)) {
         --behaviourCount_;
         listsDirty_ = true;
+        for (size_t i = 0; i < passLists_.size(); ++i)
+            if (behaviour->ownPasses_ & (1u << i)) forget(passLists_[i]);
+    } else if (std::erase(joining_, behaviour) > 0) {
+        --behaviourCount_;
     }
     std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour, static_cast<Behaviour*>(nullptr));
 }
 
 void ObjectWorld::CompactLists() {
     if (!listsDirty_ || iterating_ > 0) return;
-    std::erase_if(behaviours_, [](const Listed& l) { return !l.behaviour; });
-    std::stable_sort(behaviours_.begin(), behaviours_.end(),
-                     [](const Listed& a, const Listed& b) { return RunsBefore(a.behaviour, b.behaviour); });
+    // Removing the gaps keeps the order; only an execution order change or a behaviour that
+    // belongs before the last one needs a sort.
+    const auto compact = [](std::vector<Behaviour*>& list) {
+        std::erase(list, nullptr);
+        if (!std::is_sorted(list.begin(), list.end(), RunsBefore))
+            std::stable_sort(list.begin(), list.end(), RunsBefore);
+    };
+    compact(behaviours_);
+    for (auto& list : passLists_) compact(list);
     listsDirty_ = false;
 }
 
@@ -294,46 +328,56 @@ void ObjectWorld::SetExecutionOrder(Component* component, int order) {
 void ObjectWorld::QueueStart(Behaviour* behaviour) { pendingStart_.push_back(behaviour); }
 
 void ObjectWorld::RunStarts() {
-    IterationGuard guard(iterating_);
+    IterationGuard guard(*this);
     // Behaviours made during Start join this pass and start before their first Update.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i];
         if (!b || b->started_ || !b->enableInEffect_) continue;
         b->started_ = true;
+        b->updating_ = true;
         SafeCall(b, [&] { b->Start(); });
     }
     pendingStart_.clear();
 }
 
 template <typename Hook>
-void ObjectWorld::RunPass(uint8_t pass, Hook hook) {
-    IterationGuard guard(iterating_);
-    // By index with the count fixed: behaviours made during the pass first run in the next.
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (!(behaviours_[i].passes & pass)) continue;
-        Behaviour* b = behaviours_[i].behaviour;
-        if (b && b->started_ && b->enableInEffect_) SafeCall(b, [&] { hook(*b); });
+void ObjectWorld::RunPass(std::vector<Behaviour*>& list, Hook hook) {
+    if (list.empty()) return;
+    IterationGuard guard(*this);
+    // The list stays where it is meanwhile: behaviours made during the pass join it after, and
+    // first run in the next frame; one destroyed during it leaves a null.
+    Behaviour* const* const listed = list.data();
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Behaviour* b = listed[i];
+        if (b && b->updating_) [[likely]]
+            SafeCall(b, [&] { hook(*b); });
     }
 }
 
-void ObjectWorld::RunFixedUpdates() { RunPass(Behaviour::kFixedUpdatePass, [](Behaviour& b) { b.FixedUpdate(); }); }
+void ObjectWorld::RunFixedUpdates() {
+    RunPass(PassList(Behaviour::kFixedUpdatePass), [](Behaviour& b) { b.FixedUpdate(); });
+}
 
-void ObjectWorld::RunUpdates() { RunPass(Behaviour::kUpdatePass, [](Behaviour& b) { b.Update(); }); }
+void ObjectWorld::RunUpdates() {
+    RunPass(PassList(Behaviour::kUpdatePass), [](Behaviour& b) { b.Update(); });
+}
 
-void ObjectWorld::RunLateUpdates() { RunPass(Behaviour::kLateUpdatePass, [](Behaviour& b) { b.LateUpdate(); }); }
+void ObjectWorld::RunLateUpdates() {
+    RunPass(PassList(Behaviour::kLateUpdatePass), [](Behaviour& b) { b.LateUpdate(); });
+}
 
 void ObjectWorld::SendApplicationQuit() {
-    IterationGuard guard(iterating_);
+    IterationGuard guard(*this);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i].behaviour;
+        Behaviour* b = behaviours_[i];
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationQuit(); });
     }
 }
 
 void ObjectWorld::SendApplicationPause(bool paused) {
-    IterationGuard guard(iterating_);
+    IterationGuard guard(*this);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i].behaviour;
+        Behaviour* b = behaviours_[i];
         if (b && b->enableInEffect_) SafeCall(b, [&] { b->OnApplicationPause(paused); });
     }
 }

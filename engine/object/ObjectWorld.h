@@ -2,6 +2,8 @@
 // The App's scene objects: creation, activation, the per-step lists of behaviours, builds that
 // defer Awake until the builder has set its values, and deferred destruction.
 
+#include <array>
+#include <bit>
 #include <exception>
 #include <string>
 #include <vector>
@@ -74,6 +76,10 @@ public:
 
 private:
     friend class SceneSystem;
+    class IterationGuard;
+    static void SetEnableInEffect(Component* component, bool value);
+    /// Adds a behaviour to the whole list and to the lists of its passes.
+    void List(Behaviour* behaviour);
     void ActivateComponent(Component* component);
     void DeactivateComponent(Component* component);
     void DestroyGameObjectNow(GameObject* go);
@@ -83,16 +89,16 @@ private:
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
 
     SceneSystem& scenes_;
-    // The passes beside each pointer, so that a pass skips the behaviours without its hook
-    // without touching them.
-    struct Listed {
-        Behaviour* behaviour;  // null once destroyed
-        uint8_t passes;        // Behaviour::Pass bits of its class
-    };
-    /// Runs the hook of every started, enabled behaviour whose class has the pass.
+    /// Runs the hook of every started, enabled behaviour of the list.
     template <typename Hook>
-    void RunPass(uint8_t pass, Hook hook);
-    std::vector<Listed> behaviours_;  // sorted by (order, creation)
+    void RunPass(std::vector<Behaviour*>& list, Hook hook);
+    // Every behaviour, and for each update pass only those whose class has its hook, so that a
+    // pass walks nothing else; each sorted by (order, creation), a destroyed one null until the
+    // lists are compacted.
+    std::vector<Behaviour*> behaviours_;
+    std::array<std::vector<Behaviour*>, 3> passLists_;  // bit i of Behaviour::Pass at index i
+    std::vector<Behaviour*>& PassList(uint8_t pass) { return passLists_[std::countr_zero(pass)]; }
+    std::vector<Behaviour*> joining_;  // made while a step walks the lists, listed when it ends
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Component>> buildPending_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -104,7 +110,7 @@ private:
     uint64_t nextCreationIndex_ = 1;
     size_t behaviourCount_ = 0;
     int buildDepth_ = 0;
-    int iterating_ = 0;  // step lists are only compacted while no step walks them
+    int iterating_ = 0;  // steps walking the lists, which stay as they are meanwhile
     bool listsDirty_ = false;
 };
 

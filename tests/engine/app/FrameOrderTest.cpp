@@ -149,6 +149,31 @@ TEST(Frame, AFailingFrameHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(later, 1);
 }
 
+TEST(Frame, ARemovedHookStopsAndAPhaseJoinedAgainRunsItsNewHook) {
+    Journal journal;
+    World world;
+    auto& app = world.app();
+    const App::HookId first =
+        app.AddHook(FramePhase::Animate, 0, [&] { journal.push_back("first"); });
+    const App::HookId second =
+        app.AddHook(FramePhase::Animate, 1, [&] { journal.push_back("second"); });
+    App::HookId once = 0;
+    once = app.AddHook(FramePhase::EndOfFrame, 0, [&] {
+        journal.push_back("once");
+        app.RemoveHook(once);
+    });
+    world.Step();
+    app.RemoveHook(first);
+    world.Step();
+    app.RemoveHook(second);
+    app.RemoveHook(second);  // a second time does nothing
+    world.Step();
+    app.AddHook(FramePhase::Animate, 0, [&] { journal.push_back("again"); });
+    app.AddHook(FramePhase::EndOfFrame, 0, [&] { journal.push_back("end"); });
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"first", "second", "once", "second", "again", "end"}));
+}
+
 TEST(Frame, TimeScaleScalesDeltaTimeButNotUnscaledTime) {
     World world;
     Time::SetTimeScale(0.5f);
