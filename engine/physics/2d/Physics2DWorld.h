@@ -67,6 +67,9 @@ public:
     [[nodiscard]] Collider2D* OverlapPoint(Vector2 point, int32_t mask);
     /// Fills `out` (cleared first) in the order of OverlapPoint's choice.
     void OverlapPointAll(Vector2 point, int32_t mask, std::vector<Collider2D*>& out);
+    /// The colliders of OverlapPointAll in Box2D's order, unsorted: a collider of several pieces
+    /// may come more than once. For callers that rank the colliders themselves.
+    void OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out);
     /// The first results.size() of OverlapPointAll; returns how many were written.
     int OverlapPointNonAlloc(Vector2 point, int32_t mask, std::span<Collider2D*> results);
     [[nodiscard]] Collider2D* OverlapCircle(Vector2 center, float radius, int32_t mask);
