@@ -64,11 +64,6 @@ void Physics2DWorld::SortByDepth(std::vector<Collider2D*>& found) {
 }
 
 void Physics2DWorld::OverlapPointAll(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
-    OverlapPointUnordered(point, mask, out);
-    SortByDepth(out);
-}
-
-void Physics2DWorld::OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
     Sync();
     out.clear();
     const b2Vec2 p = ToB2(point);
@@ -78,6 +73,16 @@ void Physics2DWorld::OverlapPointUnordered(Vector2 point, int32_t mask, std::vec
     box.lowerBound = p;
     box.upperBound = p;
     world_->QueryAABB(&collect, box);
+    SortByDepth(out);
+}
+
+void Physics2DWorld::OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
+    Sync();
+    out.clear();
+    if (!nearPoint_.Covers(point, treeRevision_)) nearPoint_.Gather(*world_, point, treeRevision_);
+    const b2Vec2 p = ToB2(point);
+    Collect collect(*this, out, mask, [p](b2Fixture& f) { return f.TestPoint(p); });
+    nearPoint_.ForEachAt(point, [&collect](b2Fixture* f) { collect.ReportFixture(f); });
 }
 
 Collider2D* Physics2DWorld::OverlapPoint(Vector2 point, int32_t mask) {
