@@ -90,6 +90,9 @@ public:
     [[nodiscard]] bool Accepts(const Collider2D& collider, int32_t mask) const;
     [[nodiscard]] Bounds BoundsOf(const Collider2D& collider) const;
     [[nodiscard]] bool Contains(const Collider2D& collider, Vector2 point) const;
+    /// The world z of a collider in the world: as placed by the last sync (every query syncs
+    /// first), or read now while locked.
+    [[nodiscard]] float DepthOf(const Collider2D& collider) const;
 
     // Registration, called by the components as they are enabled and disabled.
     void Add(Collider2D* collider);
@@ -148,8 +151,6 @@ private:
     [[nodiscard]] bool LayersCollide(const Collider2D& a, const Collider2D& b) const;
     // Queries (Physics2DQueries.cpp)
     void SortByDepth(std::vector<Collider2D*>& colliders);
-    /// The collider's transform z: as placed by the last sync, or read now while locked.
-    [[nodiscard]] float DepthOf(const Collider2D& collider) const;
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Callbacks> callbacks_;
