@@ -75,6 +75,7 @@ TEST(NearPointQueries, FindWhatAFreshQueryFindsAfterEveryKindOfChange) {
              auto* body = s.beside->AddComponent<Rigidbody2D>();
              body->SetBodyType(RigidbodyType2D::Kinematic);
              body->SetVelocity({-3, 0});  // a third of a second: one unit
+             (void)Kept(kNear);  // kept with the body in place, so that only the step moves it
              w.Step(0.5);
          },
          {"Beside", "Still"}},
@@ -82,7 +83,7 @@ TEST(NearPointQueries, FindWhatAFreshQueryFindsAfterEveryKindOfChange) {
          [](Scene& s, World&) {
              auto* body = s.beside->AddComponent<Rigidbody2D>();
              body->SetGravityScale(0);
-             (void)Fresh({3, 3});  // the body is made in Box2D at a query's sync
+             (void)Kept(kNear);  // the body is made in Box2D at a query's sync
              body->SetPosition({0, 0});
          },
          {"Beside", "Still"}},
@@ -90,7 +91,7 @@ TEST(NearPointQueries, FindWhatAFreshQueryFindsAfterEveryKindOfChange) {
          [](Scene& s, World&) {
              auto* body = s.still->AddComponent<Rigidbody2D>();
              body->SetGravityScale(0);
-             (void)Fresh({3, 3});
+             (void)Kept(kNear);
              body->SetSimulated(false);
          },
          {}},
