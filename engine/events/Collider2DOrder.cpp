@@ -93,7 +93,8 @@ void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera
                                renderer->creationIndex(), renderer});
         else
             levels_.push_back(self);
-        items_.push_back({collider, first, static_cast<uint32_t>(levels_.size()) - first, self});
+        items_.push_back(
+            {collider, renderer, first, static_cast<uint32_t>(levels_.size()) - first, self});
     }
 }
 
@@ -114,14 +115,15 @@ bool Collider2DOrder::Above(Item& a, Item& b) {
     return a.self.creation > b.self.creation;
 }
 
-Collider2D* Collider2DOrder::Topmost(std::span<Collider2D* const> colliders, const Camera& camera) {
-    if (colliders.empty()) return nullptr;
-    if (colliders.size() == 1) return colliders.front();
+Collider2DOrder::Pick Collider2DOrder::Topmost(std::span<Collider2D* const> colliders,
+                                               const Camera& camera) {
+    if (colliders.empty()) return {};
+    if (colliders.size() == 1) return {colliders.front(), RendererOf(*colliders.front())};
     Build(colliders, camera);
     Item* best = &items_.front();
     for (Item& item : items_)
-        if (&item != best && Above(item, *best)) best = &item;
-    return best->collider;
+        if (item.collider != best->collider && Above(item, *best)) best = &item;
+    return {best->collider, best->renderer};
 }
 
 void Collider2DOrder::Sort(std::vector<Collider2D*>& colliders, const Camera& camera) {

@@ -22,8 +22,14 @@ class Transform;
 
 class Collider2DOrder {
 public:
-    /// The collider drawn on top of the others; nullptr for an empty list.
-    [[nodiscard]] Collider2D* Topmost(std::span<Collider2D* const> colliders, const Camera& camera);
+    /// A collider with the renderer whose drawing order it takes (null when it has none).
+    struct Pick {
+        Collider2D* collider = nullptr;
+        const Renderer* renderer = nullptr;
+    };
+    /// The collider drawn on top of the others; an empty pick for an empty list. The list may
+    /// name a collider more than once.
+    [[nodiscard]] Pick Topmost(std::span<Collider2D* const> colliders, const Camera& camera);
     /// Sorts the colliders topmost first.
     void Sort(std::vector<Collider2D*>& colliders, const Camera& camera);
 
@@ -43,6 +49,7 @@ private:
     };
     struct Item {
         Collider2D* collider;
+        const Renderer* renderer;
         uint32_t first;
         uint32_t count;
         Level self;  // the collider itself, for colliders that share a renderer

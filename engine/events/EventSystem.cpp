@@ -13,9 +13,12 @@ namespace {
 // Presses of the same target closer together than this count as one multiple click.
 constexpr float kMultiClickSeconds = 0.3f;
 
-bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
-    return std::any_of(chain.begin(), chain.end(),
-                       [go](const Ref<GameObject>& r) { return r.get() == go; });
+// `go` is live, so a reference names it exactly when slot and generation match; comparing them
+// spares a registry lookup per entry.
+bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject& go) {
+    return std::any_of(chain.begin(), chain.end(), [&go](const Ref<GameObject>& r) {
+        return r.Slot() == go.RegistrySlot() && r.Generation() == go.RegistryGeneration();
+    });
 }
 
 bool MouseInUse() {
@@ -216,10 +219,10 @@ void EventSystem::UpdateHover(PointerState& p, GameObject* over) {
     // chain_ now holds what the pointer was over; exits first, each object leaving before its
     // parents.
     for (const Ref<GameObject>& left : chain_)
-        if (GameObject* go = left.get(); go && !Contains(p.hovered, go))
+        if (GameObject* go = left.get(); go && !Contains(p.hovered, *go))
             SendTo(p, go, &IPointerExitHandler::OnPointerExit);
     for (const Ref<GameObject>& now : p.hovered)
-        if (GameObject* go = now.get(); go && !Contains(chain_, go))
+        if (GameObject* go = now.get(); go && !Contains(chain_, *go))
             SendTo(p, go, &IPointerEnterHandler::OnPointerEnter);
 }
 

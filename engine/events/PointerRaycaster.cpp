@@ -1,5 +1,6 @@
 #include "engine/events/PointerRaycaster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/GameObject.h"
@@ -60,16 +61,16 @@ RaycastResult PointerRaycaster::FromUI(const UIRaycastResult& hit, Vector2 scree
     return result;
 }
 
-RaycastResult PointerRaycaster::From2D(Collider2D& collider, Vector2 worldPoint,
+RaycastResult PointerRaycaster::From2D(Collider2DOrder::Pick pick, float z, Vector2 worldPoint,
                                        const Camera& camera, Vector2 screenPoint) {
+    Collider2D& collider = *pick.collider;
     RaycastResult result;
     result.gameObject = collider.gameObject();
     result.module = RaycastModule::Physics2D;
     result.layer = result.gameObject->layer;
-    const float z = collider.transform()->position().z;
     result.worldPosition = {worldPoint.x, worldPoint.y, z};
     result.distance = DepthAlongView(camera, result.worldPosition);
-    if (const Renderer* renderer = Collider2DOrder::RendererOf(collider)) {
+    if (const Renderer* renderer = pick.renderer) {
         result.sortingLayer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
         result.sortingOrder = renderer->sortingOrder;
     } else {
@@ -80,12 +81,11 @@ RaycastResult PointerRaycaster::From2D(Collider2D& collider, Vector2 worldPoint,
     return result;
 }
 
-void PointerRaycaster::Collect2D(Vector2 screenPoint, const Camera& camera, int32_t mask,
-                                 Vector2& worldPoint) {
+void PointerRaycaster::Collect2D(Physics2DWorld* world, Vector2 screenPoint, const Camera& camera,
+                                 int32_t mask, Vector2& worldPoint) {
     found2D_.clear();
-    Physics2DWorld* world = Physics2DWorld::Find();
     if (world && WorldPointOf2D(camera, screenPoint, worldPoint))
-        world->OverlapPointAll(worldPoint, mask & camera.cullingMask, found2D_);
+        world->OverlapPointUnordered(worldPoint, mask & camera.cullingMask, found2D_);
 }
 
 bool PointerRaycaster::Topmost(Vector2 screenPoint, PointerRaycastMasks masks, RaycastResult& hit) {
@@ -97,10 +97,11 @@ bool PointerRaycaster::Topmost(Vector2 screenPoint, PointerRaycastMasks masks, R
     }
     const Camera* camera = Camera::main();
     if (!camera) return false;
+    Physics2DWorld* world = Physics2DWorld::Find();
     Vector2 point;
-    Collect2D(screenPoint, *camera, masks.physics2D, point);
-    if (Collider2D* top = order2D_.Topmost(found2D_, *camera)) {
-        hit = From2D(*top, point, *camera, screenPoint);
+    Collect2D(world, screenPoint, *camera, masks.physics2D, point);
+    if (const Collider2DOrder::Pick top = order2D_.Topmost(found2D_, *camera); top.collider) {
+        hit = From2D(top, world->DepthOf(*top.collider), point, *camera, screenPoint);
         return true;
     }
     RaycastHit hit3D;
@@ -125,12 +126,16 @@ void PointerRaycaster::All(Vector2 screenPoint, PointerRaycastMasks masks,
     for (const UIRaycastResult& hit : ui_) results.push_back(FromUI(hit, screenPoint));
     const Camera* camera = Camera::main();
     if (!camera) return;
+    Physics2DWorld* world = Physics2DWorld::Find();
     Vector2 point;
-    Collect2D(screenPoint, *camera, masks.physics2D, point);
+    Collect2D(world, screenPoint, *camera, masks.physics2D, point);
     if (!found2D_.empty()) {
+        std::sort(found2D_.begin(), found2D_.end());
+        found2D_.erase(std::unique(found2D_.begin(), found2D_.end()), found2D_.end());
         order2D_.Sort(found2D_, *camera);
         for (Collider2D* collider : found2D_)
-            results.push_back(From2D(*collider, point, *camera, screenPoint));
+            results.push_back(From2D({collider, Collider2DOrder::RendererOf(*collider)},
+                                     world->DepthOf(*collider), point, *camera, screenPoint));
     }
     if (!Physics3DWorld::Find()) return;
     const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});

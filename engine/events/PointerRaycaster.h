@@ -16,6 +16,7 @@ namespace engine {
 
 class Camera;
 class Collider2D;
+class Physics2DWorld;
 
 struct PointerRaycastMasks {
     int32_t physics2D;
@@ -33,10 +34,12 @@ public:
     void All(Vector2 screenPoint, PointerRaycastMasks masks, std::vector<RaycastResult>& results);
 
 private:
-    /// Fills found2D_ with the colliders at the screen point's world point (set in `worldPoint`).
-    void Collect2D(Vector2 screenPoint, const Camera& camera, int32_t mask, Vector2& worldPoint);
+    /// Fills found2D_ with the colliders at the screen point's world point (set in `worldPoint`),
+    /// in Box2D's order (a collider of several pieces may come more than once).
+    void Collect2D(Physics2DWorld* world, Vector2 screenPoint, const Camera& camera, int32_t mask,
+                   Vector2& worldPoint);
     [[nodiscard]] static RaycastResult FromUI(const UIRaycastResult& hit, Vector2 screenPoint);
-    [[nodiscard]] static RaycastResult From2D(Collider2D& collider, Vector2 worldPoint,
+    [[nodiscard]] static RaycastResult From2D(Collider2DOrder::Pick pick, float z, Vector2 worldPoint,
                                               const Camera& camera, Vector2 screenPoint);
 
     std::vector<UIRaycastResult> ui_;

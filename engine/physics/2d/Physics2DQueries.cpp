@@ -27,8 +27,11 @@ struct Collect final : b2QueryCallback {
     int32_t mask;
     Test test;
     bool ReportFixture(b2Fixture* fixture) override {
+        // The shape test first: it reads only Box2D's data, so the colliders and objects of
+        // fixtures that merely come near the query are never loaded.
+        if (!test(*fixture)) return true;
         Collider2D* c = ColliderOf(fixture);
-        if (c && world.Accepts(*c, mask) && test(*fixture)) out.push_back(c);
+        if (c && world.Accepts(*c, mask)) out.push_back(c);
         return true;
     }
 };
@@ -71,6 +74,15 @@ void Physics2DWorld::OverlapPointAll(Vector2 point, int32_t mask, std::vector<Co
     box.upperBound = p;
     world_->QueryAABB(&collect, box);
     SortByDepth(out);
+}
+
+void Physics2DWorld::OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
+    Sync();
+    out.clear();
+    if (!nearPoint_.Covers(point, treeRevision_)) nearPoint_.Gather(*world_, point, treeRevision_);
+    const b2Vec2 p = ToB2(point);
+    Collect collect(*this, out, mask, [p](b2Fixture& f) { return f.TestPoint(p); });
+    nearPoint_.ForEachAt(point, [&collect](b2Fixture* f) { collect.ReportFixture(f); });
 }
 
 Collider2D* Physics2DWorld::OverlapPoint(Vector2 point, int32_t mask) {

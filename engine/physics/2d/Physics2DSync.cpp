@@ -119,6 +119,7 @@ void Physics2DWorld::SyncBody(Rigidbody2D& rb) {
         def.enabled = s.simulated;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
         rb.body_ = world_->CreateBody(&def);
+        TreeChanged();
         rb.writtenPosition_ = rb.frozenPosition_ = {p.x, p.y};
         rb.writtenAngle_ = def.angle;
         rb.massDirty_ = true;
@@ -134,6 +135,7 @@ void Physics2DWorld::SyncBody(Rigidbody2D& rb) {
     if (p.x != b->GetPosition().x || p.y != b->GetPosition().y || angle != b->GetAngle()) {
         b->SetTransform({p.x, p.y}, angle);
         b->SetAwake(true);
+        TreeChanged();
     }
     rb.writtenPosition_ = rb.frozenPosition_ = {p.x, p.y};
     rb.writtenAngle_ = angle;
@@ -162,6 +164,7 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
         c.builtLayer_ = c.gameObject()->layer;
     }
     if (c.built_ && !moved && !changed) return;
+    TreeChanged();  // the collider's body or fixtures may be made, moved or rebuilt below
 
     const Affine2 world = Affine2::FromMatrix(t->localToWorldMatrix());
     c.depth_ = t->position().z;
@@ -236,6 +239,7 @@ void Physics2DWorld::RebuildFixtures(Collider2D& c, b2Body& host, const Affine2&
 }
 
 void Physics2DWorld::ReleaseFixtures(Collider2D& c) {
+    if (!c.fixtures_.empty()) TreeChanged();
     for (b2Fixture* f : c.fixtures_) {
         if (locked()) {
             f->GetUserData().pointer = 0;
@@ -252,6 +256,7 @@ void Physics2DWorld::ReleaseFixtures(Collider2D& c) {
 
 void Physics2DWorld::ReleaseOwnStatic(Collider2D& c) {
     if (!c.ownStatic_) return;
+    TreeChanged();
     if (c.host_ == c.ownStatic_) ReleaseFixtures(c);
     if (locked()) deadBodies_.push_back(c.ownStatic_);
     else world_->DestroyBody(c.ownStatic_);
@@ -300,6 +305,7 @@ void Physics2DWorld::ForgetFixture(b2Fixture* fixture) {
 }
 
 void Physics2DWorld::FlushGraveyard() {
+    if (!deadFixtures_.empty() || !deadBodies_.empty()) TreeChanged();
     for (b2Fixture* f : deadFixtures_) f->GetBody()->DestroyFixture(f);
     deadFixtures_.clear();
     for (b2Body* b : deadBodies_) world_->DestroyBody(b);

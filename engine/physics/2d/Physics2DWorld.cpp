@@ -66,6 +66,11 @@ void Physics2DWorld::Step(float seconds) {
     world_->Step(seconds, 8, 3);
     stepping_ = false;
     AfterStep();
+    // Only bodies of rigid bodies move in a step; static colliders keep their own static bodies.
+    if (std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* rb) {
+            return rb->body_ && rb->body_->GetType() != b2_staticBody;
+        }))
+        TreeChanged();
     GatherTouches();
     QueueContactEvents();
     dispatcher_.Dispatch();
@@ -204,6 +209,7 @@ void Physics2DWorld::Remove(Rigidbody2D* rb) {
     b->GetUserData().pointer = 0;
     if (locked()) deadBodies_.push_back(b);
     else world_->DestroyBody(b);
+    TreeChanged();
     rb->body_ = nullptr;
 }
 

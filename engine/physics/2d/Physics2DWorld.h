@@ -22,6 +22,7 @@
 #include "engine/physics/2d/Affine2.h"
 #include "engine/physics/2d/ColliderShape2D.h"
 #include "engine/physics/2d/Collision2D.h"
+#include "engine/physics/2d/NearPointFixtures.h"
 #include "engine/physics/2d/RaycastHit2D.h"
 
 class b2Body;
@@ -67,6 +68,14 @@ public:
     [[nodiscard]] Collider2D* OverlapPoint(Vector2 point, int32_t mask);
     /// Fills `out` (cleared first) in the order of OverlapPoint's choice.
     void OverlapPointAll(Vector2 point, int32_t mask, std::vector<Collider2D*>& out);
+    /// The colliders of OverlapPointAll, unsorted: a collider of several pieces may come more
+    /// than once. For callers that rank the colliders themselves and ask again near the last
+    /// point (a pointer): the fixtures around it are kept while nothing in Box2D moved, came or
+    /// went, so that such a query walks no tree.
+    void OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out);
+    /// For components that change Box2D bodies themselves (a teleport, a switch of type):
+    /// forgets what the point queries kept.
+    void TreeChanged() { ++treeRevision_; }
     /// The first results.size() of OverlapPointAll; returns how many were written.
     int OverlapPointNonAlloc(Vector2 point, int32_t mask, std::span<Collider2D*> results);
     [[nodiscard]] Collider2D* OverlapCircle(Vector2 center, float radius, int32_t mask);
@@ -81,6 +90,9 @@ public:
     [[nodiscard]] bool Accepts(const Collider2D& collider, int32_t mask) const;
     [[nodiscard]] Bounds BoundsOf(const Collider2D& collider) const;
     [[nodiscard]] bool Contains(const Collider2D& collider, Vector2 point) const;
+    /// The world z of a collider in the world: as placed by the last sync (every query syncs
+    /// first), or read now while locked.
+    [[nodiscard]] float DepthOf(const Collider2D& collider) const;
 
     // Registration, called by the components as they are enabled and disabled.
     void Add(Collider2D* collider);
@@ -139,8 +151,6 @@ private:
     [[nodiscard]] bool LayersCollide(const Collider2D& a, const Collider2D& b) const;
     // Queries (Physics2DQueries.cpp)
     void SortByDepth(std::vector<Collider2D*>& colliders);
-    /// The collider's transform z: as placed by the last sync, or read now while locked.
-    [[nodiscard]] float DepthOf(const Collider2D& collider) const;
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Callbacks> callbacks_;
@@ -161,6 +171,10 @@ private:
     ColliderShapes2D shapes_;
     std::vector<Collider2D*> found_;
     std::vector<std::pair<float, Collider2D*>> byDepth_;  // scratch of SortByDepth
+    NearPointFixtures nearPoint_;
+    // Changes whenever Box2D's tree may have changed: a fixture or body made, moved, destroyed
+    // or switched.
+    uint64_t treeRevision_ = 1;
     uint64_t nextSerial_ = 1;
     uint32_t bodyEpoch_ = 1;  // changes whenever a Box2D body of a Rigidbody2D comes or goes
     uint32_t matrixRevision_ = ~0u;

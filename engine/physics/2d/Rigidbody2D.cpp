@@ -26,6 +26,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     settings_.bodyType = type;
     if (body_) {
         body_->SetType(ToB2(type));
+        world_->TreeChanged();
         massDirty_ = true;
         world_->ApplyMass(*this);
     }
@@ -33,7 +34,10 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetSimulated(bool value) {
     settings_.simulated = value;
-    if (body_) body_->SetEnabled(value);
+    if (body_) {
+        body_->SetEnabled(value);
+        world_->TreeChanged();
+    }
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
@@ -135,6 +139,7 @@ void Rigidbody2D::SetPosition(Vector2 value) {
         return;
     }
     body_->SetTransform(ToB2(value), body_->GetAngle());
+    world_->TreeChanged();
     frozenPosition_ = value;
 }
 
@@ -144,6 +149,7 @@ void Rigidbody2D::SetRotation(float degrees) {
         return;
     }
     body_->SetTransform(body_->GetPosition(), degrees * kRadiansPerDegree);
+    world_->TreeChanged();
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) { movePosition_ = position; }

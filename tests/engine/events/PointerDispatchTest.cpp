@@ -111,6 +111,26 @@ TEST_F(PointerDispatch, DragEventsGoToTheObjectThePressBeganOnWhereverTheFingerG
     EXPECT_EQ(log.First("Piece end-drag").pointerCurrentRaycast, nullptr);
 }
 
+TEST_F(PointerDispatch, EventsReportTheWorldPointOfTheColliderUnderTheFingerAsItIsNow) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* piece = AddSpriteWithCollider("Piece", {0, 0, 0}, 0, holder->transform())->gameObject();
+    Record<FullRecorder>(piece, log);
+    input.Press(At(0, 0));
+    world.Step();
+    holder->transform()->SetPosition({0, 0, 0.25f});  // the piece's world z moves with its holder
+    input.Move(At(0.2f, 0.1f));
+    world.Step();
+    input.Move(At(0.3f, 0.1f));
+    world.Step();
+    const PointerEventData& drag = log.First("Piece drag");
+    EXPECT_EQ(drag.pointerCurrentRaycast, piece);
+    EXPECT_NEAR(drag.worldPosition.x, 0.2f, 1e-3f);
+    EXPECT_NEAR(drag.worldPosition.y, 0.1f, 1e-3f);
+    EXPECT_NEAR(drag.worldPosition.z, 0.25f, 1e-5f);
+    input.Release();
+    world.Step();
+}
+
 TEST(PointerDispatchCases, AClickNeedsTheReleaseOverThePressTarget) {
     struct Case {
         const char* name;
