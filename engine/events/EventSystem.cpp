@@ -123,7 +123,8 @@ void EventSystem::ProcessPointer(const PointerInput& input, bool primary) {
 template <typename H>
 void EventSystem::SendTo(PointerState& pointer, GameObject* target,
                          void (H::*method)(PointerEventData&)) {
-    if (!target) return;
+    // Nothing reads the data between sends, so it need not be brought up to date for none.
+    if (!target || !EventDispatch::MayHandle<H>(*target)) return;
     PointerEventData& d = pointer.data;
     d.pointerPress = pointer.press.get();
     d.pointerDrag = pointer.drag.get();

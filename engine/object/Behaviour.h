@@ -67,6 +67,19 @@ public:
     virtual void OnMouseEnter() {}
     virtual void OnMouseExit() {}
 
+    /// The collider hooks, as bits of mouseHooks().
+    enum MouseHook : uint8_t {
+        kMouseDown = 1,
+        kMouseDrag = 2,
+        kMouseUp = 4,
+        kMouseUpAsButton = 8,
+        kMouseEnter = 16,
+        kMouseExit = 32,
+    };
+    /// The collider hooks its class (as given to AddComponent<T>) declares itself, or all of
+    /// them; the event system sends no other.
+    [[nodiscard]] uint8_t mouseHooks() const { return ownMouseHooks_; }
+
     // Physics messages, sent to every behaviour of an object whose collider takes part.
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
@@ -116,8 +129,25 @@ private:
         return passes;
     }
 
+    /// The collider hooks T declares itself, found as OwnPassesOf finds its passes.
+    template <typename T>
+    static constexpr uint8_t OwnMouseHooksOf() {
+        constexpr auto own = [](auto hook) { return !std::is_same_v<decltype(hook), Hook>; };
+        uint8_t hooks = 0;
+        // clang-format off
+        if constexpr (requires { &T::OnMouseDown; }) { if (own(&T::OnMouseDown)) hooks |= kMouseDown; } else { hooks |= kMouseDown; }
+        if constexpr (requires { &T::OnMouseDrag; }) { if (own(&T::OnMouseDrag)) hooks |= kMouseDrag; } else { hooks |= kMouseDrag; }
+        if constexpr (requires { &T::OnMouseUp; }) { if (own(&T::OnMouseUp)) hooks |= kMouseUp; } else { hooks |= kMouseUp; }
+        if constexpr (requires { &T::OnMouseUpAsButton; }) { if (own(&T::OnMouseUpAsButton)) hooks |= kMouseUpAsButton; } else { hooks |= kMouseUpAsButton; }
+        if constexpr (requires { &T::OnMouseEnter; }) { if (own(&T::OnMouseEnter)) hooks |= kMouseEnter; } else { hooks |= kMouseEnter; }
+        if constexpr (requires { &T::OnMouseExit; }) { if (own(&T::OnMouseExit)) hooks |= kMouseExit; } else { hooks |= kMouseExit; }
+        // clang-format on
+        return hooks;
+    }
+
     // Passes a behaviour made some other way than AddComponent<T> takes part in: all of them.
     uint8_t ownPasses_ = kUpdatePass | kLateUpdatePass | kFixedUpdatePass;
+    uint8_t ownMouseHooks_ = kMouseDown | kMouseDrag | kMouseUp | kMouseUpAsButton | kMouseEnter | kMouseExit;
 };
 
 }  // namespace engine

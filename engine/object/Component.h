@@ -56,6 +56,7 @@ protected:
 
 private:
     friend class Behaviour;
+    friend class EventDispatch;
     friend class GameObject;
     friend class ObjectWorld;
     GameObject* gameObject_ = nullptr;
@@ -69,6 +70,9 @@ private:
     // Started with its enable in effect: the one flag an update pass tests, kept by the world
     // as either changes.
     bool updating_ = false;
+    // The handlers and collider hooks of its class, as EventDispatch works them out on first
+    // use (zero until then).
+    mutable uint32_t handlerBits_ = 0;
 };
 
 }  // namespace engine

@@ -48,8 +48,10 @@ public:
         auto* component = new T(std::forward<Args>(args)...);
         // Behaviour is complete wherever a behaviour is added; the update passes skip the
         // hooks it leaves as they are.
-        if constexpr (requires { T::template OwnPassesOf<T>(); })
+        if constexpr (requires { T::template OwnPassesOf<T>(); }) {
             component->ownPasses_ = T::template OwnPassesOf<T>();
+            component->ownMouseHooks_ = T::template OwnMouseHooksOf<T>();
+        }
         Attach(component);
         return component;
     }
@@ -119,6 +121,7 @@ protected:
 
 private:
     friend class Component;
+    friend class EventDispatch;
     friend class ObjectWorld;
     friend class Transform;
     explicit GameObject(std::string name);
@@ -132,6 +135,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    // Which handlers and collider hooks its components have, as EventDispatch works it out on
+    // first use; zero (unknown) again whenever a component is added or removed.
+    mutable uint32_t handlerMask_ = 0;
 };
 
 }  // namespace engine

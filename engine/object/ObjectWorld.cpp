@@ -281,6 +281,7 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
     Scheduler::Current().CancelInvoke(component);
     ForgetComponent(component);
     std::erase(component->gameObject_->components_, component);
+    component->gameObject_->handlerMask_ = 0;
     delete component;
 }
 

@@ -61,7 +61,7 @@ public:
 
     /// Calls a hook, logging an escaping exception with the object's name.
     template <typename F>
-    void SafeCall(const Object* object, F&& hook) {
+    static void SafeCall(const Object* object, F&& hook) {
         try {
             hook();
         } catch (const std::exception& e) {

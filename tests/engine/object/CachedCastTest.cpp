@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/World.h"
@@ -68,6 +71,39 @@ TEST(CachedCast, GetComponentFindsInterfacesOfEachClass) {
         EXPECT_EQ(second->GetComponent<Dragged>()->Drags(), 2);
         EXPECT_EQ(first->GetComponents<Dragged>().size(), 1u);
     }
+}
+
+// More classes than the table has places, each with the interface at its own offset, so that
+// classes share places and an answer kept for one would misplace the other's interface.
+template <int N>
+struct Numbered : Behaviour, Dragged, Tapped {
+    char padding[N * 8 + 1] = {};
+    int Taps() const override { return N; }
+    int Drags() const override { return -N; }
+};
+
+template <int... N>
+std::vector<Component*> AddNumbered(GameObject* go, std::integer_sequence<int, N...>) {
+    return {go->AddComponent<Numbered<N>>()...};
+}
+
+TEST(CachedCast, ClassesThatShareAPlaceInTheTableKeepTheirOwnAnswers) {
+    World world;
+    GameObject* go = GameObject::Create("many");
+    std::vector<Component*> parts = AddNumbered(go, std::make_integer_sequence<int, 40>{});
+    parts.push_back(go->transform());
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < parts.size(); ++i) {
+            // Forwards, then backwards, then every seventh, so that places change hands.
+            const size_t k = round == 0 ? i : round == 1 ? parts.size() - 1 - i : (i * 7) % parts.size();
+            Component* c = parts[k];
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", part " << k);
+            ASSERT_EQ(CachedCast<Tapped>(c), dynamic_cast<Tapped*>(c));
+            ASSERT_EQ(CachedCast<Dragged>(c), dynamic_cast<Dragged*>(c));
+            if (auto* tapped = CachedCast<Tapped>(c)) {
+                EXPECT_EQ(tapped->Taps(), static_cast<int>(k));
+            }
+        }
 }
 
 }  // namespace
