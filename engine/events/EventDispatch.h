@@ -7,10 +7,9 @@
 // Components receive events only while active and enabled. An exception that escapes a handler
 // is logged with the object's name and the remaining handlers still run.
 //
-// Each component knows, from its class, which handlers and collider hooks it has, and each
-// object the union over its components (worked out on first use, and again after a component
-// is added or removed), so that searches and sends pass over objects with none of the kind
-// without looking at their components.
+// Handlers are found by their kind (ComponentKind): searches and sends pass over objects whose
+// components have none of the kind without looking at them, and over components not of it
+// without casting them.
 
 #include <cstdint>
 #include <type_traits>
@@ -77,40 +76,15 @@ public:
     void SendToBehaviours(GameObject* target, Behaviour::MouseHook hook);
 
 private:
-    // Bits of the masks: the handlers the event system sends, then the collider hooks.
-    static constexpr int kHookShift = 9;
-
     template <typename H>
     static constexpr uint32_t HandlerBit() {
-        using T = std::remove_const_t<H>;
-        if constexpr (std::is_same_v<T, IPointerEnterHandler>) return 1u << 0;
-        else if constexpr (std::is_same_v<T, IPointerExitHandler>) return 1u << 1;
-        else if constexpr (std::is_same_v<T, IPointerDownHandler>) return 1u << 2;
-        else if constexpr (std::is_same_v<T, IPointerUpHandler>) return 1u << 3;
-        else if constexpr (std::is_same_v<T, IPointerClickHandler>) return 1u << 4;
-        else if constexpr (std::is_same_v<T, IInitializePotentialDragHandler>) return 1u << 5;
-        else if constexpr (std::is_same_v<T, IBeginDragHandler>) return 1u << 6;
-        else if constexpr (std::is_same_v<T, IDragHandler>) return 1u << 7;
-        else if constexpr (std::is_same_v<T, IEndDragHandler>) return 1u << 8;
-        else static_assert(sizeof(T) == 0, "not a handler the event system sends");
+        return std::remove_const_t<H>::kKindBit;
     }
-    // Set in every worked-out value, so that zero means "not yet".
-    static constexpr uint32_t kKnown = 1u << 31;
-
-    /// The component's handler and hook bits.
-    [[nodiscard]] static uint32_t BitsOf(const Component& c) {
-        return c.handlerBits_ ? c.handlerBits_ : Classify(c);
-    }
-    /// The union of BitsOf over the object's components.
-    [[nodiscard]] static uint32_t MaskOf(const GameObject& go) {
-        return go.handlerMask_ ? go.handlerMask_ : Summarize(go);
-    }
-    static uint32_t Classify(const Component& c);
-    static uint32_t Summarize(const GameObject& go);
+    [[nodiscard]] static uint32_t MaskOf(const GameObject& go) { return go.componentKinds(); }
 
     /// Has a bit and is enabled; for a component of an object active in the hierarchy.
     [[nodiscard]] static bool Receives(const Component& c, uint32_t bit) {
-        return (BitsOf(c) & bit) && c.enabled_;
+        return (c.kinds_ & bit) && c.enabled_;
     }
 
     /// Calls `call` on each active and enabled component of the target with the bit; true when

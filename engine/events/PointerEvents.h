@@ -1,10 +1,12 @@
 #pragma once
 // Pointer events of the user interface and of colliders. A component receives an event by
 // implementing the matching handler interface; the event system finds handlers on the object
-// hit (and its parents) and calls them before Update.
+// hit (and its parents) and calls them before Update. Each interface is a kind of component
+// (ComponentKind), so that the event system finds handlers without casting every component.
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/ComponentKind.h"
 
 namespace engine {
 
@@ -34,43 +36,43 @@ struct PointerEventData {
     void Use() { used = true; }
 };
 
-struct IPointerDownHandler {
+struct IPointerDownHandler : ComponentKind<2> {
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
-struct IPointerUpHandler {
+struct IPointerUpHandler : ComponentKind<3> {
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
-struct IPointerClickHandler {
+struct IPointerClickHandler : ComponentKind<4> {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
-struct IPointerEnterHandler {
+struct IPointerEnterHandler : ComponentKind<0> {
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
-struct IPointerExitHandler {
+struct IPointerExitHandler : ComponentKind<1> {
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
-struct IInitializePotentialDragHandler {
+struct IInitializePotentialDragHandler : ComponentKind<5> {
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
-struct IBeginDragHandler {
+struct IBeginDragHandler : ComponentKind<6> {
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
-struct IDragHandler {
+struct IDragHandler : ComponentKind<7> {
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
-struct IEndDragHandler {
+struct IEndDragHandler : ComponentKind<8> {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
-struct IScrollHandler {
+struct IScrollHandler : ComponentKind<9> {
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& eventData) = 0;
 };

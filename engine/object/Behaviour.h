@@ -12,6 +12,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/object/Component.h"
+#include "engine/object/ComponentKind.h"
 #include "engine/routine/Routine.h"
 #include "engine/task/Cancellation.h"
 
@@ -76,9 +77,9 @@ public:
         kMouseEnter = 16,
         kMouseExit = 32,
     };
-    /// The collider hooks its class (as given to AddComponent<T>) declares itself, or all of
-    /// them; the event system sends no other.
-    [[nodiscard]] uint8_t mouseHooks() const { return ownMouseHooks_; }
+    /// The collider hooks its class (as given to AddComponent<T>) declares itself; the event
+    /// system sends no other.
+    [[nodiscard]] uint8_t mouseHooks() const { return static_cast<uint8_t>(kinds_ >> kMouseHookShift); }
 
     // Physics messages, sent to every behaviour of an object whose collider takes part.
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
@@ -147,7 +148,6 @@ private:
 
     // Passes a behaviour made some other way than AddComponent<T> takes part in: all of them.
     uint8_t ownPasses_ = kUpdatePass | kLateUpdatePass | kFixedUpdatePass;
-    uint8_t ownMouseHooks_ = kMouseDown | kMouseDrag | kMouseUp | kMouseUpAsButton | kMouseEnter | kMouseExit;
 };
 
 }  // namespace engine

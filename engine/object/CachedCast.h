@@ -22,18 +22,31 @@ namespace detail {
 
 template <typename To, typename From>
 struct CastCache {
+    // "Not one" as an offset no base can have.
+    static constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
     struct Entry {
         const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;  // from the source pointer to the target; unused when !is
-        bool is = false;
+        std::ptrdiff_t offset = kNotOne;  // from the source pointer to the target
     };
-    static constexpr int kBits = 4;
+    static constexpr int kBits = 5;
     static inline std::array<Entry, size_t{1} << kBits> table{};
     static inline std::vector<Entry> entries;
 
-    static size_t SlotOf(const std::type_info* type) {
+    static Entry& SlotOf(const std::type_info* type) {
         const uint64_t address = reinterpret_cast<uintptr_t>(type);
-        return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+        return table[static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
+    }
+    /// Fills the slot of a class that is not in it: from the list, else by a dynamic_cast.
+    [[gnu::noinline]] static void Fill(Entry& slot, const std::type_info* type, const From* from) {
+        for (const Entry& entry : entries)
+            if (entry.type == type) {
+                slot = entry;
+                return;
+            }
+        const To* to = dynamic_cast<const To*>(from);
+        slot = {type, to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from)
+                         : kNotOne};
+        entries.push_back(slot);
     }
 };
 
@@ -47,25 +60,11 @@ template <typename To, typename From>
     using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
     using Cache = detail::CastCache<std::remove_cv_t<To>, std::remove_cv_t<From>>;
     const std::type_info* type = &typeid(*from);
-    auto& slot = Cache::table[Cache::SlotOf(type)];
-    if (slot.type != type) {
-        const typename Cache::Entry* found = nullptr;
-        for (const auto& entry : Cache::entries)
-            if (entry.type == type) {
-                found = &entry;
-                break;
-            }
-        if (found) {
-            slot = *found;
-        } else {
-            To* to = dynamic_cast<To*>(from);
-            const std::ptrdiff_t offset =
-                to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
-            slot = {type, offset, to != nullptr};
-            Cache::entries.push_back(slot);
-        }
-    }
-    return slot.is ? reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + slot.offset) : nullptr;
+    auto& slot = Cache::SlotOf(type);
+    if (slot.type != type) Cache::Fill(slot, type, from);
+    return slot.offset != Cache::kNotOne
+               ? reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + slot.offset)
+               : nullptr;
 }
 
 }  // namespace engine

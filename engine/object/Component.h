@@ -70,9 +70,8 @@ private:
     // Started with its enable in effect: the one flag an update pass tests, kept by the world
     // as either changes.
     bool updating_ = false;
-    // The handlers and collider hooks of its class, as EventDispatch works them out on first
-    // use (zero until then).
-    mutable uint32_t handlerBits_ = 0;
+    // Its class's kinds and collider hooks (ComponentKind.h), set as it is made.
+    uint32_t kinds_ = 0;
 };
 
 }  // namespace engine

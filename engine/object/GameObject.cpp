@@ -21,7 +21,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent,
 void GameObject::Attach(Component* component) {
     component->gameObject_ = this;
     components_.push_back(component);
-    handlerMask_ = 0;
+    componentKinds_ |= component->kinds_;
     ObjectWorld::Current().OnComponentAttached(component);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Watched.h"
 #include "engine/object/CachedCast.h"
 #include "engine/object/Component.h"
+#include "engine/object/ComponentKind.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -25,7 +26,9 @@ public:
     /// given (keeping local values). TTransform is Transform or a kind of it (RectTransform).
     template <typename TTransform = Transform>
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr) {
-        return CreateWithTransform(std::move(name), parent, new TTransform());
+        auto* transform = new TTransform();
+        transform->kinds_ = ComponentKindsOf<TTransform>();
+        return CreateWithTransform(std::move(name), parent, transform);
     }
 
     [[nodiscard]] Transform* transform() const { return transform_; }
@@ -46,11 +49,12 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto* component = new T(std::forward<Args>(args)...);
-        // Behaviour is complete wherever a behaviour is added; the update passes skip the
-        // hooks it leaves as they are.
+        component->kinds_ = ComponentKindsOf<T>();
+        // Behaviour is complete wherever a behaviour is added; the update passes and the
+        // pointer dispatch skip the hooks it leaves as they are.
         if constexpr (requires { T::template OwnPassesOf<T>(); }) {
             component->ownPasses_ = T::template OwnPassesOf<T>();
-            component->ownMouseHooks_ = T::template OwnMouseHooksOf<T>();
+            component->kinds_ |= uint32_t{T::template OwnMouseHooksOf<T>()} << kMouseHookShift;
         }
         Attach(component);
         return component;
@@ -99,6 +103,8 @@ public:
     [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
 
     [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
+    /// The union of its components' kinds and collider hooks (ComponentKind.h).
+    [[nodiscard]] uint32_t componentKinds() const { return componentKinds_; }
 
     /// Moves a root object and its hierarchy into another loaded scene.
     void MoveToScene(SceneData* scene);
@@ -121,7 +127,6 @@ protected:
 
 private:
     friend class Component;
-    friend class EventDispatch;
     friend class ObjectWorld;
     friend class Transform;
     explicit GameObject(std::string name);
@@ -135,9 +140,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
-    // Which handlers and collider hooks its components have, as EventDispatch works it out on
-    // first use; zero (unknown) again whenever a component is added or removed.
-    mutable uint32_t handlerMask_ = 0;
+    uint32_t componentKinds_ = 0;  // kept as components come and go
 };
 
 }  // namespace engine

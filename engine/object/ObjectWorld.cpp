@@ -57,6 +57,7 @@ GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, T
     transform->gameObject_ = go;
     transform->creationIndex_ = nextCreationIndex_++;
     go->components_.push_back(transform);
+    go->componentKinds_ = transform->kinds_;
     if (parent) {
         transform->parent_ = parent;
         parent->children_.push_back(transform);
@@ -280,8 +281,10 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
     Scheduler::Current().StopAllOf(component);
     Scheduler::Current().CancelInvoke(component);
     ForgetComponent(component);
-    std::erase(component->gameObject_->components_, component);
-    component->gameObject_->handlerMask_ = 0;
+    GameObject* go = component->gameObject_;
+    std::erase(go->components_, component);
+    go->componentKinds_ = 0;
+    for (const Component* c : go->components_) go->componentKinds_ |= c->kinds_;
     delete component;
 }
 
