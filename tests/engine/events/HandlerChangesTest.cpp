@@ -57,6 +57,34 @@ TEST(MouseHooksOfAClass, AreTheOnesItOrABaseBelowBehaviourDeclares) {
     for (const Case& c : cases) EXPECT_EQ(c.behaviour->mouseHooks(), c.hooks) << c.name;
 }
 
+// A handler interface only counts where it can be used from outside, as a cast would find it.
+class PrivatePress : public Behaviour, private IPointerDownHandler {
+    void OnPointerDown(PointerEventData&) override {}
+};
+
+TEST(HandlerKindsOfAnObject, AreThoseItsComponentsCanBeUsedAsAndFollowThemInAndOut) {
+    World world;
+    const uint32_t press = IPointerDownHandler::kKindBit | IPointerUpHandler::kKindBit |
+                           IPointerClickHandler::kKindBit;
+    const uint32_t hover = IPointerEnterHandler::kKindBit | IPointerExitHandler::kKindBit;
+    const uint32_t dragHook = uint32_t{Behaviour::kMouseDrag} << kMouseHookShift;
+    GameObject* go = GameObject::Create("go");
+    EXPECT_EQ(go->componentKinds(), 0u);
+    go->AddComponent<PrivatePress>();
+    EXPECT_EQ(go->componentKinds(), 0u) << "a private interface is no handler";
+    auto* pressing = go->AddComponent<PressRecorder>();
+    auto* hovering = go->AddComponent<HoverRecorder>();
+    auto* hook = go->AddComponent<DragHookRecorder>();
+    EXPECT_EQ(go->componentKinds(), press | hover | dragHook);
+    hovering->SetEnabled(false);
+    EXPECT_EQ(go->componentKinds(), press | hover | dragHook) << "kinds are the class's";
+    Object::DestroyImmediate(pressing);
+    EXPECT_EQ(go->componentKinds(), hover | dragHook);
+    Object::DestroyImmediate(hook);
+    Object::DestroyImmediate(hovering);
+    EXPECT_EQ(go->componentKinds(), 0u);
+}
+
 // Calls `action` from OnPointerDown and OnMouseDown, once each, then does nothing more.
 class ActsOnPress : public Behaviour, public IPointerDownHandler {
 public:
