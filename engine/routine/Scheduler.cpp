@@ -39,7 +39,7 @@ void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitS
 }
 
 void Scheduler::AddRecord() {
-    freeRecords_.push_back(static_cast<uint32_t>(records_.size()));
+    freeRecord_ = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
 }
 
@@ -75,7 +75,7 @@ void Scheduler::StopAllOf(const Object* host) {
     if (!host || !HasLiveRecords(host)) return;
     for (uint32_t slot = 1; slot < records_.size() && HasLiveRecords(host); ++slot) {
         const Record& r = records_[slot];
-        if (r.live && r.host.UncheckedPointer() == host) Stop({slot, r.generation});
+        if (r.live() && r.host.UncheckedPointer() == host) Stop({slot, r.generation});
     }
 }
 
@@ -237,7 +237,7 @@ void Scheduler::Shutdown() {
     // Routine chains first (their frames own nested children), then parked task frames; a task
     // frame destroyed before completing also destroys the frames awaiting it.
     for (uint32_t slot = 1; slot < records_.size(); ++slot)
-        if (records_[slot].live) Stop({slot, records_[slot].generation});
+        if (records_[slot].live()) Stop({slot, records_[slot].generation});
     FlushGraveyard();
     for (auto* list : {&update_, &endOfFrame_, &fixed_}) {
         std::vector<Parked> entries;

@@ -69,26 +69,29 @@ public:
 
     // Routine records; made and freed once per routine, so kept inline.
     RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
-        if (freeRecords_.empty()) [[unlikely]]
+        if (!freeRecord_) [[unlikely]]
             AddRecord();
-        const uint32_t slot = freeRecords_.back();
-        freeRecords_.pop_back();
+        const uint32_t slot = freeRecord_;
         Record& r = records_[slot];
+        freeRecord_ = r.nextFree;
         r.outermost = outermost;
         r.host = host;
-        r.live = true;
+        ++r.generation;  // odd: live
         ++liveRecords_;
         ++LiveCountOf(host);
         return {slot, r.generation};
     }
     [[nodiscard]] bool IsLive(RoutineId id) const {
-        return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation &&
-               records_[id.slot].live;
+        // Ids are made live, with an odd generation, so an equal generation is a live record.
+        return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation;
     }
     [[nodiscard]] Object* HostOf(RoutineId id) const;
-    /// Ends a chain whose outermost frame has finished; the frame destroys itself.
-    void Finish(RoutineId id) {
-        if (IsLive(id)) FreeRecord(id.slot);
+    /// Ends a chain whose outermost frame has finished; then the frame destroys itself. False
+    /// when the chain was stopped meanwhile (its frame is the scheduler's to destroy).
+    bool Finish(RoutineId id) {
+        if (!IsLive(id)) return false;
+        FreeRecord(id.slot);
+        return true;
     }
     /// Stops a chain: destroyed now, or once the frame that is running returns.
     void Stop(RoutineId id);
@@ -135,8 +138,9 @@ private:
     struct Record {
         std::coroutine_handle<> outermost;
         Ref<Object> host;  // unassigned for a routine without a host
-        uint32_t generation = 1;
-        bool live = false;
+        uint32_t generation = 0;  // odd while the routine runs
+        uint32_t nextFree = 0;    // while free: the next free record, 0 for none
+        [[nodiscard]] bool live() const { return generation & 1; }
     };
     struct DelayedCall {
         Ref<Object> host;
@@ -182,12 +186,12 @@ private:
     void FreeRecord(uint32_t slot) {
         Record& r = records_[slot];
         --LiveCountOf(r.host.UncheckedPointer());  // every live record counted once on its host
-        r.live = false;
         ++r.generation;
         r.outermost = {};
         r.host = nullptr;
         --liveRecords_;
-        freeRecords_.push_back(slot);
+        r.nextFree = freeRecord_;
+        freeRecord_ = slot;
     }
     [[nodiscard]] bool HasLiveRecords(const Object* host) const;
     void FlushGraveyard();
@@ -208,7 +212,7 @@ private:
     std::vector<Parked> update_, endOfFrame_, fixed_;
     std::vector<Parked> scratch_;  // the list being run; the phases never run inside each other
     std::vector<Record> records_;
-    std::vector<uint32_t> freeRecords_;
+    uint32_t freeRecord_ = 0;  // the first of the free records' list; 0 when there is none
     std::vector<std::coroutine_handle<>> graveyard_;
     std::vector<DelayedCall> delayed_;
     size_t liveRecords_ = 0;
