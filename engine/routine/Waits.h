@@ -28,8 +28,9 @@ class PlainWait {
 public:
     explicit PlainWait(float seconds = 0) : seconds_(seconds) {}
     bool await_ready() const noexcept { return false; }
+    // Not inlined: clang 14 fails to split some coroutines into which it is.
     template <ParkablePromise P>
-    void await_suspend(std::coroutine_handle<P> frame) const {
+    [[gnu::noinline]] void await_suspend(std::coroutine_handle<P> frame) const {
         Scheduler::Current().Park(frame, frame.promise().ParkOwner(), K, seconds_, frame.promise().ParkToken());
     }
     void await_resume() const {
