@@ -36,6 +36,21 @@ thread_local FreeBlock* freeLists[kClasses];
 // Class c holds blocks of (c + 1) granules.
 constexpr std::size_t ClassOf(std::size_t bytes) { return (bytes - 1) / kGranule; }
 
+// Blocks are carved from slabs: no heap header between frames, and frames made one after the
+// other lie side by side, as a pass over them reads them.
+constexpr std::size_t kSlabBytes = 4096;
+
+[[gnu::noinline]] void AddSlab(std::size_t c) {
+    const std::size_t size = (c + 1) * kGranule;
+    const std::size_t count = kSlabBytes / size > 0 ? kSlabBytes / size : 1;
+    auto* slab = static_cast<unsigned char*>(::operator new(count * size));
+    for (std::size_t i = count; i-- > 0;) {  // the lowest block is handed out first
+        auto* block = reinterpret_cast<FreeBlock*>(slab + i * size);
+        block->next = freeLists[c];
+        freeLists[c] = block;
+    }
+}
+
 }  // namespace
 
 bool FramesArePooled() { return true; }
@@ -43,11 +58,11 @@ bool FramesArePooled() { return true; }
 void* AllocateFrame(std::size_t bytes) {
     const std::size_t c = ClassOf(bytes);
     if (c >= kClasses) return ::operator new(bytes);
-    if (FreeBlock* block = freeLists[c]) {
-        freeLists[c] = block->next;
-        return block;
-    }
-    return ::operator new((c + 1) * kGranule);
+    if (!freeLists[c]) [[unlikely]]
+        AddSlab(c);
+    FreeBlock* block = freeLists[c];
+    freeLists[c] = block->next;
+    return block;
 }
 
 void FreeFrame(void* frame, std::size_t bytes) noexcept {

@@ -1,7 +1,8 @@
 #pragma once
 // Memory for routine frames. Rooms start and end routines by the thousand a frame; a free list
 // per size class hands a finished frame's block to the next one of its size without a trip
-// through the heap. Blocks stay with the thread that freed them, for its next frames. Under
+// through the heap. Blocks are cut from slabs, side by side with no heap header between them,
+// and stay with the thread that freed them, for its next frames. Under
 // AddressSanitizer every frame comes from the heap, so that a use of a destroyed frame is caught.
 
 #include <cstddef>

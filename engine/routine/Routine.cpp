@@ -33,10 +33,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         auto& scheduler = Scheduler::Current();
         // A chain stopped while running belongs to the scheduler's graveyard; otherwise the
         // finished outermost frame releases its record and destroys itself.
-        if (scheduler.IsLive(p.owner)) {
-            scheduler.Finish(p.owner);
-            self.destroy();
-        }
+        if (scheduler.Finish(p.owner)) self.destroy();
     }
     // A nested child that finished inside its first segment stays suspended; the awaiter in its
     // parent sees it done and destroys it.

@@ -27,26 +27,25 @@ Scheduler::~Scheduler() {
 void Scheduler::ThrowNoApp() { throw std::logic_error("no App is running: routines and tasks need one"); }
 
 void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
-                     const CancellationToken* token, bool* canceled) {
-    if (owner.slot && !IsLive(owner)) return;  // a stopped routine parks nowhere; it is destroyed soon
-    double until = 0;
-    if (wait.kind == WaitSpec::Kind::ScaledTime) until = Time::timeAsDouble() + wait.seconds;
-    if (wait.kind == WaitSpec::Kind::RealTime) until = Time::unscaledTimeAsDouble() + wait.seconds;
-    const Parked entry{frame, owner, wait.kind, Time::frameCount(), until, &wait.predicate, token, canceled};
-    switch (entry.kind) {
-        case WaitSpec::Kind::EndOfFrame: endOfFrame_.push_back(entry); break;
-        case WaitSpec::Kind::FixedStep: fixed_.push_back(entry); break;
-        default: update_.push_back(entry); break;
+                     const CancellationToken* token) {
+    if (wait.kind != WaitSpec::Kind::Until && wait.kind != WaitSpec::Kind::While) {
+        Park(frame, owner, wait.kind, wait.seconds, token);
+        return;
     }
+    if (owner.slot && !IsLive(owner)) return;
+    Parked entry{frame, owner, Time::frameCount(), wait.kind, {}, token};
+    entry.predicate = &wait.predicate;
+    update_.push_back(entry);
 }
 
 void Scheduler::AddRecord() {
-    freeRecords_.push_back(static_cast<uint32_t>(records_.size()));
+    freeRecord_ = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
 }
 
 // Out of line: the hot path is the inline look at the last host.
 [[gnu::noinline]] uint32_t& Scheduler::FindLiveCount(const Object* host) {
+    if (lastHostCount_ && *lastHostCount_ == 0) liveByHost_.erase(lastHost_);
     lastHost_ = host;
     lastHostCount_ = &liveByHost_[host];  // elements keep their place when the map grows
     return *lastHostCount_;
@@ -54,9 +53,9 @@ void Scheduler::AddRecord() {
 
 Object* Scheduler::HostOf(RoutineId id) const { return IsLive(id) ? records_[id.slot].host.get() : nullptr; }
 
-void Scheduler::ForgetHost(const Object* host) {
-    liveByHost_.erase(host);
-    lastHostCount_ = nullptr;
+bool Scheduler::HasLiveRecords(const Object* host) const {
+    const auto it = liveByHost_.find(host);
+    return it != liveByHost_.end() && it->second > 0;
 }
 
 void Scheduler::Stop(RoutineId id) {
@@ -73,10 +72,10 @@ void Scheduler::Stop(RoutineId id) {
 
 void Scheduler::StopAllOf(const Object* host) {
     // Most objects that die or deactivate run no routine; they cost one lookup, not a scan.
-    if (!host || !liveByHost_.contains(host)) return;
-    for (uint32_t slot = 1; slot < records_.size() && liveByHost_.contains(host); ++slot) {
+    if (!host || !HasLiveRecords(host)) return;
+    for (uint32_t slot = 1; slot < records_.size() && HasLiveRecords(host); ++slot) {
         const Record& r = records_[slot];
-        if (r.live && r.host.UncheckedPointer() == host) Stop({slot, r.generation});
+        if (r.live() && r.host.UncheckedPointer() == host) Stop({slot, r.generation});
     }
 }
 
@@ -124,6 +123,17 @@ Scheduler::Readiness Scheduler::TestCondition(const Parked& entry) const {
     }
 }
 
+void Scheduler::ResumeCanceled(std::coroutine_handle<> frame, RoutineId owner) {
+    // A condition that threw may have stopped its routine or destroyed its host.
+    if (owner.slot && !IsLive(owner)) return;
+    if (owner.slot && HostGone(owner)) {
+        Stop(owner);
+        return;
+    }
+    resumedCanceled_ = true;
+    ResumeChecked(frame);
+}
+
 void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
     // Entries parked while the list runs land in the emptied list and wait for its next run.
     // Those still waiting are packed to the front of the running copy, which then becomes the
@@ -148,10 +158,7 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
             case Readiness::Ready: ResumeLive(entry.frame, entry.owner); break;
             // A condition may have stopped its routine or destroyed its host (also when it threw).
             case Readiness::ConditionMet: Resume(entry.frame, entry.owner); break;
-            case Readiness::Canceled:
-                if (entry.canceled) *entry.canceled = true;
-                Resume(entry.frame, entry.owner);
-                break;
+            case Readiness::Canceled: ResumeCanceled(entry.frame, entry.owner); break;
         }
     }
     running.resize(kept);
@@ -230,7 +237,7 @@ void Scheduler::Shutdown() {
     // Routine chains first (their frames own nested children), then parked task frames; a task
     // frame destroyed before completing also destroys the frames awaiting it.
     for (uint32_t slot = 1; slot < records_.size(); ++slot)
-        if (records_[slot].live) Stop({slot, records_[slot].generation});
+        if (records_[slot].live()) Stop({slot, records_[slot].generation});
     FlushGraveyard();
     for (auto* list : {&update_, &endOfFrame_, &fixed_}) {
         std::vector<Parked> entries;

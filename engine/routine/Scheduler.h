@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/app/Time.h"
 #include "engine/core/Delegate.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Cancellation.h"
@@ -45,34 +47,51 @@ public:
     }
 
     /// Suspends a frame until the wait is over, or until the token (when given) is cancelled
-    /// (then *canceled is set before the frame resumes). A frame of a stopped routine, or of one
-    /// whose host is gone, is never resumed. The spec's predicate and the token are used in
-    /// place: they must live as long as the frame waits (an awaiter in the suspended frame does).
+    /// (then the frame's TakeCanceled() is true once). A frame of a stopped routine, or of one
+    /// whose host is gone, is never resumed. The token is used in place, and so is the spec's
+    /// predicate: they must live as long as the frame waits (an awaiter in the suspended frame
+    /// does).
     void Park(std::coroutine_handle<> frame, RoutineId owner, const WaitSpec& wait,
-              const CancellationToken* token = nullptr, bool* canceled = nullptr);
+              const CancellationToken* token = nullptr);
+    /// Park for a wait without a condition; `seconds` is read by the time waits only.
+    void Park(std::coroutine_handle<> frame, RoutineId owner, WaitSpec::Kind kind, double seconds,
+              const CancellationToken* token) {
+        if (owner.slot && !IsLive(owner)) [[unlikely]]
+            return;  // a stopped routine parks nowhere; it is destroyed soon
+        Parked entry{frame, owner, Time::frameCount(), kind, {}, token};
+        if (kind == WaitSpec::Kind::ScaledTime) entry.until = Time::timeAsDouble() + seconds;
+        if (kind == WaitSpec::Kind::RealTime) entry.until = Time::unscaledTimeAsDouble() + seconds;
+        ListFor(kind).push_back(entry);
+    }
+    /// True once, in the await_resume of a frame the scheduler resumed because its wait was
+    /// cancelled (its token fired, or its condition threw).
+    [[nodiscard]] static bool TakeCanceled() { return std::exchange(resumedCanceled_, false); }
 
     // Routine records; made and freed once per routine, so kept inline.
     RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
-        if (freeRecords_.empty()) [[unlikely]]
+        if (!freeRecord_) [[unlikely]]
             AddRecord();
-        const uint32_t slot = freeRecords_.back();
-        freeRecords_.pop_back();
+        const uint32_t slot = freeRecord_;
         Record& r = records_[slot];
+        freeRecord_ = r.nextFree;
         r.outermost = outermost;
         r.host = host;
-        r.live = true;
+        ++r.generation;  // odd: live
         ++liveRecords_;
         ++LiveCountOf(host);
         return {slot, r.generation};
     }
     [[nodiscard]] bool IsLive(RoutineId id) const {
-        return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation &&
-               records_[id.slot].live;
+        // Ids are made live, with an odd generation, so an equal generation is a live record.
+        return id.slot && id.slot < records_.size() && records_[id.slot].generation == id.generation;
     }
     [[nodiscard]] Object* HostOf(RoutineId id) const;
-    /// Ends a chain whose outermost frame has finished; the frame destroys itself.
-    void Finish(RoutineId id) {
-        if (IsLive(id)) FreeRecord(id.slot);
+    /// Ends a chain whose outermost frame has finished; then the frame destroys itself. False
+    /// when the chain was stopped meanwhile (its frame is the scheduler's to destroy).
+    bool Finish(RoutineId id) {
+        if (!IsLive(id)) return false;
+        FreeRecord(id.slot);
+        return true;
     }
     /// Stops a chain: destroyed now, or once the frame that is running returns.
     void Stop(RoutineId id);
@@ -108,18 +127,20 @@ private:
     struct Parked {
         std::coroutine_handle<> frame;
         RoutineId owner;
-        WaitSpec::Kind kind;
         int32_t frameRegistered;
-        double until;                            // ScaledTime/RealTime: that clock's target
-        const std::function<bool()>* predicate;  // Until/While: the awaiter's, in the frame
-        const CancellationToken* token;          // the awaiter's or the task's, or none
-        bool* canceled;
+        WaitSpec::Kind kind;
+        union {
+            double until;                            // ScaledTime/RealTime: that clock's target
+            const std::function<bool()>* predicate;  // Until/While: the awaiter's, in the frame
+        };
+        const CancellationToken* token;  // the awaiter's or the task's, or none
     };
     struct Record {
         std::coroutine_handle<> outermost;
         Ref<Object> host;  // unassigned for a routine without a host
-        uint32_t generation = 1;
-        bool live = false;
+        uint32_t generation = 0;  // odd while the routine runs
+        uint32_t nextFree = 0;    // while free: the next free record, 0 for none
+        [[nodiscard]] bool live() const { return generation & 1; }
     };
     struct DelayedCall {
         Ref<Object> host;
@@ -152,25 +173,30 @@ private:
         if (resumeDepth_ == 0 && !graveyard_.empty()) [[unlikely]]
             FlushGraveyard();
     }
+    /// Resume of a frame whose wait was cancelled: its awaiter throws.
+    void ResumeCanceled(std::coroutine_handle<> frame, RoutineId owner);
     void RunList(std::vector<Parked>& list, bool checkReadiness);
+    std::vector<Parked>& ListFor(WaitSpec::Kind kind) {
+        if (kind == WaitSpec::Kind::EndOfFrame) return endOfFrame_;
+        if (kind == WaitSpec::Kind::FixedStep) return fixed_;
+        return update_;
+    }
     /// Makes one more free record.
     void AddRecord();
     void FreeRecord(uint32_t slot) {
         Record& r = records_[slot];
-        // Every live record counted once on its host.
-        if (--LiveCountOf(r.host.UncheckedPointer()) == 0) [[unlikely]]
-            ForgetHost(r.host.UncheckedPointer());
-        r.live = false;
+        --LiveCountOf(r.host.UncheckedPointer());  // every live record counted once on its host
         ++r.generation;
         r.outermost = {};
         r.host = nullptr;
         --liveRecords_;
-        freeRecords_.push_back(slot);
+        r.nextFree = freeRecord_;
+        freeRecord_ = slot;
     }
-    /// Drops the count of a host that has no live record left.
-    void ForgetHost(const Object* host);
+    [[nodiscard]] bool HasLiveRecords(const Object* host) const;
     void FlushGraveyard();
-    /// The live-record count of a host, made 0 when it has none.
+    /// The live-record count of a host, made 0 when it has none. Only the last host used keeps
+    /// a count of 0, so that a host whose routines end each frame is not dropped and re-added.
     uint32_t& LiveCountOf(const Object* host) {
         if (lastHostCount_ && lastHost_ == host) return *lastHostCount_;
         return FindLiveCount(host);
@@ -179,11 +205,14 @@ private:
     [[noreturn]] static void ThrowNoApp();
 
     inline static Scheduler* current_ = nullptr;
+    // Set just before a cancelled wait's frame resumes, taken by its awaiter's await_resume,
+    // which is the first thing the frame runs.
+    inline static bool resumedCanceled_ = false;
 
     std::vector<Parked> update_, endOfFrame_, fixed_;
     std::vector<Parked> scratch_;  // the list being run; the phases never run inside each other
     std::vector<Record> records_;
-    std::vector<uint32_t> freeRecords_;
+    uint32_t freeRecord_ = 0;  // the first of the free records' list; 0 when there is none
     std::vector<std::coroutine_handle<>> graveyard_;
     std::vector<DelayedCall> delayed_;
     size_t liveRecords_ = 0;
