@@ -1,11 +1,13 @@
 #include "engine/events/Collider2DOrder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "engine/object/CachedCast.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,8 @@ constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 // How many recently looked-up parents a query remembers; colliders under one point are mostly
 // siblings, and a short window keeps the lookup cheap however many colliders there are.
 constexpr size_t kRecentGroups = 16;
+// The most colliders whose sorting chains are kept (a power of two).
+constexpr size_t kMostChains = 4096;
 
 const SortingGroup* GroupOn(const GameObject& go) {
     for (const Component* c : go.components())
@@ -55,6 +59,37 @@ const SortingGroup* Collider2DOrder::ActiveGroupOn(const Transform& transform) {
     return group;
 }
 
+Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) {
+    const uint64_t revision = HierarchyRevision::current();
+    if (revision != revision_) {
+        recentGroups_.clear();
+        revision_ = revision;
+    }
+    const auto bits = static_cast<unsigned>(std::countr_zero(chains_.size()));
+    const uint64_t hash = (reinterpret_cast<uintptr_t>(&collider) >> 4) * 0x9E3779B97F4A7C15ull;
+    Chain& slot = chains_[bits ? hash >> (64 - bits) : 0];
+    if (slot.collider == &collider && slot.revision == revision)
+        return {slot.renderer, slot.drawn, slot.own, {slot.groups, slot.groupCount}};
+
+    const Renderer* renderer = RendererOf(collider);
+    const Transform* drawn = renderer ? renderer->transform() : collider.transform();
+    // Groups from the innermost outwards, then reversed so that the outermost decides first.
+    found_.clear();
+    for (const Transform* t = drawn; t; t = t->parent())
+        if (const SortingGroup* group = t == drawn ? GroupOn(*t->gameObject()) : ActiveGroupOn(*t))
+            found_.push_back({t, group});
+    std::reverse(found_.begin(), found_.end());
+    if (found_.size() > kKeptGroups) return {renderer, drawn, collider.transform(), found_};
+    slot.collider = &collider;
+    slot.revision = revision;
+    slot.renderer = renderer;
+    slot.drawn = drawn;
+    slot.own = collider.transform();
+    slot.groupCount = static_cast<uint32_t>(found_.size());
+    std::copy(found_.begin(), found_.end(), slot.groups);
+    return {slot.renderer, slot.drawn, slot.own, {slot.groups, slot.groupCount}};
+}
+
 float Collider2DOrder::Depth(Level& level) const {
     if (std::isnan(level.depth)) level.depth = Vector3::Dot(level.at->position() - eye_, forward_);
     return level.depth;
@@ -63,38 +98,34 @@ float Collider2DOrder::Depth(Level& level) const {
 void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera& camera) {
     items_.clear();
     levels_.clear();
-    recentGroups_.clear();
+    // Room for every collider of the query, so that those under one point do not evict each
+    // other.
+    if (chains_.size() < std::min(kMostChains, std::bit_ceil(2 * colliders.size())))
+        chains_.assign(std::min(kMostChains, std::bit_ceil(2 * colliders.size())), Chain{});
     const Transform* view = camera.transform();
     eye_ = view->position();
     forward_ = view->forward();
     for (Collider2D* collider : colliders) {
-        const Renderer* renderer = RendererOf(*collider);
-        const Transform* drawn = renderer ? renderer->transform() : collider->transform();
-        // Groups from the innermost outwards, then reversed so that the outermost decides first.
-        chain_.clear();
-        for (const Transform* t = drawn; t; t = t->parent()) {
-            const SortingGroup* group = t == drawn ? GroupOn(*t->gameObject()) : ActiveGroupOn(*t);
-            if (group)
-                chain_.push_back({SortingLayer::GetLayerValueFromID(group->sortingLayerID()),
-                                  group->sortingOrder, kUnmeasured, t, group->creationIndex(),
-                                  group});
-        }
+        const ChainView chain = ChainOf(*collider);
         const auto first = static_cast<uint32_t>(levels_.size());
-        levels_.insert(levels_.end(), chain_.rbegin(), chain_.rend());
+        for (const GroupAt& g : chain.groups)
+            levels_.push_back({SortingLayer::GetLayerValueFromID(g.group->sortingLayerID()),
+                               g.group->sortingOrder, kUnmeasured, g.transform,
+                               g.group->creationIndex(), g.group});
         const Level self{SortingLayer::GetLayerValueFromID(0),
                          0,
                          kUnmeasured,
-                         collider->transform(),
+                         chain.own,
                          collider->creationIndex(),
                          collider};
-        if (renderer)
+        if (const Renderer* renderer = chain.renderer)
             levels_.push_back({SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()),
-                               renderer->sortingOrder, kUnmeasured, drawn,
+                               renderer->sortingOrder, kUnmeasured, chain.drawn,
                                renderer->creationIndex(), renderer});
         else
             levels_.push_back(self);
-        items_.push_back(
-            {collider, renderer, first, static_cast<uint32_t>(levels_.size()) - first, self});
+        items_.push_back({collider, chain.renderer, first,
+                          static_cast<uint32_t>(levels_.size()) - first, self});
     }
 }
 
@@ -118,7 +149,6 @@ bool Collider2DOrder::Above(Item& a, Item& b) {
 Collider2DOrder::Pick Collider2DOrder::Topmost(std::span<Collider2D* const> colliders,
                                                const Camera& camera) {
     if (colliders.empty()) return {};
-    if (colliders.size() == 1) return {colliders.front(), RendererOf(*colliders.front())};
     Build(colliders, camera);
     Item* best = &items_.front();
     for (Item& item : items_)

@@ -54,12 +54,33 @@ private:
         uint32_t count;
         Level self;  // the collider itself, for colliders that share a renderer
     };
-    struct GroupOf {
+    struct GroupAt {
         const Transform* transform;
         const SortingGroup* group;
     };
+    // Sorting groups kept per collider; deeper nestings are looked up each time.
+    static constexpr uint32_t kKeptGroups = 4;
+    // What a collider sorts by, as the hierarchy stood at `revision`: the objects only, their
+    // layers and orders are read when compared.
+    struct Chain {
+        const Collider2D* collider = nullptr;
+        uint64_t revision = 0;
+        const Renderer* renderer = nullptr;
+        const Transform* drawn = nullptr;  // the renderer's, or the collider's when it has none
+        const Transform* own = nullptr;    // the collider's
+        uint32_t groupCount = 0;
+        GroupAt groups[kKeptGroups];  // outermost first
+    };
+    struct ChainView {
+        const Renderer* renderer;
+        const Transform* drawn;
+        const Transform* own;
+        std::span<const GroupAt> groups;  // outermost first
+    };
 
     void Build(std::span<Collider2D* const> colliders, const Camera& camera);
+    /// Valid until the next call.
+    [[nodiscard]] ChainView ChainOf(const Collider2D& collider);
     [[nodiscard]] const SortingGroup* ActiveGroupOn(const Transform& transform);
     [[nodiscard]] float Depth(Level& level) const;
     /// Whether a is drawn after (over) b.
@@ -69,9 +90,11 @@ private:
     Vector3 forward_;
     // Reused between queries so that a warm dispatch allocates nothing.
     std::vector<Level> levels_;
-    std::vector<Level> chain_;
+    std::vector<GroupAt> found_;         // the groups of the collider being looked up
     std::vector<Item> items_;
-    std::vector<GroupOf> recentGroups_;  // parents shared by the colliders of one query
+    std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
+    std::vector<Chain> chains_;          // by a hash of the collider's address
+    uint64_t revision_ = 0;              // the hierarchy's, when recentGroups_ was filled
 };
 
 }  // namespace engine
