@@ -22,6 +22,10 @@ constexpr float kMargin = b2_linearSlop;
 // Squares gathered over one unchanged tree before the whole world is kept instead: a finger
 // that keeps leaving the square over a still room pays for one pass over every fixture once.
 constexpr int kGatheringsBeforeWholeWorld = 3;
+// Queries over one tree that make it worth keeping the whole world at the first gathering over
+// the next one (about half a second of a finger's frames): a room that held still is likely to
+// again, while one that changes every frame would pay for the pass every frame.
+constexpr int kQueriesOfAStillTree = 30;
 // A box over more cells than this is tested by every query rather than listed in each cell.
 constexpr int kLargeSpan = 16;
 // Grids wider or taller than this are made coarser.
@@ -36,9 +40,13 @@ struct Gatherer final : b2QueryCallback {
     }
 };
 
-// The grid coordinate of x along one axis; the same sum for boxes and points, so that a point
-// inside a box always falls in one of the box's cells.
-float CellCoordinate(float x, float origin, float cellsPerUnit) { return std::floor((x - origin) * cellsPerUnit); }
+// The grid coordinate of x along one axis, not yet rounded down; the same sum for boxes and
+// points, so that a point inside a box always falls in one of the box's cells.
+float CellCoordinate(float x, float origin, float cellsPerUnit) { return (x - origin) * cellsPerUnit; }
+// Rounded down; x is never below the grid's origin, so truncation is enough.
+int CellOfCoordinate(float x, float origin, float cellsPerUnit) {
+    return static_cast<int>(CellCoordinate(x, origin, cellsPerUnit));
+}
 
 }  // namespace
 
@@ -59,9 +67,15 @@ bool NearPointFixtures::Keep(b2Fixture& fixture, Box& box) {
 }
 
 void NearPointFixtures::Gather(b2World& world, Vector2 point, uint64_t treeRevision) {
-    gatheringsOnRevision_ = treeRevision == revision_ ? gatheringsOnRevision_ + 1 : 1;
-    revision_ = treeRevision;
-    if (gatheringsOnRevision_ > kGatheringsBeforeWholeWorld && GatherWholeWorld(world)) return;
+    if (treeRevision != revision_) {
+        stillBefore_ = revision_ == 0 || queriesOnRevision_ >= kQueriesOfAStillTree;
+        queriesOnRevision_ = 0;
+        gatheringsOnRevision_ = 0;
+        revision_ = treeRevision;
+    }
+    ++gatheringsOnRevision_;
+    if ((stillBefore_ || gatheringsOnRevision_ > kGatheringsBeforeWholeWorld) && GatherWholeWorld(world))
+        return;
     GatherAround(world, point);
 }
 
@@ -114,8 +128,8 @@ bool NearPointFixtures::GatherWholeWorld(b2World& world) {
     if (!(cell > 0) || !std::isfinite(1 / cell)) return false;
     area_ = bounds;
     cellsPerUnit_ = {1 / cell, 1 / cell};
-    columns_ = static_cast<int>(CellCoordinate(bounds.max.x, bounds.min.x, cellsPerUnit_.x)) + 1;
-    rows_ = static_cast<int>(CellCoordinate(bounds.max.y, bounds.min.y, cellsPerUnit_.y)) + 1;
+    columns_ = CellOfCoordinate(bounds.max.x, bounds.min.x, cellsPerUnit_.x) + 1;
+    rows_ = CellOfCoordinate(bounds.max.y, bounds.min.y, cellsPerUnit_.y) + 1;
     const int large = columns_ * rows_;
 
     // Counted, then placed: each box in every cell it covers, or in the large list.
@@ -123,10 +137,10 @@ bool NearPointFixtures::GatherWholeWorld(b2World& world) {
         int x0, y0, x1, y1;
     };
     const auto spanOf = [this](const Box& b) {
-        return Span{static_cast<int>(CellCoordinate(b.min.x, area_.min.x, cellsPerUnit_.x)),
-                    static_cast<int>(CellCoordinate(b.min.y, area_.min.y, cellsPerUnit_.y)),
-                    static_cast<int>(CellCoordinate(b.max.x, area_.min.x, cellsPerUnit_.x)),
-                    static_cast<int>(CellCoordinate(b.max.y, area_.min.y, cellsPerUnit_.y))};
+        return Span{CellOfCoordinate(b.min.x, area_.min.x, cellsPerUnit_.x),
+                    CellOfCoordinate(b.min.y, area_.min.y, cellsPerUnit_.y),
+                    CellOfCoordinate(b.max.x, area_.min.x, cellsPerUnit_.x),
+                    CellOfCoordinate(b.max.y, area_.min.y, cellsPerUnit_.y)};
     };
     const auto isLarge = [](const Span& s) { return (s.x1 - s.x0 + 1) * (s.y1 - s.y0 + 1) > kLargeSpan; };
     cellStarts_.assign(static_cast<size_t>(large) + 2, 0);
@@ -165,7 +179,8 @@ int NearPointFixtures::CellOf(Vector2 point) const {
 }
 
 void NearPointFixtures::CollectAt(Vector2 point, int32_t mask, bool hitTriggers,
-                                  std::vector<Collider2D*>& out) const {
+                                  std::vector<Collider2D*>& out) {
+    ++queriesOnRevision_;
     const auto collect = [&](size_t cell) {
         for (uint32_t e = cellStarts_[cell], end = cellStarts_[cell + 1]; e < end; ++e) {
             if (!entries_[e].box.Holds(point)) continue;

@@ -3,8 +3,9 @@
 // Box2D's tree is as it was when they were gathered. First those around the last point: while
 // the point stays inside their area they stand in for a walk of the tree, since every fixture
 // whose shape holds a point of the area is among them. Once the point has left the area a few
-// times over an unchanged tree, every fixture of the world, sorted into a grid of cells, so that
-// a query looks at one cell wherever the point goes. Each fixture is kept flat (its box, its
+// times over an unchanged tree (or at the first gathering, when the tree before it served many
+// queries unchanged, or there was none), every fixture of the world, sorted into a grid of
+// cells, so that a query looks at one cell wherever the point goes. Each fixture is kept flat (its box, its
 // collider's layer and trigger flag, its shape's test), so those the point misses cost a box
 // test and no load of the fixture, body, collider or object.
 
@@ -32,8 +33,7 @@ public:
     void Gather(b2World& world, Vector2 point, uint64_t treeRevision);
     /// Appends the collider of each kept fixture whose shape holds the point and that a query of
     /// `mask` reports (its layer, and triggers unless `hitTriggers` is false), in keeping order.
-    void CollectAt(Vector2 point, int32_t mask, bool hitTriggers,
-                   std::vector<Collider2D*>& out) const;
+    void CollectAt(Vector2 point, int32_t mask, bool hitTriggers, std::vector<Collider2D*>& out);
     /// Whether the kept fixtures are the whole world's.
     [[nodiscard]] bool keepsWholeWorld() const { return whole_; }
 
@@ -72,8 +72,10 @@ private:
     Vector2 cellsPerUnit_;
     int columns_ = 1, rows_ = 1;
     bool whole_ = false;
-    uint64_t revision_ = 0;   // 0: nothing gathered yet
+    uint64_t revision_ = 0;  // 0: nothing gathered yet
     int gatheringsOnRevision_ = 0;
+    int queriesOnRevision_ = 0;
+    bool stillBefore_ = true;  // the tree before this one served many queries (or there was none)
 };
 
 }  // namespace engine

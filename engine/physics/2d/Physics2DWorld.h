@@ -77,6 +77,9 @@ public:
     /// forgets what the point queries kept (they also keep each collider's layer and trigger
     /// flag).
     void TreeChanged() { ++treeRevision_; }
+    /// Whether the point queries keep every fixture of the world at present, rather than those
+    /// round the last point.
+    [[nodiscard]] bool pointQueriesKeepWholeWorld() const { return nearPoint_.keepsWholeWorld(); }
     /// The first results.size() of OverlapPointAll; returns how many were written.
     int OverlapPointNonAlloc(Vector2 point, int32_t mask, std::span<Collider2D*> results);
     [[nodiscard]] Collider2D* OverlapCircle(Vector2 center, float radius, int32_t mask);

@@ -44,9 +44,17 @@ std::vector<std::string> Fresh(Vector2 point, int32_t mask = ~0) {
     return NamesOf(found);
 }
 
+// A query whose tree changes at once: the next one keeps only what is round its point.
+void KeepAround() {
+    (void)Kept({40, 40});
+    MakeBox2D("Passing", {50, 50, 0});  // far away, and made in Box2D at the next query
+    (void)Kept(kFirst);
+}
+
 // Queries far from everything and from each other, each leaving the area kept by the one
 // before, until the query keeps the whole world.
 void KeepWholeWorld() {
+    KeepAround();
     for (int i = 0; i < 6; ++i) (void)Kept({40.0f + 3.0f * static_cast<float>(i), 40});
 }
 
@@ -121,17 +129,42 @@ TEST(NearPointQueries, FindWhatAFreshQueryFindsAfterEveryKindOfChange) {
             World world;
             Scene scene{MakeBox2D("Still", {0, 0, 0}), MakeBox2D("Beside", {1.2f, 0, 0})};
             if (whole) KeepWholeWorld();
+            else KeepAround();
             ASSERT_EQ(Kept(kFirst), std::vector<std::string>{"Still"}) << c.name;
+            ASSERT_EQ(Physics2DWorld::Current().pointQueriesKeepWholeWorld(), whole) << c.name;
             c.change(scene, world);
             EXPECT_EQ(Kept(kNear, c.mask), c.expected) << c.name << (whole ? ", whole world kept" : "");
             EXPECT_EQ(Kept(kNear, c.mask), Fresh(kNear, c.mask)) << c.name << ": against a fresh query";
         }
 }
 
+TEST(NearPointQueries, AStillWorldIsKeptWholeAndAChangingOneRoundThePoint) {
+    World world;
+    MakeBox2D("Here", {0, 0, 0});
+    Physics2DWorld& physics = Physics2DWorld::Current();
+    EXPECT_EQ(Kept(kFirst), std::vector<std::string>{"Here"});
+    EXPECT_TRUE(physics.pointQueriesKeepWholeWorld()) << "nothing known: taken as still";
+    // A tree that changes at every query is kept round the point.
+    for (int i = 0; i < 5; ++i) {
+        MakeBox2D("Passing", {50, 50, 0});  // far away, and made in Box2D at the next query
+        EXPECT_EQ(Kept(kFirst), std::vector<std::string>{"Here"});
+        EXPECT_FALSE(physics.pointQueriesKeepWholeWorld()) << i;
+    }
+    // Then, over one still tree, a point that keeps leaving its area gets the whole world.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Kept({3.0f * static_cast<float>(i + 1), 0}), std::vector<std::string>{});
+    EXPECT_TRUE(physics.pointQueriesKeepWholeWorld());
+    // It served many queries, so the next tree is kept whole at once.
+    for (int i = 0; i < 30; ++i) (void)Kept(kFirst);
+    MakeBox2D("Passing", {50, 50, 0});  // far away, and made in Box2D at the next query
+    EXPECT_EQ(Kept(kNear), std::vector<std::string>{"Here"});
+    EXPECT_TRUE(physics.pointQueriesKeepWholeWorld());
+}
+
 TEST(NearPointQueries, APointThatLeavesTheKeptAreaSeesWhatIsThere) {
     World world;
     MakeBox2D("Here", {0, 0, 0});
     MakeBox2D("Far", {4, 0, 0});
+    KeepAround();
     EXPECT_EQ(Kept(kFirst), std::vector<std::string>{"Here"});
     EXPECT_EQ(Kept({4.1f, 0.1f}), std::vector<std::string>{"Far"});
     EXPECT_EQ(Kept(kFirst), std::vector<std::string>{"Here"});
