@@ -23,7 +23,9 @@ constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 // How many recently looked-up parents a query remembers; colliders under one point are mostly
 // siblings, and a short window keeps the lookup cheap however many colliders there are.
 constexpr size_t kRecentGroups = 16;
-// The most colliders whose sorting chains are kept (a power of two).
+// Room for the sorting chains of this many colliders at first, and at most (powers of two). The
+// room grows while colliders keep missing it, as when a finger sweeps a room of many.
+constexpr size_t kFirstChains = 64;
 constexpr size_t kMostChains = 4096;
 
 const SortingGroup* GroupOn(const GameObject& go) {
@@ -70,6 +72,7 @@ Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) 
     Chain& slot = chains_[bits ? hash >> (64 - bits) : 0];
     if (slot.collider == &collider && slot.revision == revision)
         return {slot.renderer, slot.drawn, slot.own, {slot.groups, slot.groupCount}};
+    ++misses_;
 
     const Renderer* renderer = RendererOf(collider);
     const Transform* drawn = renderer ? renderer->transform() : collider.transform();
@@ -98,10 +101,15 @@ float Collider2DOrder::Depth(Level& level) const {
 void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera& camera) {
     items_.clear();
     levels_.clear();
-    // Room for every collider of the query, so that those under one point do not evict each
-    // other.
-    if (chains_.size() < std::min(kMostChains, std::bit_ceil(2 * colliders.size())))
-        chains_.assign(std::min(kMostChains, std::bit_ceil(2 * colliders.size())), Chain{});
+    // Room for twice the colliders of the query, so that those under one point seldom evict
+    // each other, and more once misses outnumber the room.
+    size_t room = std::max({kFirstChains, chains_.size(), std::bit_ceil(2 * colliders.size())});
+    if (misses_ > chains_.size()) room *= 4;
+    room = std::min(room, kMostChains);
+    if (room != chains_.size()) {
+        chains_.assign(room, Chain{});
+        misses_ = 0;
+    }
     const Transform* view = camera.transform();
     eye_ = view->position();
     forward_ = view->forward();

@@ -94,6 +94,7 @@ private:
     std::vector<Item> items_;
     std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
     std::vector<Chain> chains_;          // by a hash of the collider's address
+    size_t misses_ = 0;                  // lookups that found no chain since chains_ was sized
     uint64_t revision_ = 0;              // the hierarchy's, when recentGroups_ was filled
 };
 
