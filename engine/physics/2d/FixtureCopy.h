@@ -1,7 +1,9 @@
 #pragma once
 // A fixture's shape and placement copied flat for point tests, so that testing a point loads
 // nothing of Box2D's. It gives Box2D's own answer bit for bit: the same arithmetic in the same
-// order. Valid while the fixture is neither moved nor rebuilt (the point queries' tree revision).
+// order, or, for a box standing upright on an unturned body, comparisons that give the same
+// answer for every point. Valid while the fixture is neither moved nor rebuilt (the point
+// queries' tree revision). The upright box, the usual case, reads only its first 28 bytes.
 
 #include <cstdint>
 
@@ -15,12 +17,17 @@ class FixtureCopy {
 public:
     /// The fixture as it is placed now.
     explicit FixtureCopy(const b2Fixture& fixture);
-    /// Whether the fixture's shape holds the world point, as b2Fixture::TestPoint says.
+    /// Whether the fixture's shape holds the world point, as b2Fixture::TestPoint says (for
+    /// finite points).
     [[nodiscard]] bool Holds(Vector2 p) const {
         switch (kind_) {
+        case Kind::UprightBox: {
+            const float dx = p.x - origin_[0], dy = p.y - origin_[1];
+            return dx >= data_.box[0] && dx <= data_.box[2] && dy >= data_.box[1] && dy <= data_.box[3];
+        }
         case Kind::Circle: {
-            const float dx = p.x - origin_.x, dy = p.y - origin_.y;
-            return dx * dx + dy * dy <= radiusSquared_;
+            const float dx = p.x - origin_[0], dy = p.y - origin_[1];
+            return dx * dx + dy * dy <= data_.radiusSquared;
         }
         case Kind::Polygon:
             return PolygonHolds(p);
@@ -35,21 +42,27 @@ public:
     [[nodiscard]] bool CanHold() const { return kind_ != Kind::Never; }
 
 private:
-    // Polygons of up to this many corners (boxes) are copied; larger ones ask the fixture.
+    // Polygons of up to this many corners are copied; larger ones ask the fixture.
     static constexpr int kInlineCorners = 4;
-    enum class Kind : uint8_t { Never, Circle, Polygon, AskFixture };
+    enum class Kind : uint8_t { Never, UprightBox, Circle, Polygon, AskFixture };
 
     [[nodiscard]] bool PolygonHolds(Vector2 p) const;
     [[nodiscard]] bool FixtureHolds(Vector2 p) const;
+    [[nodiscard]] bool CopyUprightBox(const float* vertices, const float* normals);
 
     Kind kind_ = Kind::Never;
     uint8_t corners_ = 0;
-    float radiusSquared_ = 0;
-    Vector2 origin_;          // the body's position (polygons) or the circle's world centre
-    float cos_ = 1, sin_ = 0;  // the body's rotation (polygons)
-    Vector2 vertices_[kInlineCorners];
-    Vector2 normals_[kInlineCorners];
-    const b2Fixture* fixture_ = nullptr;  // AskFixture
+    float origin_[2] = {0, 0};  // the body's position, or the circle's world centre
+    union {
+        float box[4];  // UprightBox: left, bottom, right, top, from the body's position
+        float radiusSquared;
+        struct {
+            float cos, sin;  // the body's rotation
+            float vertices[2 * kInlineCorners];
+            float normals[2 * kInlineCorners];
+        } polygon;
+        const b2Fixture* fixture;  // AskFixture
+    } data_{};
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ bool NearPointFixtures::Keep(b2Fixture& fixture, Box& box) {
            {aabb.upperBound.x + kMargin, aabb.upperBound.y + kMargin}};
     const int layer = collider->gameObject()->layer;
     const uint32_t layerBit = layer >= 0 && layer < LayerMask::kLayerCount ? 1u << layer : 0;
-    kept_.push_back({shape, collider, layerBit, collider->isTrigger});
+    kept_.push_back({collider, layerBit, collider->isTrigger, shape});
     return true;
 }
 

@@ -44,11 +44,12 @@ private:
             return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
         }
     };
-    struct Kept {
-        FixtureCopy shape;
+    // One cache line each: a hit on an upright box reads nothing beyond it.
+    struct alignas(64) Kept {
         Collider2D* collider;
         uint32_t layerBit;  // 0 for a layer no mask holds
         bool trigger;
+        FixtureCopy shape;
     };
     struct CellEntry {
         Box box;  // the fixture's box as gathered, all its pieces, with a margin
