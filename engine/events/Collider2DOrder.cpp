@@ -93,26 +93,35 @@ Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) 
     return {slot.renderer, slot.drawn, slot.own, {slot.groups, slot.groupCount}};
 }
 
-float Collider2DOrder::Depth(Level& level) const {
-    if (std::isnan(level.depth)) level.depth = Vector3::Dot(level.at->position() - eye_, forward_);
+float Collider2DOrder::Depth(Level& level) {
+    if (!std::isnan(level.depth)) return level.depth;
+    if (camera_) {  // the view is taken at the first tie of a query
+        const Transform* view = camera_->transform();
+        eye_ = view->position();
+        forward_ = view->forward();
+        camera_ = nullptr;
+    }
+    level.depth = Vector3::Dot(level.at->position() - eye_, forward_);
     return level.depth;
 }
 
-void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera& camera) {
-    items_.clear();
-    levels_.clear();
+void Collider2DOrder::MakeRoom(size_t colliders) {
     // Room for twice the colliders of the query, so that those under one point seldom evict
     // each other, and more once misses outnumber the room.
-    size_t room = std::max({kFirstChains, chains_.size(), std::bit_ceil(2 * colliders.size())});
+    size_t room = std::max({kFirstChains, chains_.size(), std::bit_ceil(2 * colliders)});
     if (misses_ > chains_.size()) room *= 4;
     room = std::min(room, kMostChains);
     if (room != chains_.size()) {
         chains_.assign(room, Chain{});
         misses_ = 0;
     }
-    const Transform* view = camera.transform();
-    eye_ = view->position();
-    forward_ = view->forward();
+}
+
+void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera& camera) {
+    items_.clear();
+    levels_.clear();
+    MakeRoom(colliders.size());
+    camera_ = &camera;
     for (Collider2D* collider : colliders) {
         const ChainView chain = ChainOf(*collider);
         const auto first = static_cast<uint32_t>(levels_.size());
@@ -157,6 +166,12 @@ bool Collider2DOrder::Above(Item& a, Item& b) {
 Collider2DOrder::Pick Collider2DOrder::Topmost(std::span<Collider2D* const> colliders,
                                                const Camera& camera) {
     if (colliders.empty()) return {};
+    // One collider (perhaps of several pieces) needs no ranking.
+    const auto same = [&](const Collider2D* c) { return c == colliders.front(); };
+    if (std::all_of(colliders.begin() + 1, colliders.end(), same)) {
+        MakeRoom(1);
+        return {colliders.front(), ChainOf(*colliders.front()).renderer};
+    }
     Build(colliders, camera);
     Item* best = &items_.front();
     for (Item& item : items_)

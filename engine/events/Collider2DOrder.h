@@ -82,10 +82,12 @@ private:
     /// Valid until the next call.
     [[nodiscard]] ChainView ChainOf(const Collider2D& collider);
     [[nodiscard]] const SortingGroup* ActiveGroupOn(const Transform& transform);
-    [[nodiscard]] float Depth(Level& level) const;
+    [[nodiscard]] float Depth(Level& level);
+    void MakeRoom(size_t colliders);
     /// Whether a is drawn after (over) b.
     [[nodiscard]] bool Above(Item& a, Item& b);
 
+    const Camera* camera_ = nullptr;  // the query's, until its view is taken
     Vector3 eye_;
     Vector3 forward_;
     // Reused between queries so that a warm dispatch allocates nothing.
