@@ -141,8 +141,8 @@ void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera
                                renderer->creationIndex(), renderer});
         else
             levels_.push_back(self);
-        items_.push_back({collider, chain.renderer, first,
-                          static_cast<uint32_t>(levels_.size()) - first, self});
+        items_.push_back(
+            {collider, chain.renderer, first, static_cast<uint32_t>(levels_.size()) - first, self});
     }
 }
 

@@ -92,7 +92,7 @@ private:
     Vector3 forward_;
     // Reused between queries so that a warm dispatch allocates nothing.
     std::vector<Level> levels_;
-    std::vector<GroupAt> found_;         // the groups of the collider being looked up
+    std::vector<GroupAt> found_;  // the groups of the collider being looked up
     std::vector<Item> items_;
     std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
     std::vector<Chain> chains_;          // by a hash of the collider's address

@@ -49,7 +49,8 @@ bool SortingLayer::IsValid(int id) {
 }
 
 int SortingLayer::GetLayerValueFromID(int id) {
-    if (id > 0 && static_cast<size_t>(id) < valueOfId.size()) return valueOfId[static_cast<size_t>(id)];
+    if (id > 0 && static_cast<size_t>(id) < valueOfId.size())
+        return valueOfId[static_cast<size_t>(id)];
     return valueOfId[0];
 }
 

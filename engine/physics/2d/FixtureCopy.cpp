@@ -49,8 +49,7 @@ FixtureCopy::FixtureCopy(const b2Fixture& fixture) {
         }
         break;
     }
-    default:
-        break;  // edges and chains
+    default: break;  // edges and chains
     }
 }
 

@@ -23,18 +23,16 @@ public:
         switch (kind_) {
         case Kind::UprightBox: {
             const float dx = p.x - origin_[0], dy = p.y - origin_[1];
-            return dx >= data_.box[0] && dx <= data_.box[2] && dy >= data_.box[1] && dy <= data_.box[3];
+            return dx >= data_.box[0] && dx <= data_.box[2] && dy >= data_.box[1] &&
+                   dy <= data_.box[3];
         }
         case Kind::Circle: {
             const float dx = p.x - origin_[0], dy = p.y - origin_[1];
             return dx * dx + dy * dy <= data_.radiusSquared;
         }
-        case Kind::Polygon:
-            return PolygonHolds(p);
-        case Kind::AskFixture:
-            return FixtureHolds(p);
-        case Kind::Never:
-            break;
+        case Kind::Polygon: return PolygonHolds(p);
+        case Kind::AskFixture: return FixtureHolds(p);
+        case Kind::Never: break;
         }
         return false;
     }

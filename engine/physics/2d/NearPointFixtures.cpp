@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2DCallbacks.h"
+#include "engine/physics/LayerMask.h"
 
 namespace engine {
 namespace {
@@ -42,7 +42,9 @@ struct Gatherer final : b2QueryCallback {
 
 // The grid coordinate of x along one axis, not yet rounded down; the same sum for boxes and
 // points, so that a point inside a box always falls in one of the box's cells.
-float CellCoordinate(float x, float origin, float cellsPerUnit) { return (x - origin) * cellsPerUnit; }
+float CellCoordinate(float x, float origin, float cellsPerUnit) {
+    return (x - origin) * cellsPerUnit;
+}
 // Rounded down; x is never below the grid's origin, so truncation is enough.
 int CellOfCoordinate(float x, float origin, float cellsPerUnit) {
     return static_cast<int>(CellCoordinate(x, origin, cellsPerUnit));
@@ -57,7 +59,8 @@ bool NearPointFixtures::Keep(b2Fixture& fixture, Box& box) {
     if (!shape.CanHold()) return false;
     // A fixture of several pieces is boxed whole.
     b2AABB aabb = fixture.GetAABB(0);
-    for (int32 k = 1; k < fixture.GetShape()->GetChildCount(); ++k) aabb.Combine(fixture.GetAABB(k));
+    for (int32 k = 1; k < fixture.GetShape()->GetChildCount(); ++k)
+        aabb.Combine(fixture.GetAABB(k));
     box = {{aabb.lowerBound.x - kMargin, aabb.lowerBound.y - kMargin},
            {aabb.upperBound.x + kMargin, aabb.upperBound.y + kMargin}};
     const int layer = collider->gameObject()->layer;
@@ -74,7 +77,8 @@ void NearPointFixtures::Gather(b2World& world, Vector2 point, uint64_t treeRevis
         revision_ = treeRevision;
     }
     ++gatheringsOnRevision_;
-    if ((stillBefore_ || gatheringsOnRevision_ > kGatheringsBeforeWholeWorld) && GatherWholeWorld(world))
+    if ((stillBefore_ || gatheringsOnRevision_ > kGatheringsBeforeWholeWorld) &&
+        GatherWholeWorld(world))
         return;
     GatherAround(world, point);
 }
@@ -120,11 +124,12 @@ bool NearPointFixtures::GatherWholeWorld(b2World& world) {
     }
     const auto n = static_cast<float>(keptBoxes_.size());
     const float width = bounds.max.x - bounds.min.x, height = bounds.max.y - bounds.min.y;
-    if (keptBoxes_.empty() || !std::isfinite(width) || !std::isfinite(height) || !std::isfinite(extents))
+    if (keptBoxes_.empty() || !std::isfinite(width) || !std::isfinite(height) ||
+        !std::isfinite(extents))
         return false;
     // Cells about the size of a fixture, and not many more cells than fixtures.
-    const float cell = std::max({extents / n, std::sqrt(width * height / n), width / kMaxCellsAcross,
-                                 height / kMaxCellsAcross});
+    const float cell = std::max({extents / n, std::sqrt(width * height / n),
+                                 width / kMaxCellsAcross, height / kMaxCellsAcross});
     if (!(cell > 0) || !std::isfinite(1 / cell)) return false;
     area_ = bounds;
     cellsPerUnit_ = {1 / cell, 1 / cell};
@@ -142,7 +147,9 @@ bool NearPointFixtures::GatherWholeWorld(b2World& world) {
                     CellOfCoordinate(b.max.x, area_.min.x, cellsPerUnit_.x),
                     CellOfCoordinate(b.max.y, area_.min.y, cellsPerUnit_.y)};
     };
-    const auto isLarge = [](const Span& s) { return (s.x1 - s.x0 + 1) * (s.y1 - s.y0 + 1) > kLargeSpan; };
+    const auto isLarge = [](const Span& s) {
+        return (s.x1 - s.x0 + 1) * (s.y1 - s.y0 + 1) > kLargeSpan;
+    };
     cellStarts_.assign(static_cast<size_t>(large) + 2, 0);
     for (const Box& b : keptBoxes_) {
         const Span s = spanOf(b);
@@ -151,7 +158,8 @@ bool NearPointFixtures::GatherWholeWorld(b2World& world) {
             continue;
         }
         for (int y = s.y0; y <= s.y1; ++y)
-            for (int x = s.x0; x <= s.x1; ++x) ++cellStarts_[static_cast<size_t>(y * columns_ + x) + 1];
+            for (int x = s.x0; x <= s.x1; ++x)
+                ++cellStarts_[static_cast<size_t>(y * columns_ + x) + 1];
     }
     for (size_t k = 1; k < cellStarts_.size(); ++k) cellStarts_[k] += cellStarts_[k - 1];
     entries_.resize(cellStarts_.back());
@@ -165,7 +173,8 @@ bool NearPointFixtures::GatherWholeWorld(b2World& world) {
             continue;
         }
         for (int y = s.y0; y <= s.y1; ++y)
-            for (int x = s.x0; x <= s.x1; ++x) entries_[next[static_cast<size_t>(y * columns_ + x)]++] = {b, i};
+            for (int x = s.x0; x <= s.x1; ++x)
+                entries_[next[static_cast<size_t>(y * columns_ + x)]++] = {b, i};
     }
     whole_ = true;
     return true;
@@ -174,7 +183,8 @@ bool NearPointFixtures::GatherWholeWorld(b2World& world) {
 int NearPointFixtures::CellOf(Vector2 point) const {
     const float x = CellCoordinate(point.x, area_.min.x, cellsPerUnit_.x);
     const float y = CellCoordinate(point.y, area_.min.y, cellsPerUnit_.y);
-    if (!(x >= 0 && x < static_cast<float>(columns_) && y >= 0 && y < static_cast<float>(rows_))) return -1;
+    if (!(x >= 0 && x < static_cast<float>(columns_) && y >= 0 && y < static_cast<float>(rows_)))
+        return -1;
     return static_cast<int>(y) * columns_ + static_cast<int>(x);
 }
 
@@ -185,7 +195,8 @@ void NearPointFixtures::CollectAt(Vector2 point, int32_t mask, bool hitTriggers,
         for (uint32_t e = cellStarts_[cell], end = cellStarts_[cell + 1]; e < end; ++e) {
             if (!entries_[e].box.Holds(point)) continue;
             const Kept& k = kept_[entries_[e].kept];
-            if ((k.layerBit & static_cast<uint32_t>(mask)) && (hitTriggers || !k.trigger) && k.shape.Holds(point))
+            if ((k.layerBit & static_cast<uint32_t>(mask)) && (hitTriggers || !k.trigger) &&
+                k.shape.Holds(point))
                 out.push_back(k.collider);
         }
     };

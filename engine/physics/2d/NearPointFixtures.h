@@ -5,9 +5,9 @@
 // whose shape holds a point of the area is among them. Once the point has left the area a few
 // times over an unchanged tree (or at the first gathering, when the tree before it served many
 // queries unchanged, or there was none), every fixture of the world, sorted into a grid of
-// cells, so that a query looks at one cell wherever the point goes. Each fixture is kept flat (its box, its
-// collider's layer and trigger flag, its shape's test), so those the point misses cost a box
-// test and no load of the fixture, body, collider or object.
+// cells, so that a query looks at one cell wherever the point goes. Each fixture is kept flat (its
+// box, its collider's layer and trigger flag, its shape's test), so those the point misses cost a
+// box test and no load of the fixture, body, collider or object.
 
 #include <cstdint>
 #include <vector>

@@ -26,7 +26,8 @@ struct Room {
     Camera* camera = MainCamera2D();
     GameObject* shelf = GameObject::Create("Shelf");
     GameObject* plain = GameObject::Create("Plain");
-    GameObject* holder = AddSpriteObject("Holder", SolidSprite({0, 0, 255, 255}), {0, 0, 0}, 2)->gameObject();
+    GameObject* holder =
+        AddSpriteObject("Holder", SolidSprite({0, 0, 255, 255}), {0, 0, 0}, 2)->gameObject();
     GameObject* bare = GameObject::Create("Bare", holder->transform());
     GameObject* b1 = nullptr;
     Room() {
@@ -37,7 +38,9 @@ struct Room {
         b1 = AddSpriteWithCollider("B1", {0, 0, 0}, 3, plain->transform())->gameObject();
         bare->AddComponent<BoxCollider2D>();
     }
-    static std::vector<Collider2D*> Colliders() { return GameObject::FindObjectsOfType<Collider2D>(true); }
+    static std::vector<Collider2D*> Colliders() {
+        return GameObject::FindObjectsOfType<Collider2D>(true);
+    }
 };
 
 std::vector<std::string> Ranked(Collider2DOrder& order, const Camera& camera) {
@@ -56,18 +59,23 @@ TEST(Collider2DOrder, KeptChainsRankAsFreshOnesAfterEveryChange) {
     };
     const Case cases[] = {
         {"nothing changed", [](Room&) {}, "B1"},
-        {"a renderer's order raised", [](Room& r) { r.holder->GetComponent<Renderer>()->sortingOrder = 9; }, "Bare"},
+        {"a renderer's order raised",
+         [](Room& r) { r.holder->GetComponent<Renderer>()->sortingOrder = 9; }, "Bare"},
         {"a renderer moved to a later layer",
          [](Room& r) { r.holder->GetComponent<Renderer>()->SetSortingLayerName("Front"); }, "Bare"},
-        {"a group's order raised", [](Room& r) { r.shelf->GetComponent<SortingGroup>()->sortingOrder = 7; }, "A1"},
-        {"a group disabled", [](Room& r) { r.shelf->GetComponent<SortingGroup>()->SetEnabled(false); }, "A1"},
+        {"a group's order raised",
+         [](Room& r) { r.shelf->GetComponent<SortingGroup>()->sortingOrder = 7; }, "A1"},
+        {"a group disabled",
+         [](Room& r) { r.shelf->GetComponent<SortingGroup>()->SetEnabled(false); }, "A1"},
         {"a group's object deactivated", [](Room& r) { r.shelf->SetActive(false); }, "A1"},
-        {"a group added above", [](Room& r) { r.plain->AddComponent<SortingGroup>()->sortingOrder = -5; }, "Bare"},
+        {"a group added above",
+         [](Room& r) { r.plain->AddComponent<SortingGroup>()->sortingOrder = -5; }, "Bare"},
         {"a renderer added to a collider that had none",
          [](Room& r) { r.bare->AddComponent<SpriteRenderer>()->sortingOrder = 10; }, "Bare"},
         {"a renderer destroyed",
          [](Room& r) { Object::DestroyImmediate(r.b1->GetComponent<SpriteRenderer>()); }, "Bare"},
-        {"moved into the group", [](Room& r) { r.b1->transform()->SetParent(r.shelf->transform()); }, "Bare"},
+        {"moved into the group",
+         [](Room& r) { r.b1->transform()->SetParent(r.shelf->transform()); }, "Bare"},
         {"destroyed and another made",
          [](Room& r) {
              Object::DestroyImmediate(r.b1);
@@ -106,7 +114,8 @@ TEST(Collider2DOrder, GroupsNestedDeeperThanKeptStillRank) {
     AddSpriteWithCollider("Shallow", {0, 0, 0}, 0, other->transform());
     Collider2DOrder order;
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(order.Topmost(Room::Colliders(), *camera).collider->gameObject()->name(), "Shallow");
+        EXPECT_EQ(order.Topmost(Room::Colliders(), *camera).collider->gameObject()->name(),
+                  "Shallow");
         other->GetComponent<SortingGroup>()->sortingOrder = 0;
         EXPECT_EQ(order.Topmost(Room::Colliders(), *camera).collider->gameObject()->name(), "Deep");
         other->GetComponent<SortingGroup>()->sortingOrder = 2;

@@ -25,19 +25,28 @@ TEST(HierarchyRevision, MovesForStructureAndStaysForValues) {
     const Case cases[] = {
         {"component added", [](GameObject&, GameObject& c) { c.AddComponent<Toggle>(); }, true},
         {"component destroyed",
-         [](GameObject&, GameObject& c) { Object::DestroyImmediate(c.GetComponent<Toggle>()); }, true},
-        {"object destroyed", [](GameObject&, GameObject& c) { Object::DestroyImmediate(&c); }, true},
-        {"parent changed", [](GameObject&, GameObject& c) { c.transform()->SetParent(nullptr); }, true},
+         [](GameObject&, GameObject& c) { Object::DestroyImmediate(c.GetComponent<Toggle>()); },
+         true},
+        {"object destroyed", [](GameObject&, GameObject& c) { Object::DestroyImmediate(&c); },
+         true},
+        {"parent changed", [](GameObject&, GameObject& c) { c.transform()->SetParent(nullptr); },
+         true},
         {"parent deactivated", [](GameObject& p, GameObject&) { p.SetActive(false); }, true},
-        {"component disabled", [](GameObject&, GameObject& c) { c.GetComponent<Toggle>()->SetEnabled(false); }, true},
-        {"moved", [](GameObject&, GameObject& c) { c.transform()->SetPosition({1, 2, 3}); }, false},
+        {"component disabled",
+         [](GameObject&, GameObject& c) { c.GetComponent<Toggle>()->SetEnabled(false); }, true},
+        {"moved",
+         [](GameObject&, GameObject& c) {
+             c.transform()->SetPosition({1, 2, 3});
+         },
+         false},
         {"renamed and retagged",
          [](GameObject&, GameObject& c) {
              c.SetName("Other");
              c.tag = "Player";
          },
          false},
-        {"enabled again while enabled", [](GameObject&, GameObject& c) { c.GetComponent<Toggle>()->SetEnabled(true); }, false},
+        {"enabled again while enabled",
+         [](GameObject&, GameObject& c) { c.GetComponent<Toggle>()->SetEnabled(true); }, false},
         {"activated while active", [](GameObject& p, GameObject&) { p.SetActive(true); }, false},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ std::vector<b2Vec2> PointsAround(const b2Fixture& fixture) {
     if (shape.GetType() == b2Shape::e_polygon) {
         const auto& polygon = static_cast<const b2PolygonShape&>(shape);
         for (int i = 0; i < polygon.m_count; ++i) {
-            const b2Vec2 a = polygon.m_vertices[i], b = polygon.m_vertices[(i + 1) % polygon.m_count];
+            const b2Vec2 a = polygon.m_vertices[i],
+                         b = polygon.m_vertices[(i + 1) % polygon.m_count];
             marks.push_back(b2Mul(at, a));
             marks.push_back(b2Mul(at, 0.5f * (a + b)));
         }
@@ -32,7 +33,8 @@ std::vector<b2Vec2> PointsAround(const b2Fixture& fixture) {
         const auto& circle = static_cast<const b2CircleShape&>(shape);
         for (int k = 0; k < 16; ++k) {
             const float angle = static_cast<float>(k) * b2_pi / 8;
-            marks.push_back(b2Mul(at, circle.m_p + circle.m_radius * b2Vec2(std::cos(angle), std::sin(angle))));
+            marks.push_back(
+                b2Mul(at, circle.m_p + circle.m_radius * b2Vec2(std::cos(angle), std::sin(angle))));
         }
     } else {
         const auto& edge = static_cast<const b2EdgeShape&>(shape);
@@ -68,20 +70,59 @@ TEST(FixtureCopy, AnswersAsBox2DDoes) {
         };
     };
     const Case cases[] = {
-        {"square", {0.3f, -0.7f}, 0, [](b2Body& b) { b2PolygonShape s; s.SetAsBox(0.5f, 0.5f); b.CreateFixture(&s, 1); }, 20},
-        {"long box, turned", {1.1f, 2.3f}, 0.7f,
-         [](b2Body& b) { b2PolygonShape s; s.SetAsBox(1.3f, 0.2f, {0.1f, 0.3f}, 0.4f); b.CreateFixture(&s, 1); }, 10},
-        {"upright box from corners, as colliders make them", {-0.37f, 1.93f}, 0,
-         polygon({{-0.51f, -0.33f}, {0.73f, -0.33f}, {0.73f, 0.91f}, {-0.51f, 0.91f}}), 20},
-        {"box from corners on a body turned a little", {0.2f, 0.1f}, 1e-7f,
-         polygon({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}), 20},
+        {"square",
+         {0.3f, -0.7f},
+         0,
+         [](b2Body& b) {
+             b2PolygonShape s;
+             s.SetAsBox(0.5f, 0.5f);
+             b.CreateFixture(&s, 1);
+         },
+         20},
+        {"long box, turned",
+         {1.1f, 2.3f},
+         0.7f,
+         [](b2Body& b) {
+             b2PolygonShape s;
+             s.SetAsBox(1.3f, 0.2f, {0.1f, 0.3f}, 0.4f);
+             b.CreateFixture(&s, 1);
+         },
+         10},
+        {"upright box from corners, as colliders make them",
+         {-0.37f, 1.93f},
+         0,
+         polygon({{-0.51f, -0.33f}, {0.73f, -0.33f}, {0.73f, 0.91f}, {-0.51f, 0.91f}}),
+         20},
+        {"box from corners on a body turned a little",
+         {0.2f, 0.1f},
+         1e-7f,
+         polygon({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}),
+         20},
         {"triangle", {-3.2f, 0.1f}, 2.0f, polygon({{0, 0}, {1.7f, 0.1f}, {0.3f, 1.1f}}), 10},
-        {"hexagon (asks the fixture)", {0.5f, 0.5f}, 0.3f,
-         polygon({{1, 0}, {0.5f, 0.9f}, {-0.5f, 0.9f}, {-1, 0}, {-0.5f, -0.9f}, {0.5f, -0.9f}}), 20},
-        {"circle off its body's centre", {2.1f, -1.4f}, 1.1f,
-         [](b2Body& b) { b2CircleShape s; s.m_p.Set(0.4f, -0.2f); s.m_radius = 0.75f; b.CreateFixture(&s, 1); }, 20},
-        {"edge", {0, 0}, 0.5f,
-         [](b2Body& b) { b2EdgeShape s; s.SetTwoSided({-1, 0}, {1, 0.5f}); b.CreateFixture(&s, 1); }, 0},
+        {"hexagon (asks the fixture)",
+         {0.5f, 0.5f},
+         0.3f,
+         polygon({{1, 0}, {0.5f, 0.9f}, {-0.5f, 0.9f}, {-1, 0}, {-0.5f, -0.9f}, {0.5f, -0.9f}}),
+         20},
+        {"circle off its body's centre",
+         {2.1f, -1.4f},
+         1.1f,
+         [](b2Body& b) {
+             b2CircleShape s;
+             s.m_p.Set(0.4f, -0.2f);
+             s.m_radius = 0.75f;
+             b.CreateFixture(&s, 1);
+         },
+         20},
+        {"edge",
+         {0, 0},
+         0.5f,
+         [](b2Body& b) {
+             b2EdgeShape s;
+             s.SetTwoSided({-1, 0}, {1, 0.5f});
+             b.CreateFixture(&s, 1);
+         },
+         0},
     };
     for (const Case& c : cases) {
         b2World world({0, 0});

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Physics2DTestSupport.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/EdgeCollider2D.h"
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/physics/2d/Physics2DWorld.h"
 #include "engine/physics/2d/PolygonCollider2D.h"
 #include "engine/testing/World.h"
-#include "Physics2DTestSupport.h"
 
 namespace engine::test {
 namespace {
@@ -72,19 +72,28 @@ TEST(NearPointQueries, FindWhatAFreshQueryFindsAfterEveryKindOfChange) {
     const Case cases[] = {
         {"nothing changed", [](Scene&, World&) {}, {"Still"}},
         {"moved onto the point",
-         [](Scene& s, World&) { s.beside->transform()->SetPosition({0.3f, 0, 0}); },
+         [](Scene& s, World&) {
+             s.beside->transform()->SetPosition({0.3f, 0, 0});
+         },
          {"Beside", "Still"}},
         {"moved off the point",
-         [](Scene& s, World&) { s.still->transform()->SetPosition({5, 5, 0}); },
+         [](Scene& s, World&) {
+             s.still->transform()->SetPosition({5, 5, 0});
+         },
          {}},
-        {"made on the point", [](Scene&, World&) { MakeBox2D("New", {0, 0, 0}); },
+        {"made on the point",
+         [](Scene&, World&) {
+             MakeBox2D("New", {0, 0, 0});
+         },
          {"New", "Still"}},
         {"disabled",
          [](Scene& s, World&) { s.still->GetComponent<Collider2D>()->SetEnabled(false); },
          {}},
         {"destroyed", [](Scene& s, World&) { Object::DestroyImmediate(s.still); }, {}},
         {"shrunk away from the point",
-         [](Scene& s, World&) { s.still->GetComponent<BoxCollider2D>()->size = {0.1f, 0.1f}; },
+         [](Scene& s, World&) {
+             s.still->GetComponent<BoxCollider2D>()->size = {0.1f, 0.1f};
+         },
          {}},
         {"put on another layer", [](Scene& s, World&) { s.still->layer = 3; }, {}, 1},
         {"carried there by its body in a step",
@@ -105,7 +114,9 @@ TEST(NearPointQueries, FindWhatAFreshQueryFindsAfterEveryKindOfChange) {
          },
          {"Beside", "Still"}},
         {"stretched onto the point",
-         [](Scene& s, World&) { s.beside->transform()->SetLocalScale({3, 1, 1}); },
+         [](Scene& s, World&) {
+             s.beside->transform()->SetLocalScale({3, 1, 1});
+         },
          {"Beside", "Still"}},
         {"its object deactivated", [](Scene& s, World&) { s.still->SetActive(false); }, {}},
         {"made a trigger, and queries then miss triggers",
@@ -133,8 +144,10 @@ TEST(NearPointQueries, FindWhatAFreshQueryFindsAfterEveryKindOfChange) {
             ASSERT_EQ(Kept(kFirst), std::vector<std::string>{"Still"}) << c.name;
             ASSERT_EQ(Physics2DWorld::Current().pointQueriesKeepWholeWorld(), whole) << c.name;
             c.change(scene, world);
-            EXPECT_EQ(Kept(kNear, c.mask), c.expected) << c.name << (whole ? ", whole world kept" : "");
-            EXPECT_EQ(Kept(kNear, c.mask), Fresh(kNear, c.mask)) << c.name << ": against a fresh query";
+            EXPECT_EQ(Kept(kNear, c.mask), c.expected)
+                << c.name << (whole ? ", whole world kept" : "");
+            EXPECT_EQ(Kept(kNear, c.mask), Fresh(kNear, c.mask))
+                << c.name << ": against a fresh query";
         }
 }
 
@@ -151,7 +164,8 @@ TEST(NearPointQueries, AStillWorldIsKeptWholeAndAChangingOneRoundThePoint) {
         EXPECT_FALSE(physics.pointQueriesKeepWholeWorld()) << i;
     }
     // Then, over one still tree, a point that keeps leaving its area gets the whole world.
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Kept({3.0f * static_cast<float>(i + 1), 0}), std::vector<std::string>{});
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Kept({3.0f * static_cast<float>(i + 1), 0}), std::vector<std::string>{});
     EXPECT_TRUE(physics.pointQueriesKeepWholeWorld());
     // It served many queries, so the next tree is kept whole at once.
     for (int i = 0; i < 30; ++i) (void)Kept(kFirst);
@@ -175,7 +189,8 @@ TEST(NearPointQueries, AWorldOfEveryKindOfShapeMatchesAFreshQueryEverywhere) {
     World world;
     // Overlapping one-unit items on a grid finer than they are wide, as a room's shelves are.
     for (int i = 0; i < 64; ++i)
-        MakeBox2D("Item", {-3.2f + 0.8f * static_cast<float>(i % 8), -3.2f + 0.8f * static_cast<float>(i / 8), 0});
+        MakeBox2D("Item", {-3.2f + 0.8f * static_cast<float>(i % 8),
+                           -3.2f + 0.8f * static_cast<float>(i / 8), 0});
     MakeBox2D("Floor", {0, 0, 1}, {30, 30});  // over every cell of a grid
     GameObject* turned = MakeBox2D("Turned", {4.3f, 1.1f, 0}, {2, 0.5f});
     turned->transform()->SetRotation(Quaternion::Euler(0, 0, 33));
@@ -184,7 +199,7 @@ TEST(NearPointQueries, AWorldOfEveryKindOfShapeMatchesAFreshQueryEverywhere) {
     ball->AddComponent<CircleCollider2D>()->radius = 0.8f;
     GameObject* star = GameObject::Create("Star");
     star->transform()->SetPosition({0.4f, 5.0f, 0});
-    const std::vector<Vector2> outline{{0, 1.5f}, {0.4f, 0.4f}, {1.5f, 0}, {0.4f, -0.4f},
+    const std::vector<Vector2> outline{{0, 1.5f},  {0.4f, 0.4f},   {1.5f, 0},  {0.4f, -0.4f},
                                        {0, -1.5f}, {-0.4f, -0.4f}, {-1.5f, 0}, {-0.4f, 0.4f}};
     star->AddComponent<PolygonCollider2D>()->SetPoints(outline);
     GameObject* wire = GameObject::Create("Wire");
@@ -203,7 +218,8 @@ TEST(NearPointQueries, AWorldOfEveryKindOfShapeMatchesAFreshQueryEverywhere) {
         for (int row = 0; row <= 40; ++row)
             for (int k = 0; k <= 40; ++k) {
                 const int column = row % 2 ? 40 - k : k;
-                const Vector2 p{-6.7f + 0.3f * static_cast<float>(column), -6.7f + 0.3f * static_cast<float>(row)};
+                const Vector2 p{-6.7f + 0.3f * static_cast<float>(column),
+                                -6.7f + 0.3f * static_cast<float>(row)};
                 ++compared;
                 if (Kept(p, q.mask) != Fresh(p, q.mask) && ++differing <= 3)
                     ADD_FAILURE() << "differs at " << p.x << ", " << p.y << " for mask " << q.mask;

@@ -172,7 +172,8 @@ TEST(SortingLayers, IdsLeftOutOfTheListDrawAsDefaultWherever) {
         int id;
         int value;
     };
-    for (const Case c : {Case{front, 0}, Case{0, 1}, Case{back, 1}, Case{-3, 1}, Case{front + 50, 1}})
+    for (const Case c :
+         {Case{front, 0}, Case{0, 1}, Case{back, 1}, Case{-3, 1}, Case{front + 50, 1}})
         EXPECT_EQ(SortingLayer::GetLayerValueFromID(c.id), c.value) << "id " << c.id;
     SortingLayer::SetLayers({"Back", "Front"});  // Default first, and Back under a new id
     const int newBack = SortingLayer::NameToID("Back");
