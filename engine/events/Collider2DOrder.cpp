@@ -71,7 +71,7 @@ Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) 
     const uint64_t hash = (reinterpret_cast<uintptr_t>(&collider) >> 4) * 0x9E3779B97F4A7C15ull;
     Chain& slot = chains_[bits ? hash >> (64 - bits) : 0];
     if (slot.collider == &collider && slot.revision == revision)
-        return {slot.renderer, slot.drawn, slot.own, {slot.groups, slot.groupCount}};
+        return {slot.renderer, {slot.groups, slot.groupCount}};
     ++misses_;
 
     const Renderer* renderer = RendererOf(collider);
@@ -80,17 +80,15 @@ Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) 
     found_.clear();
     for (const Transform* t = drawn; t; t = t->parent())
         if (const SortingGroup* group = t == drawn ? GroupOn(*t->gameObject()) : ActiveGroupOn(*t))
-            found_.push_back({t, group});
+            found_.push_back(group);
     std::reverse(found_.begin(), found_.end());
-    if (found_.size() > kKeptGroups) return {renderer, drawn, collider.transform(), found_};
+    if (found_.size() > kKeptGroups) return {renderer, found_};
     slot.collider = &collider;
     slot.revision = revision;
     slot.renderer = renderer;
-    slot.drawn = drawn;
-    slot.own = collider.transform();
     slot.groupCount = static_cast<uint32_t>(found_.size());
     std::copy(found_.begin(), found_.end(), slot.groups);
-    return {slot.renderer, slot.drawn, slot.own, {slot.groups, slot.groupCount}};
+    return {slot.renderer, {slot.groups, slot.groupCount}};
 }
 
 float Collider2DOrder::Depth(Level& level) {
@@ -101,7 +99,7 @@ float Collider2DOrder::Depth(Level& level) {
         forward_ = view->forward();
         camera_ = nullptr;
     }
-    level.depth = Vector3::Dot(level.at->position() - eye_, forward_);
+    level.depth = Vector3::Dot(level.entity->transform()->position() - eye_, forward_);
     return level.depth;
 }
 
@@ -125,20 +123,15 @@ void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera
     for (Collider2D* collider : colliders) {
         const ChainView chain = ChainOf(*collider);
         const auto first = static_cast<uint32_t>(levels_.size());
-        for (const GroupAt& g : chain.groups)
-            levels_.push_back({SortingLayer::GetLayerValueFromID(g.group->sortingLayerID()),
-                               g.group->sortingOrder, kUnmeasured, g.transform,
-                               g.group->creationIndex(), g.group});
-        const Level self{SortingLayer::GetLayerValueFromID(0),
-                         0,
-                         kUnmeasured,
-                         chain.own,
-                         collider->creationIndex(),
-                         collider};
+        for (const SortingGroup* g : chain.groups)
+            levels_.push_back({SortingLayer::GetLayerValueFromID(g->sortingLayerID()),
+                               g->sortingOrder, kUnmeasured, g->creationIndex(), g});
+        const Level self{SortingLayer::GetLayerValueFromID(0), 0, kUnmeasured,
+                         collider->creationIndex(), collider};
         if (const Renderer* renderer = chain.renderer)
             levels_.push_back({SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()),
-                               renderer->sortingOrder, kUnmeasured, chain.drawn,
-                               renderer->creationIndex(), renderer});
+                               renderer->sortingOrder, kUnmeasured, renderer->creationIndex(),
+                               renderer});
         else
             levels_.push_back(self);
         items_.push_back(

@@ -16,6 +16,7 @@ namespace engine {
 
 class Camera;
 class Collider2D;
+class Component;
 class Renderer;
 class SortingGroup;
 class Transform;
@@ -43,9 +44,8 @@ private:
         int layer;
         int order;
         float depth;  // NaN until measured
-        const Transform* at;
         uint64_t creation;
-        const void* entity;
+        const Component* entity;  // the group, renderer or collider; measured at its transform
     };
     struct Item {
         Collider2D* collider;
@@ -61,21 +61,17 @@ private:
     // Sorting groups kept per collider; deeper nestings are looked up each time.
     static constexpr uint32_t kKeptGroups = 4;
     // What a collider sorts by, as the hierarchy stood at `revision`: the objects only, their
-    // layers and orders are read when compared.
-    struct Chain {
+    // layers and orders are read when compared. One cache line each.
+    struct alignas(64) Chain {
         const Collider2D* collider = nullptr;
         uint64_t revision = 0;
         const Renderer* renderer = nullptr;
-        const Transform* drawn = nullptr;  // the renderer's, or the collider's when it has none
-        const Transform* own = nullptr;    // the collider's
         uint32_t groupCount = 0;
-        GroupAt groups[kKeptGroups];  // outermost first
+        const SortingGroup* groups[kKeptGroups] = {};  // outermost first
     };
     struct ChainView {
         const Renderer* renderer;
-        const Transform* drawn;
-        const Transform* own;
-        std::span<const GroupAt> groups;  // outermost first
+        std::span<const SortingGroup* const> groups;  // outermost first
     };
 
     void Build(std::span<Collider2D* const> colliders, const Camera& camera);
@@ -92,7 +88,7 @@ private:
     Vector3 forward_;
     // Reused between queries so that a warm dispatch allocates nothing.
     std::vector<Level> levels_;
-    std::vector<GroupAt> found_;  // the groups of the collider being looked up
+    std::vector<const SortingGroup*> found_;  // the groups of the collider being looked up
     std::vector<Item> items_;
     std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
     std::vector<Chain> chains_;          // by a hash of the collider's address

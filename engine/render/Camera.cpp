@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/app/Screen.h"
 #include "engine/math/Quaternion.h"
@@ -15,8 +16,9 @@ Camera* Camera::main() {
     if (!app) return nullptr;
     RenderSystem* system = app->FindService<RenderSystem>();
     if (!system) return nullptr;
+    static const std::string kMainCamera = "MainCamera";  // not made anew at every pointer event
     for (Camera* camera : system->cameras())
-        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+        if (camera->gameObject()->CompareTag(kMainCamera)) return camera;
     return nullptr;
 }
 
