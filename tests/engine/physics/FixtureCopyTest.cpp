@@ -62,67 +62,41 @@ TEST(FixtureCopy, AnswersAsBox2DDoes) {
         std::function<void(b2Body&)> make;
         int expectedInside;  // at least this many of the points are inside, so both answers occur
     };
-    const auto polygon = [](std::vector<b2Vec2> points) {
-        return [points](b2Body& body) {
-            b2PolygonShape shape;
-            shape.Set(points.data(), static_cast<int32>(points.size()));
-            body.CreateFixture(&shape, 1);
-        };
+    using Make = std::function<void(b2Body&)>;
+    const auto make = [](auto shape) {
+        return Make([shape](b2Body& body) { body.CreateFixture(&shape, 1); });
     };
+    const auto polygon = [&](std::vector<b2Vec2> points) {
+        b2PolygonShape shape;
+        shape.Set(points.data(), static_cast<int32>(points.size()));
+        return make(shape);
+    };
+    const auto box = [&](float hx, float hy, b2Vec2 centre, float angle) {
+        b2PolygonShape shape;
+        shape.SetAsBox(hx, hy, centre, angle);
+        return make(shape);
+    };
+    const auto circle = [&](b2Vec2 centre, float radius) {
+        b2CircleShape shape;
+        shape.m_p = centre;
+        shape.m_radius = radius;
+        return make(shape);
+    };
+    b2EdgeShape edge;
+    edge.SetTwoSided({-1, 0}, {1, 0.5f});
     const Case cases[] = {
-        {"square",
-         {0.3f, -0.7f},
-         0,
-         [](b2Body& b) {
-             b2PolygonShape s;
-             s.SetAsBox(0.5f, 0.5f);
-             b.CreateFixture(&s, 1);
-         },
-         20},
-        {"long box, turned",
-         {1.1f, 2.3f},
-         0.7f,
-         [](b2Body& b) {
-             b2PolygonShape s;
-             s.SetAsBox(1.3f, 0.2f, {0.1f, 0.3f}, 0.4f);
-             b.CreateFixture(&s, 1);
-         },
-         10},
-        {"upright box from corners, as colliders make them",
-         {-0.37f, 1.93f},
-         0,
-         polygon({{-0.51f, -0.33f}, {0.73f, -0.33f}, {0.73f, 0.91f}, {-0.51f, 0.91f}}),
-         20},
-        {"box from corners on a body turned a little",
-         {0.2f, 0.1f},
-         1e-7f,
-         polygon({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}),
-         20},
+        {"square", {0.3f, -0.7f}, 0, box(0.5f, 0.5f, {0, 0}, 0), 20},
+        {"long box, turned", {1.1f, 2.3f}, 0.7f, box(1.3f, 0.2f, {0.1f, 0.3f}, 0.4f), 10},
+        {"upright box from corners, as colliders make them", {-0.37f, 1.93f}, 0,
+         polygon({{-0.51f, -0.33f}, {0.73f, -0.33f}, {0.73f, 0.91f}, {-0.51f, 0.91f}}), 20},
+        {"box from corners on a body turned a little", {0.2f, 0.1f}, 1e-7f,
+         polygon({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}), 20},
         {"triangle", {-3.2f, 0.1f}, 2.0f, polygon({{0, 0}, {1.7f, 0.1f}, {0.3f, 1.1f}}), 10},
-        {"hexagon (asks the fixture)",
-         {0.5f, 0.5f},
-         0.3f,
+        {"hexagon (asks the fixture)", {0.5f, 0.5f}, 0.3f,
          polygon({{1, 0}, {0.5f, 0.9f}, {-0.5f, 0.9f}, {-1, 0}, {-0.5f, -0.9f}, {0.5f, -0.9f}}),
          20},
-        {"circle off its body's centre",
-         {2.1f, -1.4f},
-         1.1f,
-         [](b2Body& b) {
-             b2CircleShape s;
-             s.m_p.Set(0.4f, -0.2f);
-             s.m_radius = 0.75f;
-             b.CreateFixture(&s, 1);
-         },
-         20},
-        {"edge",
-         {0, 0},
-         0.5f,
-         [](b2Body& b) {
-             b2EdgeShape s;
-             s.SetTwoSided({-1, 0}, {1, 0.5f});
-             b.CreateFixture(&s, 1);
-         },
-         0},
+        {"circle off its body's centre", {2.1f, -1.4f}, 1.1f, circle({0.4f, -0.2f}, 0.75f), 20},
+        {"edge", {0, 0}, 0.5f, make(edge), 0},
     };
     for (const Case& c : cases) {
         b2World world({0, 0});
