@@ -63,10 +63,6 @@ const SortingGroup* Collider2DOrder::ActiveGroupOn(const Transform& transform) {
 
 Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) {
     const uint64_t revision = HierarchyRevision::current();
-    if (revision != revision_) {
-        recentGroups_.clear();
-        revision_ = revision;
-    }
     const auto bits = static_cast<unsigned>(std::countr_zero(chains_.size()));
     const uint64_t hash = (reinterpret_cast<uintptr_t>(&collider) >> 4) * 0x9E3779B97F4A7C15ull;
     Chain& slot = chains_[bits ? hash >> (64 - bits) : 0];
@@ -104,6 +100,7 @@ float Collider2DOrder::Depth(Level& level) {
 }
 
 void Collider2DOrder::MakeRoom(size_t colliders) {
+    recentGroups_.clear();  // a new query: remembered parents may have changed since
     // Room for twice the colliders of the query, so that those under one point seldom evict
     // each other, and more once misses outnumber the room.
     size_t room = std::max({kFirstChains, chains_.size(), std::bit_ceil(2 * colliders)});

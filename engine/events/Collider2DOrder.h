@@ -79,6 +79,7 @@ private:
     [[nodiscard]] ChainView ChainOf(const Collider2D& collider);
     [[nodiscard]] const SortingGroup* ActiveGroupOn(const Transform& transform);
     [[nodiscard]] float Depth(Level& level);
+    /// Readies the kept chains for a query of that many colliders.
     void MakeRoom(size_t colliders);
     /// Whether a is drawn after (over) b.
     [[nodiscard]] bool Above(Item& a, Item& b);
@@ -93,7 +94,6 @@ private:
     std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
     std::vector<Chain> chains_;          // by a hash of the collider's address
     size_t misses_ = 0;                  // lookups that found no chain since chains_ was sized
-    uint64_t revision_ = 0;              // the hierarchy's, when recentGroups_ was filled
 };
 
 }  // namespace engine
