@@ -1,11 +1,13 @@
 #include "engine/events/Collider2DOrder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "engine/object/CachedCast.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,10 @@ constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 // How many recently looked-up parents a query remembers; colliders under one point are mostly
 // siblings, and a short window keeps the lookup cheap however many colliders there are.
 constexpr size_t kRecentGroups = 16;
+// Room for the sorting chains of this many colliders at first, and at most (powers of two). The
+// room grows while colliders keep missing it, as when a finger sweeps a room of many.
+constexpr size_t kFirstChains = 64;
+constexpr size_t kMostChains = 4096;
 
 const SortingGroup* GroupOn(const GameObject& go) {
     for (const Component* c : go.components())
@@ -55,46 +61,78 @@ const SortingGroup* Collider2DOrder::ActiveGroupOn(const Transform& transform) {
     return group;
 }
 
-float Collider2DOrder::Depth(Level& level) const {
-    if (std::isnan(level.depth)) level.depth = Vector3::Dot(level.at->position() - eye_, forward_);
+Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) {
+    const uint64_t revision = HierarchyRevision::current();
+    const auto bits = static_cast<unsigned>(std::countr_zero(chains_.size()));
+    const uint64_t hash = (reinterpret_cast<uintptr_t>(&collider) >> 4) * 0x9E3779B97F4A7C15ull;
+    Chain& slot = chains_[bits ? hash >> (64 - bits) : 0];
+    if (slot.collider == &collider && slot.revision == revision)
+        return {slot.renderer, {slot.groups, slot.groupCount}};
+    ++misses_;
+
+    const Renderer* renderer = RendererOf(collider);
+    const Transform* drawn = renderer ? renderer->transform() : collider.transform();
+    // Groups from the innermost outwards, then reversed so that the outermost decides first.
+    found_.clear();
+    for (const Transform* t = drawn; t; t = t->parent())
+        if (const SortingGroup* group = t == drawn ? GroupOn(*t->gameObject()) : ActiveGroupOn(*t))
+            found_.push_back(group);
+    std::reverse(found_.begin(), found_.end());
+    if (found_.size() > kKeptGroups) return {renderer, found_};
+    slot.collider = &collider;
+    slot.revision = revision;
+    slot.renderer = renderer;
+    slot.groupCount = static_cast<uint32_t>(found_.size());
+    std::copy(found_.begin(), found_.end(), slot.groups);
+    return {slot.renderer, {slot.groups, slot.groupCount}};
+}
+
+float Collider2DOrder::Depth(Level& level) {
+    if (!std::isnan(level.depth)) return level.depth;
+    if (camera_) {  // the view is taken at the first tie of a query
+        const Transform* view = camera_->transform();
+        eye_ = view->position();
+        forward_ = view->forward();
+        camera_ = nullptr;
+    }
+    level.depth = Vector3::Dot(level.entity->transform()->position() - eye_, forward_);
     return level.depth;
+}
+
+void Collider2DOrder::MakeRoom(size_t colliders) {
+    recentGroups_.clear();  // a new query: remembered parents may have changed since
+    // Room for twice the colliders of the query, so that those under one point seldom evict
+    // each other, and more once misses outnumber the room.
+    size_t room = std::max({kFirstChains, chains_.size(), std::bit_ceil(2 * colliders)});
+    if (misses_ > chains_.size()) room *= 4;
+    room = std::min(room, kMostChains);
+    if (room != chains_.size()) {
+        chains_.assign(room, Chain{});
+        misses_ = 0;
+    }
 }
 
 void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera& camera) {
     items_.clear();
     levels_.clear();
-    recentGroups_.clear();
-    const Transform* view = camera.transform();
-    eye_ = view->position();
-    forward_ = view->forward();
+    MakeRoom(colliders.size());
+    camera_ = &camera;
     for (Collider2D* collider : colliders) {
-        const Renderer* renderer = RendererOf(*collider);
-        const Transform* drawn = renderer ? renderer->transform() : collider->transform();
-        // Groups from the innermost outwards, then reversed so that the outermost decides first.
-        chain_.clear();
-        for (const Transform* t = drawn; t; t = t->parent()) {
-            const SortingGroup* group = t == drawn ? GroupOn(*t->gameObject()) : ActiveGroupOn(*t);
-            if (group)
-                chain_.push_back({SortingLayer::GetLayerValueFromID(group->sortingLayerID()),
-                                  group->sortingOrder, kUnmeasured, t, group->creationIndex(),
-                                  group});
-        }
+        const ChainView chain = ChainOf(*collider);
         const auto first = static_cast<uint32_t>(levels_.size());
-        levels_.insert(levels_.end(), chain_.rbegin(), chain_.rend());
-        const Level self{SortingLayer::GetLayerValueFromID(0),
-                         0,
-                         kUnmeasured,
-                         collider->transform(),
-                         collider->creationIndex(),
-                         collider};
-        if (renderer)
+        for (const SortingGroup* g : chain.groups)
+            levels_.push_back({SortingLayer::GetLayerValueFromID(g->sortingLayerID()),
+                               g->sortingOrder, kUnmeasured, g->creationIndex(), g});
+        const Level self{SortingLayer::GetLayerValueFromID(0), 0, kUnmeasured,
+                         collider->creationIndex(), collider};
+        if (const Renderer* renderer = chain.renderer)
             levels_.push_back({SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()),
-                               renderer->sortingOrder, kUnmeasured, drawn,
-                               renderer->creationIndex(), renderer});
+                               renderer->sortingOrder, kUnmeasured, renderer->creationIndex(),
+                               renderer});
         else
             levels_.push_back(self);
         items_.push_back(
-            {collider, renderer, first, static_cast<uint32_t>(levels_.size()) - first, self});
+            {collider, chain.renderer, first, static_cast<uint32_t>(levels_.size()) - first, self});
     }
 }
 
@@ -118,7 +156,12 @@ bool Collider2DOrder::Above(Item& a, Item& b) {
 Collider2DOrder::Pick Collider2DOrder::Topmost(std::span<Collider2D* const> colliders,
                                                const Camera& camera) {
     if (colliders.empty()) return {};
-    if (colliders.size() == 1) return {colliders.front(), RendererOf(*colliders.front())};
+    // One collider (perhaps of several pieces) needs no ranking.
+    const auto same = [&](const Collider2D* c) { return c == colliders.front(); };
+    if (std::all_of(colliders.begin() + 1, colliders.end(), same)) {
+        MakeRoom(1);
+        return {colliders.front(), ChainOf(*colliders.front()).renderer};
+    }
     Build(colliders, camera);
     Item* best = &items_.front();
     for (Item& item : items_)

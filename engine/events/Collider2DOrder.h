@@ -16,6 +16,7 @@ namespace engine {
 
 class Camera;
 class Collider2D;
+class Component;
 class Renderer;
 class SortingGroup;
 class Transform;
@@ -43,9 +44,8 @@ private:
         int layer;
         int order;
         float depth;  // NaN until measured
-        const Transform* at;
         uint64_t creation;
-        const void* entity;
+        const Component* entity;  // the group, renderer or collider; measured at its transform
     };
     struct Item {
         Collider2D* collider;
@@ -54,24 +54,46 @@ private:
         uint32_t count;
         Level self;  // the collider itself, for colliders that share a renderer
     };
-    struct GroupOf {
+    struct GroupAt {
         const Transform* transform;
         const SortingGroup* group;
     };
+    // Sorting groups kept per collider; deeper nestings are looked up each time.
+    static constexpr uint32_t kKeptGroups = 4;
+    // What a collider sorts by, as the hierarchy stood at `revision`: the objects only, their
+    // layers and orders are read when compared. One cache line each.
+    struct alignas(64) Chain {
+        const Collider2D* collider = nullptr;
+        uint64_t revision = 0;
+        const Renderer* renderer = nullptr;
+        uint32_t groupCount = 0;
+        const SortingGroup* groups[kKeptGroups] = {};  // outermost first
+    };
+    struct ChainView {
+        const Renderer* renderer;
+        std::span<const SortingGroup* const> groups;  // outermost first
+    };
 
     void Build(std::span<Collider2D* const> colliders, const Camera& camera);
+    /// Valid until the next call.
+    [[nodiscard]] ChainView ChainOf(const Collider2D& collider);
     [[nodiscard]] const SortingGroup* ActiveGroupOn(const Transform& transform);
-    [[nodiscard]] float Depth(Level& level) const;
+    [[nodiscard]] float Depth(Level& level);
+    /// Readies the kept chains for a query of that many colliders.
+    void MakeRoom(size_t colliders);
     /// Whether a is drawn after (over) b.
     [[nodiscard]] bool Above(Item& a, Item& b);
 
+    const Camera* camera_ = nullptr;  // the query's, until its view is taken
     Vector3 eye_;
     Vector3 forward_;
     // Reused between queries so that a warm dispatch allocates nothing.
     std::vector<Level> levels_;
-    std::vector<Level> chain_;
+    std::vector<const SortingGroup*> found_;  // the groups of the collider being looked up
     std::vector<Item> items_;
-    std::vector<GroupOf> recentGroups_;  // parents shared by the colliders of one query
+    std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
+    std::vector<Chain> chains_;          // by a hash of the collider's address
+    size_t misses_ = 0;                  // lookups that found no chain since chains_ was sized
 };
 
 }  // namespace engine

@@ -24,11 +24,10 @@ float DepthAlongView(const Camera& camera, Vector3 world) {
 
 // The world point of the screen point on the plane z = 0, where the 2D world is seen; false when
 // a perspective camera does not look at that plane.
-bool WorldPointOf2D(const Camera& camera, Vector2 screenPoint, Vector2& world) {
-    const Transform* view = camera.transform();
-    const Vector3 eye = view->position(), forward = view->forward();
+bool WorldPointOf2D(const Camera& camera, const PointerRaycaster::View& view, Vector2 screenPoint,
+                    Vector2& world) {
     float depth = 0;
-    if (std::fabs(forward.z) > 1e-6f) depth = -eye.z / forward.z;
+    if (std::fabs(view.forward.z) > 1e-6f) depth = -view.eye.z / view.forward.z;
     if (!camera.orthographic && !(depth > 0)) return false;
     world = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
     return true;
@@ -61,15 +60,20 @@ RaycastResult PointerRaycaster::FromUI(const UIRaycastResult& hit, Vector2 scree
     return result;
 }
 
+PointerRaycaster::View PointerRaycaster::View::Of(const Camera& camera) {
+    const Transform* t = camera.transform();
+    return {t->position(), t->forward()};
+}
+
 RaycastResult PointerRaycaster::From2D(Collider2DOrder::Pick pick, float z, Vector2 worldPoint,
-                                       const Camera& camera, Vector2 screenPoint) {
+                                       const View& view, Vector2 screenPoint) {
     Collider2D& collider = *pick.collider;
     RaycastResult result;
     result.gameObject = collider.gameObject();
     result.module = RaycastModule::Physics2D;
     result.layer = result.gameObject->layer;
     result.worldPosition = {worldPoint.x, worldPoint.y, z};
-    result.distance = DepthAlongView(camera, result.worldPosition);
+    result.distance = Vector3::Dot(result.worldPosition - view.eye, view.forward);
     if (const Renderer* renderer = pick.renderer) {
         result.sortingLayer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
         result.sortingOrder = renderer->sortingOrder;
@@ -82,9 +86,9 @@ RaycastResult PointerRaycaster::From2D(Collider2DOrder::Pick pick, float z, Vect
 }
 
 void PointerRaycaster::Collect2D(Physics2DWorld* world, Vector2 screenPoint, const Camera& camera,
-                                 int32_t mask, Vector2& worldPoint) {
+                                 const View& view, int32_t mask, Vector2& worldPoint) {
     found2D_.clear();
-    if (world && WorldPointOf2D(camera, screenPoint, worldPoint))
+    if (world && WorldPointOf2D(camera, view, screenPoint, worldPoint))
         world->OverlapPointUnordered(worldPoint, mask & camera.cullingMask, found2D_);
 }
 
@@ -98,10 +102,11 @@ bool PointerRaycaster::Topmost(Vector2 screenPoint, PointerRaycastMasks masks, R
     const Camera* camera = Camera::main();
     if (!camera) return false;
     Physics2DWorld* world = Physics2DWorld::Find();
+    const View view = View::Of(*camera);
     Vector2 point;
-    Collect2D(world, screenPoint, *camera, masks.physics2D, point);
+    Collect2D(world, screenPoint, *camera, view, masks.physics2D, point);
     if (const Collider2DOrder::Pick top = order2D_.Topmost(found2D_, *camera); top.collider) {
-        hit = From2D(top, world->DepthOf(*top.collider), point, *camera, screenPoint);
+        hit = From2D(top, world->DepthOf(*top.collider), point, view, screenPoint);
         return true;
     }
     RaycastHit hit3D;
@@ -127,15 +132,16 @@ void PointerRaycaster::All(Vector2 screenPoint, PointerRaycastMasks masks,
     const Camera* camera = Camera::main();
     if (!camera) return;
     Physics2DWorld* world = Physics2DWorld::Find();
+    const View view = View::Of(*camera);
     Vector2 point;
-    Collect2D(world, screenPoint, *camera, masks.physics2D, point);
+    Collect2D(world, screenPoint, *camera, view, masks.physics2D, point);
     if (!found2D_.empty()) {
         std::sort(found2D_.begin(), found2D_.end());
         found2D_.erase(std::unique(found2D_.begin(), found2D_.end()), found2D_.end());
         order2D_.Sort(found2D_, *camera);
         for (Collider2D* collider : found2D_)
             results.push_back(From2D({collider, Collider2DOrder::RendererOf(*collider)},
-                                     world->DepthOf(*collider), point, *camera, screenPoint));
+                                     world->DepthOf(*collider), point, view, screenPoint));
     }
     if (!Physics3DWorld::Find()) return;
     const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});

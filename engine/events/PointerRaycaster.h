@@ -10,6 +10,7 @@
 #include "engine/events/Collider2DOrder.h"
 #include "engine/events/RaycastResult.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/UIRaycast.h"
 
 namespace engine {
@@ -25,6 +26,13 @@ struct PointerRaycastMasks {
 
 class PointerRaycaster {
 public:
+    /// Where a camera looks from and along, world space: taken once per query.
+    struct View {
+        Vector3 eye;
+        Vector3 forward;
+        [[nodiscard]] static View Of(const Camera& camera);
+    };
+
     /// The one hit that receives a pointer there; false (and `hit` reset) when nothing is hit.
     /// One query of each kind at most; allocates nothing once warm.
     bool Topmost(Vector2 screenPoint, PointerRaycastMasks masks, RaycastResult& hit);
@@ -36,11 +44,12 @@ public:
 private:
     /// Fills found2D_ with the colliders at the screen point's world point (set in `worldPoint`),
     /// in Box2D's order (a collider of several pieces may come more than once).
-    void Collect2D(Physics2DWorld* world, Vector2 screenPoint, const Camera& camera, int32_t mask,
-                   Vector2& worldPoint);
+    void Collect2D(Physics2DWorld* world, Vector2 screenPoint, const Camera& camera,
+                   const View& view, int32_t mask, Vector2& worldPoint);
     [[nodiscard]] static RaycastResult FromUI(const UIRaycastResult& hit, Vector2 screenPoint);
-    [[nodiscard]] static RaycastResult From2D(Collider2DOrder::Pick pick, float z, Vector2 worldPoint,
-                                              const Camera& camera, Vector2 screenPoint);
+    [[nodiscard]] static RaycastResult From2D(Collider2DOrder::Pick pick, float z,
+                                              Vector2 worldPoint, const View& view,
+                                              Vector2 screenPoint);
 
     std::vector<UIRaycastResult> ui_;
     std::vector<Collider2D*> found2D_;

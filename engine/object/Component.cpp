@@ -1,6 +1,7 @@
 #include "engine/object/Component.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/ObjectWorld.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ bool Component::isBeingDestroyed() const { return destroying_ || gameObject_->de
 void Component::SetEnabledFlag(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    HierarchyRevision::Changed();
     ObjectWorld::Current().OnEnabledFlagChanged(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneSystem.h"
@@ -12,6 +13,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() {
     for (auto it = components_.rbegin(); it != components_.rend(); ++it) delete *it;
+    HierarchyRevision::Changed();
 }
 
 GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent, Transform* transform) {
@@ -22,6 +24,7 @@ void GameObject::Attach(Component* component) {
     component->gameObject_ = this;
     components_.push_back(component);
     componentKinds_ |= component->kinds_;
+    HierarchyRevision::Changed();
     ObjectWorld::Current().OnComponentAttached(component);
 }
 

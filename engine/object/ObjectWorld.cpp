@@ -6,6 +6,7 @@
 #include "engine/app/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/Transform.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/SceneSystem.h"
@@ -149,6 +150,7 @@ void ObjectWorld::RefreshActive(GameObject* root) {
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject_);
     }
     std::vector<Ref<Component>> components;
+    HierarchyRevision::Changed();
     for (GameObject* go : changed) {
         go->activeInHierarchy_ = now;
         for (Component* c : go->components_) components.emplace_back(c);
@@ -286,6 +288,7 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
     go->componentKinds_ = 0;
     for (const Component* c : go->components_) go->componentKinds_ |= c->kinds_;
     delete component;
+    HierarchyRevision::Changed();
 }
 
 void ObjectWorld::ForgetComponent(Component* component) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/scene/SceneSystem.h"
 
@@ -155,6 +156,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = ScaleAlongOwnAxes(worldMatrix, localRotation_);
         }
     }
+    HierarchyRevision::Changed();
     Changed();
     ObjectWorld::Current().RefreshActive(go);
 }

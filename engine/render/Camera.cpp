@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/app/Screen.h"
 #include "engine/math/Quaternion.h"
@@ -15,8 +16,9 @@ Camera* Camera::main() {
     if (!app) return nullptr;
     RenderSystem* system = app->FindService<RenderSystem>();
     if (!system) return nullptr;
+    static const std::string kMainCamera = "MainCamera";  // not made anew at every pointer event
     for (Camera* camera : system->cameras())
-        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+        if (camera->gameObject()->CompareTag(kMainCamera)) return camera;
     return nullptr;
 }
 
@@ -41,10 +43,11 @@ int Camera::pixelHeight() const {
     return static_cast<int>(std::lround(pixelRect().height));
 }
 
-float Camera::aspect() const {
+float Camera::aspect() const { return AspectIn(pixelRect()); }
+
+float Camera::AspectIn(const Rect& pixels) const {
     if (aspectOverride_ > 0.0f) return aspectOverride_;
-    const Rect r = pixelRect();
-    return r.height > 0.0f ? r.width / r.height : 1.0f;
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -64,11 +67,11 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return cameraToWorldMatrix().inverse();
 }
 
-Vector3 Camera::ViewportToLocal(Vector3 v) const {
+Vector3 Camera::ViewportToLocal(Vector3 v, float aspect) const {
     const float nx = 2.0f * v.x - 1.0f, ny = 2.0f * v.y - 1.0f;
-    if (orthographic) return {nx * orthographicSize * aspect(), ny * orthographicSize, v.z};
+    if (orthographic) return {nx * orthographicSize * aspect, ny * orthographicSize, v.z};
     const float halfHeight = v.z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
-    return {nx * halfHeight * aspect(), ny * halfHeight, v.z};
+    return {nx * halfHeight * aspect, ny * halfHeight, v.z};
 }
 
 Vector3 Camera::LocalToViewport(Vector3 local) const {
@@ -86,12 +89,19 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return ViewportToWorldIn(viewport, aspect());
+}
+
+Vector3 Camera::ViewportToWorldIn(Vector3 viewport, float aspect) const {
     const Transform* t = transform();
-    return t->position() + t->rotation() * ViewportToLocal(viewport);
+    return t->position() + t->rotation() * ViewportToLocal(viewport, aspect);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    const Rect r = pixelRect();
+    return ScreenToViewportIn(screen, pixelRect());
+}
+
+Vector3 Camera::ScreenToViewportIn(Vector3 screen, const Rect& r) {
     return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f,
             r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
@@ -106,7 +116,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+    // One pixel rect for both steps: the pointer asks this every frame.
+    const Rect r = pixelRect();
+    return ViewportToWorldIn(ScreenToViewportIn(screen, r), AspectIn(r));
 }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {

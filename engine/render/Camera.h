@@ -75,7 +75,10 @@ protected:
 
 private:
     // Camera-space point (x right, y up, z forward) from a viewport point, and back.
-    [[nodiscard]] Vector3 ViewportToLocal(Vector3 viewport) const;
+    [[nodiscard]] Vector3 ViewportToLocal(Vector3 viewport, float aspect) const;
+    [[nodiscard]] float AspectIn(const Rect& pixels) const;
+    [[nodiscard]] Vector3 ViewportToWorldIn(Vector3 viewport, float aspect) const;
+    [[nodiscard]] static Vector3 ScreenToViewportIn(Vector3 screen, const Rect& pixels);
     [[nodiscard]] Vector3 LocalToViewport(Vector3 local) const;
     float aspectOverride_ = 0.0f;
 };

@@ -18,6 +18,12 @@ void SortingLayer::SetLayers(const std::vector<std::string>& namesInOrder) {
         ordered.push_back({name, existing != layers.end() ? existing->id : nextId++});
     }
     layers = std::move(ordered);
+    size_t defaultValue = 0;
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].id == 0) defaultValue = i;
+    valueOfId.assign(static_cast<size_t>(nextId), static_cast<int>(defaultValue));
+    for (size_t i = 0; i < layers.size(); ++i)
+        valueOfId[static_cast<size_t>(layers[i].id)] = static_cast<int>(i);
 }
 
 std::vector<std::string> SortingLayer::layerNames() {
@@ -43,12 +49,9 @@ bool SortingLayer::IsValid(int id) {
 }
 
 int SortingLayer::GetLayerValueFromID(int id) {
-    int defaultValue = 0;
-    for (size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i].id == id) return static_cast<int>(i);
-        if (layers[i].id == 0) defaultValue = static_cast<int>(i);
-    }
-    return defaultValue;
+    if (id > 0 && static_cast<size_t>(id) < valueOfId.size())
+        return valueOfId[static_cast<size_t>(id)];
+    return valueOfId[0];
 }
 
 int SortingLayer::GetLayerValueFromName(const std::string& name) {

@@ -33,8 +33,12 @@ private:
     };
     static inline std::vector<Layer> layers{{"Default", 0}};
     static inline int nextId = 1;
+    // The drawing position of each id below nextId (Default's for ids no longer listed): the
+    // pointer's pick reads it for every collider under the finger.
+    static inline std::vector<int> valueOfId{0};
     static inline StaticReset<std::vector<Layer>> layersReset{layers};
     static inline StaticReset<int> nextIdReset{nextId};
+    static inline StaticReset<std::vector<int>> valueOfIdReset{valueOfId};
 };
 
 }  // namespace engine

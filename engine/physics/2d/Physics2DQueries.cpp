@@ -63,8 +63,7 @@ void Physics2DWorld::SortByDepth(std::vector<Collider2D*>& found) {
     for (size_t i = 0; i < found.size(); ++i) found[i] = byDepth_[i].second;
 }
 
-void Physics2DWorld::OverlapPointAll(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
-    Sync();
+void Physics2DWorld::CollectAtPoint(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
     out.clear();
     const b2Vec2 p = ToB2(point);
     auto test = [p](b2Fixture& f) { return f.TestPoint(p); };
@@ -73,16 +72,22 @@ void Physics2DWorld::OverlapPointAll(Vector2 point, int32_t mask, std::vector<Co
     box.lowerBound = p;
     box.upperBound = p;
     world_->QueryAABB(&collect, box);
+}
+
+void Physics2DWorld::OverlapPointAll(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
+    Sync();
+    CollectAtPoint(point, mask, out);
     SortByDepth(out);
 }
 
 void Physics2DWorld::OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out) {
     Sync();
+    // Locked (a query from a contact message), the world runs unsynced and the step moves bodies
+    // before the revision says so: nothing kept can be trusted.
+    if (locked()) return CollectAtPoint(point, mask, out);
     out.clear();
     if (!nearPoint_.Covers(point, treeRevision_)) nearPoint_.Gather(*world_, point, treeRevision_);
-    const b2Vec2 p = ToB2(point);
-    Collect collect(*this, out, mask, [p](b2Fixture& f) { return f.TestPoint(p); });
-    nearPoint_.ForEachAt(point, [&collect](b2Fixture* f) { collect.ReportFixture(f); });
+    nearPoint_.CollectAt(point, mask, Physics2D::queriesHitTriggers, out);
 }
 
 Collider2D* Physics2DWorld::OverlapPoint(Vector2 point, int32_t mask) {

@@ -162,6 +162,7 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     if (c.built_ && c.gameObject()->layer != c.builtLayer_) {
         for (b2Fixture* f : c.fixtures_) RefilterAndWake(*f);
         c.builtLayer_ = c.gameObject()->layer;
+        TreeChanged();  // the point queries keep the layer with each fixture
     }
     if (c.built_ && !moved && !changed) return;
     TreeChanged();  // the collider's body or fixtures may be made, moved or rebuilt below

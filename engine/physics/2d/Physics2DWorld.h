@@ -74,8 +74,12 @@ public:
     /// went, so that such a query walks no tree.
     void OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out);
     /// For components that change Box2D bodies themselves (a teleport, a switch of type):
-    /// forgets what the point queries kept.
+    /// forgets what the point queries kept (they also keep each collider's layer and trigger
+    /// flag).
     void TreeChanged() { ++treeRevision_; }
+    /// Whether the point queries keep every fixture of the world at present, rather than those
+    /// round the last point.
+    [[nodiscard]] bool pointQueriesKeepWholeWorld() const { return nearPoint_.keepsWholeWorld(); }
     /// The first results.size() of OverlapPointAll; returns how many were written.
     int OverlapPointNonAlloc(Vector2 point, int32_t mask, std::span<Collider2D*> results);
     [[nodiscard]] Collider2D* OverlapCircle(Vector2 center, float radius, int32_t mask);
@@ -150,6 +154,8 @@ private:
     void EndPairsOf(const Collider2D& collider, bool notify);
     [[nodiscard]] bool LayersCollide(const Collider2D& a, const Collider2D& b) const;
     // Queries (Physics2DQueries.cpp)
+    /// Clears `out` and fills it from a walk of Box2D's tree, unsorted.
+    void CollectAtPoint(Vector2 point, int32_t mask, std::vector<Collider2D*>& out);
     void SortByDepth(std::vector<Collider2D*>& colliders);
 
     std::unique_ptr<b2World> world_;

@@ -163,6 +163,25 @@ TEST(SortingLayers, ValuesFollowTheListAndIdsStay) {
     EXPECT_EQ(SortingLayer::GetLayerValueFromID(12345), 0);  // unknown ids draw as Default
 }
 
+TEST(SortingLayers, IdsLeftOutOfTheListDrawAsDefaultWherever) {
+    World world;
+    SortingLayer::SetLayers({"Back", "Default", "Front"});
+    const int back = SortingLayer::NameToID("Back"), front = SortingLayer::NameToID("Front");
+    SortingLayer::SetLayers({"Front", "Default"});
+    struct Case {
+        int id;
+        int value;
+    };
+    for (const Case c :
+         {Case{front, 0}, Case{0, 1}, Case{back, 1}, Case{-3, 1}, Case{front + 50, 1}})
+        EXPECT_EQ(SortingLayer::GetLayerValueFromID(c.id), c.value) << "id " << c.id;
+    SortingLayer::SetLayers({"Back", "Front"});  // Default first, and Back under a new id
+    const int newBack = SortingLayer::NameToID("Back");
+    EXPECT_NE(newBack, back);
+    for (const Case c : {Case{0, 0}, Case{newBack, 1}, Case{front, 2}, Case{back, 0}})
+        EXPECT_EQ(SortingLayer::GetLayerValueFromID(c.id), c.value) << "id " << c.id;
+}
+
 TEST(SortingLayers, ANewAppStartsFromDefaultOnly) {
     {
         World world;

@@ -1,0 +1,126 @@
+// The pick's order keeps what each collider sorts by from one query to the next; whatever changes
+// in between, it must rank the colliders as an order that kept nothing does.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EventsTestSupport.h"
+#include "engine/events/Collider2DOrder.h"
+#include "engine/physics/2d/Collider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/testing/World.h"
+
+namespace engine::test {
+namespace {
+
+using testing::World;
+
+// Shelf (a sorting group of order 1) holding A1 (order 5) and A2 (order 0); B1 (order 3) under a
+// plain parent; Bare, a collider without a renderer under Holder (a sprite of order 2).
+struct Room {
+    World world;
+    Camera* camera = MainCamera2D();
+    GameObject* shelf = GameObject::Create("Shelf");
+    GameObject* plain = GameObject::Create("Plain");
+    GameObject* holder =
+        AddSpriteObject("Holder", SolidSprite({0, 0, 255, 255}), {0, 0, 0}, 2)->gameObject();
+    GameObject* bare = GameObject::Create("Bare", holder->transform());
+    GameObject* b1 = nullptr;
+    Room() {
+        SortingLayer::SetLayers({"Default", "Front"});
+        shelf->AddComponent<SortingGroup>()->sortingOrder = 1;
+        AddSpriteWithCollider("A1", {0, 0, 0}, 5, shelf->transform());
+        AddSpriteWithCollider("A2", {0, 0, 0}, 0, shelf->transform());
+        b1 = AddSpriteWithCollider("B1", {0, 0, 0}, 3, plain->transform())->gameObject();
+        bare->AddComponent<BoxCollider2D>();
+    }
+    static std::vector<Collider2D*> Colliders() {
+        return GameObject::FindObjectsOfType<Collider2D>(true);
+    }
+};
+
+std::vector<std::string> Ranked(Collider2DOrder& order, const Camera& camera) {
+    std::vector<Collider2D*> colliders = Room::Colliders();
+    order.Sort(colliders, camera);
+    std::vector<std::string> names;
+    for (const Collider2D* c : colliders) names.push_back(c->gameObject()->name());
+    return names;
+}
+
+TEST(Collider2DOrder, KeptChainsRankAsFreshOnesAfterEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Room&)> change;
+        const char* top;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Room&) {}, "B1"},
+        {"a renderer's order raised",
+         [](Room& r) { r.holder->GetComponent<Renderer>()->sortingOrder = 9; }, "Bare"},
+        {"a renderer moved to a later layer",
+         [](Room& r) { r.holder->GetComponent<Renderer>()->SetSortingLayerName("Front"); }, "Bare"},
+        {"a group's order raised",
+         [](Room& r) { r.shelf->GetComponent<SortingGroup>()->sortingOrder = 7; }, "A1"},
+        {"a group disabled",
+         [](Room& r) { r.shelf->GetComponent<SortingGroup>()->SetEnabled(false); }, "A1"},
+        {"a group's object deactivated", [](Room& r) { r.shelf->SetActive(false); }, "A1"},
+        {"a group added above",
+         [](Room& r) { r.plain->AddComponent<SortingGroup>()->sortingOrder = -5; }, "Bare"},
+        {"a renderer added to a collider that had none",
+         [](Room& r) { r.bare->AddComponent<SpriteRenderer>()->sortingOrder = 10; }, "Bare"},
+        {"a renderer destroyed",
+         [](Room& r) { Object::DestroyImmediate(r.b1->GetComponent<SpriteRenderer>()); }, "Bare"},
+        {"moved into the group",
+         [](Room& r) { r.b1->transform()->SetParent(r.shelf->transform()); }, "Bare"},
+        {"destroyed and another made",
+         [](Room& r) {
+             Object::DestroyImmediate(r.b1);
+             AddSpriteWithCollider("New", {0, 0, 0}, 4, r.plain->transform());
+         },
+         "New"},
+    };
+    for (const Case& c : cases) {
+        Room room;
+        Collider2DOrder kept;
+        (void)Ranked(kept, *room.camera);  // fills what it keeps
+        c.change(room);
+        const std::vector<Collider2D*> colliders = Room::Colliders();
+        const Collider2DOrder::Pick top = kept.Topmost(colliders, *room.camera);
+        ASSERT_NE(top.collider, nullptr) << c.name;
+        EXPECT_EQ(top.collider->gameObject()->name(), c.top) << c.name;
+        EXPECT_EQ(top.renderer, Collider2DOrder::RendererOf(*top.collider)) << c.name;
+        Collider2DOrder fresh;
+        EXPECT_EQ(Ranked(kept, *room.camera), Ranked(fresh, *room.camera)) << c.name;
+    }
+}
+
+TEST(Collider2DOrder, GroupsNestedDeeperThanKeptStillRank) {
+    World world;
+    Camera* camera = MainCamera2D();
+    // Six nested groups over one item, beside one item in a single group of a higher order.
+    Transform* parent = nullptr;
+    for (int depth = 0; depth < 6; ++depth) {
+        GameObject* level = GameObject::Create("Level", parent);
+        level->AddComponent<SortingGroup>()->sortingOrder = depth == 0 ? 1 : 100;
+        parent = level->transform();
+    }
+    AddSpriteWithCollider("Deep", {0, 0, 0}, 0, parent);
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<SortingGroup>()->sortingOrder = 2;
+    AddSpriteWithCollider("Shallow", {0, 0, 0}, 0, other->transform());
+    Collider2DOrder order;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(order.Topmost(Room::Colliders(), *camera).collider->gameObject()->name(),
+                  "Shallow");
+        other->GetComponent<SortingGroup>()->sortingOrder = 0;
+        EXPECT_EQ(order.Topmost(Room::Colliders(), *camera).collider->gameObject()->name(), "Deep");
+        other->GetComponent<SortingGroup>()->sortingOrder = 2;
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
