@@ -31,6 +31,19 @@ float MainAspect() {
 engine::RectTransform* Rect(const engine::Ref<LevelButton>& cell) {
     return cell ? dynamic_cast<engine::RectTransform*>(cell->transform()) : nullptr;
 }
+
+/// A changed map may have left the level after the furthest passed one locked: unlocks it when
+/// `level` is passed and the next is not unlocked. True once that is decided, either way.
+bool RepairAfter(int32_t chapter, int32_t level) {
+    if (!GameData::isPassLevel(chapter, level)) return false;
+    const int32_t nextId = LevelManager::GetLevelID(chapter, level + 1, GameMode::Campaign);
+    if (nextId == -1) return false;
+    if (!GameData::isUnlockLevelID(nextId)) {
+        GameData::UnlockLevelByManual(nextId);
+        return true;
+    }
+    return !GameData::isPassLevelID(nextId);
+}
 }  // namespace
 
 float ScrollLevel::ScrollTarget(int32_t unlocked) {
@@ -48,22 +61,13 @@ engine::Task<> ScrollLevel::Fill(int32_t chapter) {
     co_await engine::BindTo(this);
     const int32_t count = LevelManager::MAX_LVL;
     const int32_t cells = std::min(count, static_cast<int32_t>(levelButtons.size()));
-    bool repairDecided = false;
+    // From the home room on: a map that changes level 1 after the home room was passed would
+    // otherwise leave no level open to play.
+    bool repairDecided = RepairAfter(chapter, 0);
     for (int32_t i = 0; i < cells; ++i) {
         const int32_t level = i + 1;
         const int32_t levelId = LevelManager::GetLevelID(chapter, level, GameMode::Campaign);
-        // A changed map may have left the level after the furthest passed one locked.
-        if (!repairDecided && GameData::isPassLevel(chapter, level)) {
-            const int32_t nextId = LevelManager::GetLevelID(chapter, level + 1, GameMode::Campaign);
-            if (nextId != -1) {
-                if (!GameData::isUnlockLevelID(nextId)) {
-                    repairDecided = true;
-                    GameData::UnlockLevelByManual(nextId);
-                } else if (!GameData::isPassLevelID(nextId)) {
-                    repairDecided = true;
-                }
-            }
-        }
+        if (!repairDecided) repairDecided = RepairAfter(chapter, level);
         if (const engine::Ref<LevelButton>& cell = levelButtons[static_cast<size_t>(i)])
             cell->Init(chapter, level, levelId != -1).Forget();
         co_await engine::Delay(100);

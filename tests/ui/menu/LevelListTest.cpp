@@ -81,6 +81,23 @@ TEST(LevelList, TheFillUnlocksOnceTheLevelAChangedMapLeftLocked) {
     EXPECT_FALSE(GameData::isUnlockLevelID(104)) << "an open level after the passed ones needs no repair";
 }
 
+// The home room is the furthest passed level: a fetched map whose level 1 is another room than
+// the one its pass unlocked must still leave level 1 open.
+TEST(LevelList, TheFillUnlocksLevelOneWhenAChangedMapReplacedItAfterTheHomeRoom) {
+    HomeScreenWorld w;
+    ASSERT_TRUE(LevelManager::SetLevelConfsRemote("1-0-100-120,1-1-201-180,1-2-202-180"));
+    HomeScreenWorld::Pass(0);
+    ASSERT_TRUE(GameData::isUnlockLevelID(201));
+    ASSERT_TRUE(LevelManager::SetLevelConfsRemote(testing::kLevelMap));
+    ASSERT_FALSE(GameData::isUnlockLevelID(101));
+    w.BuildHome();
+    w.world.Step();
+    w.list->Init(1);
+    w.world.StepSeconds(1);
+    EXPECT_TRUE(GameData::isUnlockLevelID(101));
+    EXPECT_FALSE(GameData::isUnlockLevelID(102)) << "one repair per fill";
+}
+
 TEST(LevelList, AMapLongerThanTheCellsGetsCellsWhereTheLayoutGoesOn) {
     HomeScreenWorld w;
     w.BuildHome({.cells = 4});
