@@ -82,20 +82,20 @@ TEST(LevelList, TheFillUnlocksOnceTheLevelAChangedMapLeftLocked) {
 }
 
 // The home room is the furthest passed level: a fetched map whose level 1 is another room than
-// the one its pass unlocked must still leave level 1 open.
+// the one the player data opened must still leave level 1 open.
 TEST(LevelList, TheFillUnlocksLevelOneWhenAChangedMapReplacedItAfterTheHomeRoom) {
     HomeScreenWorld w;
-    ASSERT_TRUE(LevelManager::SetLevelConfsRemote("1-0-100-120,1-1-201-180,1-2-202-180"));
     HomeScreenWorld::Pass(0);
-    ASSERT_TRUE(GameData::isUnlockLevelID(201));
-    ASSERT_TRUE(LevelManager::SetLevelConfsRemote(testing::kLevelMap));
-    ASSERT_FALSE(GameData::isUnlockLevelID(101));
+    ASSERT_TRUE(GameData::isPassLevelID(100));
+    ASSERT_TRUE(LevelManager::SetLevelConfsRemote("1-0-100-120,1-1-111-180,1-2-112-180"));
+    ASSERT_FALSE(GameData::isUnlockLevelID(111));
     w.BuildHome();
     w.world.Step();
     w.list->Init(1);
     w.world.StepSeconds(1);
-    EXPECT_TRUE(GameData::isUnlockLevelID(101));
-    EXPECT_FALSE(GameData::isUnlockLevelID(102)) << "one repair per fill";
+    EXPECT_TRUE(GameData::isUnlockLevelID(111));
+    EXPECT_FALSE(GameData::isPassLevelID(111));
+    EXPECT_FALSE(GameData::isUnlockLevelID(112)) << "one repair per fill";
 }
 
 TEST(LevelList, AMapLongerThanTheCellsGetsCellsWhereTheLayoutGoesOn) {
