@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "app/autoplay/Screen.h"
 #include "core/data/GameData.h"
@@ -16,6 +17,11 @@ namespace {
 
 /// Screen pixels a drag of the list moves at most.
 constexpr float kLongestDrag = 400;
+/// Frames of a drag of the list: moving, then held still before the finger lifts, so that the
+/// list does not fling on past the cell (a fling overshoots more than the drag itself, and the
+/// next drag back would overshoot again).
+constexpr int kDragFrames = 12;
+constexpr int kHoldFrames = 30;
 
 // The cell of the level to play: the first one open and not yet passed.
 const LevelButton* NextLevelCell(const ScrollLevel& list) {
@@ -59,7 +65,12 @@ bool HomeScreenPlayer::Next(engine::InputDriver& input) {
         // Drag the list so that the cell comes towards the middle of the view.
         const float shift = std::clamp(middle - at.y, -kLongestDrag, kLongestDrag);
         const engine::Vector2 from{ScreenOfInterface(list.scrollRect->transform()).x, middle};
-        input.DragLine(from, {from.x, from.y + shift}, 12);
+        const engine::Vector2 to{from.x, from.y + shift};
+        std::vector<engine::Vector2> path{from};
+        for (int i = 1; i <= kDragFrames; ++i)
+            path.push_back(engine::Vector2::Lerp(from, to, static_cast<float>(i) / kDragFrames));
+        path.insert(path.end(), kHoldFrames, to);
+        input.Drag(path);
         return true;
     }
     input.Tap(at);

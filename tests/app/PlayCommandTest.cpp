@@ -477,6 +477,30 @@ TEST(PlayChapter, AListLongerThanTheHomeScreensScrollTargetsIsPlayedToItsLastLev
     EXPECT_TRUE(lines.back().starts_with("chapter 1: won 22 of 22 levels, stars 88, ")) << lines.back();
 }
 
+// A run that stops after any level starts the next one from the home screen's list, which the
+// player drags until the level's cell is in view; each drag must settle on the cell, not fling
+// past it.
+TEST(PlayChapter, ARunStoppedAfterAnyLevelStartsTheNextFromTheList) {
+    constexpr int32_t kLevels = 20;
+    std::string map = "1-0-495-300";
+    std::vector<int32_t> rooms;
+    for (int32_t level = 1; level <= kLevels; ++level) {
+        rooms.push_back(9000 + level);
+        map += ",1-" + std::to_string(level) + "-" + std::to_string(9000 + level) + "-100";
+    }
+    const auto chapter = Chapter(map, rooms);
+    for (const int played : {3, 7, 10, 13, 17}) {
+        SCOPED_TRACE(played);
+        engine::testing::TempDir dir;
+        ASSERT_EQ(PlayChapter(dir, played, chapter).code, 0);
+        const PlayRun next = PlayChapter(dir, 1, chapter);
+        EXPECT_EQ(next.err, "");
+        const std::vector<std::string> lines = LevelLines(next.out);
+        ASSERT_FALSE(lines.empty()) << next.out;
+        EXPECT_TRUE(lines[0].starts_with("level Level" + std::to_string(9001 + played) + ": won, ")) << next.out;
+    }
+}
+
 std::string WithoutWallTime(const std::string& out) {
     return std::regex_replace(out, std::regex(" in [0-9.]+ s wall"), " in - s wall");
 }
