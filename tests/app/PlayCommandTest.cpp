@@ -457,17 +457,22 @@ TEST(PlayChapter, LevelsNStopsAfterNAndTheNextRunGoesOnFromTheFirstLevelNotWon) 
     EXPECT_EQ(LevelLines(third.out).size(), 1u) << "nothing left to play: " << third.out;
 }
 
-TEST(PlayChapter, AListLongerThanTheHomeScreensScrollTargetsIsPlayedToItsLastLevel) {
-    // The home screen scrolls to at most the 19th open level; the player drags the list for the rest.
-    constexpr int32_t kLevels = 22;
+// The home room, then `levels` levels, each a test room: level N is Level<9000 + N>.
+std::function<void()> TestRoomChapter(int32_t levels) {
     std::string map = "1-0-495-300";
     std::vector<int32_t> rooms;
-    for (int32_t level = 1; level <= kLevels; ++level) {
+    for (int32_t level = 1; level <= levels; ++level) {
         rooms.push_back(9000 + level);
         map += ",1-" + std::to_string(level) + "-" + std::to_string(9000 + level) + "-100";
     }
+    return Chapter(std::move(map), std::move(rooms));
+}
+
+TEST(PlayChapter, AListLongerThanTheHomeScreensScrollTargetsIsPlayedToItsLastLevel) {
+    // The home screen scrolls to at most the 19th open level; the player drags the list for the rest.
+    constexpr int32_t kLevels = 22;
     engine::testing::TempDir dir;
-    const PlayRun run = PlayChapter(dir, -1, Chapter(map, rooms));
+    const PlayRun run = PlayChapter(dir, -1, TestRoomChapter(kLevels));
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     const std::vector<std::string> lines = LevelLines(run.out);
     ASSERT_EQ(lines.size(), kLevels + 2u) << run.out;
@@ -482,13 +487,7 @@ TEST(PlayChapter, AListLongerThanTheHomeScreensScrollTargetsIsPlayedToItsLastLev
 // past it.
 TEST(PlayChapter, ARunStoppedAfterAnyLevelStartsTheNextFromTheList) {
     constexpr int32_t kLevels = 20;
-    std::string map = "1-0-495-300";
-    std::vector<int32_t> rooms;
-    for (int32_t level = 1; level <= kLevels; ++level) {
-        rooms.push_back(9000 + level);
-        map += ",1-" + std::to_string(level) + "-" + std::to_string(9000 + level) + "-100";
-    }
-    const auto chapter = Chapter(map, rooms);
+    const auto chapter = TestRoomChapter(kLevels);
     for (const int played : {3, 7, 10, 13, 17}) {
         SCOPED_TRACE(played);
         engine::testing::TempDir dir;
