@@ -64,12 +64,14 @@ void Physics2DWorld::Sync() {
     if (g.x != gravity_.x || g.y != gravity_.y) {
         world_->SetGravity(ToB2(g));
         gravity_ = g;
+        Edited();
     }
     const uint32_t revision = Physics2D::layerCollisionMatrix().revision();
     if (revision != matrixRevision_) {
         for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) RefilterAndWake(*f);
         matrixRevision_ = revision;
+        Edited();
     }
     for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
     SyncColliders();
@@ -281,6 +283,7 @@ void Physics2DWorld::SyncJoint(Joint2D& j) {
         return;
     }
     j.joint_ = j.CreateJoint(*world_, *ownBody, *otherBody);
+    Edited();
     j.joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(&j);
     j.builtOwn_ = ownBody;
     j.builtOther_ = otherBody;
@@ -291,6 +294,7 @@ void Physics2DWorld::ReleaseJoint(Joint2D& j) {
     if (!j.joint_) return;
     world_->DestroyJoint(j.joint_);
     j.joint_ = nullptr;
+    Edited();
 }
 
 void Physics2DWorld::ForgetJoint(b2Joint* joint) {

@@ -62,19 +62,37 @@ void Physics2DWorld::Step(float seconds) {
     if (locked() || seconds <= 0) return;
     Sync();
     BeforeStep(seconds);
-    stepping_ = true;
-    world_->Step(seconds, 8, 3);
-    stepping_ = false;
+    // Box2D's step walks every body even when none can move; a room at rest leaves it out.
+    const bool solve = !NothingCanMove(seconds);
+    if (solve) {
+        stepping_ = true;
+        world_->Step(seconds, 8, 3);
+        stepping_ = false;
+        ++box2DSteps_;
+        editsStepped_ = editRevision_;
+        secondsStepped_ = seconds;
+    }
     AfterStep();
     // Only bodies of rigid bodies move in a step; static colliders keep their own static bodies.
-    if (std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* rb) {
+    // Box2D's step itself brings its tree up to date, so this is no edit.
+    if (solve && std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* rb) {
             return rb->body_ && rb->body_->GetType() != b2_staticBody;
         }))
-        TreeChanged();
+        ++treeRevision_;
     GatherTouches();
     QueueContactEvents();
     dispatcher_.Dispatch();
     FlushGraveyard();
+}
+
+bool Physics2DWorld::NothingCanMove(float seconds) const {
+    // Box2D makes contacts only where a dynamic body takes part, and solves only islands grown
+    // from an awake body; edits (new proxies, moves, filtering) are taken up by its next step, and
+    // carried impulses are scaled by the ratio of this step's length to the last one's.
+    if (editRevision_ != editsStepped_ || seconds != secondsStepped_ || world_->GetContactCount() != 0) return false;
+    return std::none_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* rb) {
+        return rb->body_ && rb->body_->GetType() != b2_staticBody && rb->body_->IsAwake();
+    });
 }
 
 void Physics2DWorld::BeforeStep(float seconds) {
@@ -108,13 +126,19 @@ void Physics2DWorld::AfterStep() {
         if (!b) continue;
         const bool kinematic = b->GetType() == b2_kinematicBody;
         if (rb->movePosition_) {
-            if (kinematic) b->SetTransform(ToB2(*rb->movePosition_), b->GetAngle());
+            if (kinematic) {
+                b->SetTransform(ToB2(*rb->movePosition_), b->GetAngle());
+                Edited();
+            }
             b->SetLinearVelocity(ToB2(rb->savedVelocity_));
             rb->frozenPosition_ = *rb->movePosition_;
             rb->movePosition_.reset();
         }
         if (rb->moveRotation_) {
-            if (kinematic) b->SetTransform(b->GetPosition(), *rb->moveRotation_);
+            if (kinematic) {
+                b->SetTransform(b->GetPosition(), *rb->moveRotation_);
+                Edited();
+            }
             b->SetAngularVelocity(rb->savedAngularVelocity_);
             rb->moveRotation_.reset();
         }
@@ -125,7 +149,10 @@ void Physics2DWorld::AfterStep() {
         if (frozenX || frozenY) {
             // Box2D has no axis lock; contacts may have pushed the body along a frozen axis.
             const b2Vec2 held(frozenX ? rb->frozenPosition_.x : p.x, frozenY ? rb->frozenPosition_.y : p.y);
-            if (!(held == p)) b->SetTransform(held, b->GetAngle());
+            if (!(held == p)) {
+                b->SetTransform(held, b->GetAngle());
+                Edited();
+            }
             p = held;
         }
         rb->frozenPosition_ = FromB2(p);
@@ -230,6 +257,7 @@ void Physics2DWorld::ApplyMass(Rigidbody2D& rb) {
     if (!b || stepping_) return;
     rb.massDirty_ = false;
     if (b->GetType() != b2_dynamicBody) return;
+    Edited();
     // Box2D's own mass data (density 1) gives the shape of the inertia; ours sets its size.
     b->ResetMassData();
     b2MassData own;

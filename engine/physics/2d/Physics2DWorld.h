@@ -75,8 +75,13 @@ public:
     void OverlapPointUnordered(Vector2 point, int32_t mask, std::vector<Collider2D*>& out);
     /// For components that change Box2D bodies themselves (a teleport, a switch of type):
     /// forgets what the point queries kept (they also keep each collider's layer and trigger
-    /// flag).
-    void TreeChanged() { ++treeRevision_; }
+    /// flag), and has the next fixed step run Box2D's.
+    void TreeChanged() {
+        ++treeRevision_;
+        Edited();
+    }
+    /// How many fixed steps ran Box2D's step; a fixed step in which nothing can move leaves it out.
+    [[nodiscard]] uint64_t box2DSteps() const { return box2DSteps_; }
     /// Whether the point queries keep every fixture of the world at present, rather than those
     /// round the last point.
     [[nodiscard]] bool pointQueriesKeepWholeWorld() const { return nearPoint_.keepsWholeWorld(); }
@@ -143,6 +148,9 @@ private:
     void ForgetJoint(b2Joint* joint);
     void ForgetFixture(b2Fixture* fixture);
     // Step (Physics2DWorld.cpp)
+    /// An edit of Box2D's world outside its step that its next step must see.
+    void Edited() { ++editRevision_; }
+    [[nodiscard]] bool NothingCanMove(float seconds) const;
     void BeforeStep(float seconds);
     void AfterStep();
     void WriteBack(Rigidbody2D& body);
@@ -181,6 +189,13 @@ private:
     // Changes whenever Box2D's tree may have changed: a fixture or body made, moved, destroyed
     // or switched.
     uint64_t treeRevision_ = 1;
+    // Changes whenever the engine edits Box2D's bodies, fixtures, joints, filtering, masses or
+    // gravity. Per-body motion settings (velocity, forces, damping, gravity scale, sleep) do not
+    // count: Box2D reads them only while solving an awake body, and those that start motion wake it.
+    uint64_t editRevision_ = 1;
+    uint64_t editsStepped_ = 0;  // editRevision_ when Box2D last stepped
+    float secondsStepped_ = 0;   // that step's length: Box2D scales carried impulses by the ratio
+    uint64_t box2DSteps_ = 0;
     uint64_t nextSerial_ = 1;
     uint32_t bodyEpoch_ = 1;  // changes whenever a Box2D body of a Rigidbody2D comes or goes
     uint32_t matrixRevision_ = ~0u;
