@@ -52,6 +52,11 @@ struct Scene {
         body->Sleep();
         return body;
     }
+    /// A sleeping crate at the origin and a static wall on the x axis.
+    void CrateAndWall(float wallX, float gravityScale = 0) {
+        Sleeping("crate", {0, 0, 0}, gravityScale);
+        Static("wall", {wallX, 0, 0});
+    }
     template <typename T>
     static T* Get(const char* name) {
         return GameObject::Find(name)->GetComponent<T>();
@@ -125,20 +130,14 @@ const RestingCase kCases[] = {
      "crate.TriggerEnter2D(zone)"},
     {"StaticColliderMovedOntoASleepingBody", 60,
      [](Scene& s, int frame) {
-         if (frame == 0) {
-             s.Sleeping("crate", {0, 0, 0});
-             s.Static("wall", {5, 0, 0});
-         }
+         if (frame == 0) s.CrateAndWall(5);
          if (frame == kRest) GameObject::Find("wall")->transform()->SetPosition({0.8f, 0, 0});
          if (frame == kRest + 10) Scene::Get<Rigidbody2D>("crate")->WakeUp();
      },
      "crate.CollisionEnter2D(wall)"},
     {"JointMadeBetweenASleepingBodyAndTheWorld", 90,
      [](Scene& s, int frame) {
-         if (frame == 0) {
-             s.Sleeping("crate", {0, 0, 0});
-             s.Static("wall", {3, 0, 0});
-         }
+         if (frame == 0) s.CrateAndWall(3);
          if (frame == kRest) {
              auto* spring = GameObject::Find("crate")->AddComponent<SpringJoint2D>();
              spring->SetAutoConfigureDistance(false);
@@ -161,19 +160,13 @@ const RestingCase kCases[] = {
      "cart.TriggerEnter2D(gate)"},
     {"SleepingBodyWokenByAForce", 60,
      [](Scene& s, int frame) {
-         if (frame == 0) {
-             s.Sleeping("crate", {0, 0, 0});
-             s.Static("wall", {3, 0, 0});
-         }
+         if (frame == 0) s.CrateAndWall(3);
          if (frame == kRest) Scene::Get<Rigidbody2D>("crate")->AddForce({300, 0});
      },
      "crate.CollisionEnter2D(wall)"},
     {"SleepingBodyWokenByMovePosition", 50,
      [](Scene& s, int frame) {
-         if (frame == 0) {
-             s.Sleeping("crate", {0, 0, 0});
-             s.Static("wall", {3, 0, 0});
-         }
+         if (frame == 0) s.CrateAndWall(3);
          if (frame == kRest) Scene::Get<Rigidbody2D>("crate")->MovePosition({2.2f, 0});
      },
      "crate.CollisionEnter2D(wall)"},
@@ -190,10 +183,7 @@ const RestingCase kCases[] = {
      "crate.CollisionEnter2D(wall)"},
     {"SleepingBodysColliderDisabledAndEnabled", 60,
      [](Scene& s, int frame) {
-         if (frame == 0) {
-             s.Sleeping("crate", {0, 0, 0});
-             s.Static("wall", {5, 0, 0});
-         }
+         if (frame == 0) s.CrateAndWall(5);
          if (frame == kRest) Scene::Get<BoxCollider2D>("crate")->SetEnabled(false);
          if (frame == kRest + 2) GameObject::Find("wall")->transform()->SetPosition({0.8f, 0, 0});
          if (frame == kRest + 4) Scene::Get<BoxCollider2D>("crate")->SetEnabled(true);
@@ -202,10 +192,7 @@ const RestingCase kCases[] = {
      "crate.CollisionEnter2D(wall)"},
     {"GravityTurnedWhileABodySleeps", 80,
      [](Scene& s, int frame) {
-         if (frame == 0) {
-             s.Sleeping("crate", {0, 0, 0}, 1);
-             s.Static("wall", {3, 0, 0});
-         }
+         if (frame == 0) s.CrateAndWall(3, 1);
          if (frame == kRest) Physics2D::gravity = {9.81f, 0};
          if (frame == kRest + 10) Scene::Get<Rigidbody2D>("crate")->WakeUp();
      },
