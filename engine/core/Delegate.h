@@ -31,6 +31,32 @@ struct DelegateIdentity {
     }
 };
 uint64_t NextDelegateId();
+
+// Invoke walks a list through a plain pointer. A list let go of while an Invoke on this thread is
+// in progress (a handler adding or removing one, or destroying the event) is parked instead,
+// and freed when the outermost Invoke returns, so the walk never outlives its list.
+struct InvokeDepth {
+    int depth = 0;
+    bool parked = false;
+};
+inline constinit thread_local InvokeDepth invokeDepth{};
+void ParkList(std::shared_ptr<const void> list);
+void FreeParkedLists();
+
+class InvokeScope {
+public:
+    InvokeScope() { ++invokeDepth.depth; }
+    ~InvokeScope() {
+        if (--invokeDepth.depth == 0 && invokeDepth.parked) FreeParkedLists();
+    }
+    InvokeScope(const InvokeScope&) = delete;
+    InvokeScope& operator=(const InvokeScope&) = delete;
+};
+
+/// Drops a list now, or parks it while an Invoke may still be walking it.
+inline void LetGo(std::shared_ptr<const void> list) {
+    if (list && invokeDepth.depth > 0) ParkList(std::move(list));
+}
 }  // namespace detail
 
 template <typename... Args>
@@ -81,16 +107,32 @@ private:
     detail::DelegateIdentity identity_;
 };
 
+template <typename... Args>
+class AuthoredEvent;
+
 /// An ordered multiset of Actions. Invoke runs over the list as it stood when the call began:
 /// changes made by a handler take effect on the next Invoke.
 template <typename... Args>
 class MulticastAction {
 public:
+    MulticastAction() = default;
+    MulticastAction(const MulticastAction&) = default;
+    MulticastAction(MulticastAction&&) noexcept = default;
+    MulticastAction& operator=(const MulticastAction& other) {
+        Replace(other.list_);
+        return *this;
+    }
+    MulticastAction& operator=(MulticastAction&& other) noexcept {
+        Replace(std::exchange(other.list_, nullptr));
+        return *this;
+    }
+    ~MulticastAction() { detail::LetGo(std::move(list_)); }
+
     void Add(Action<Args...> action) {
         if (!action) return;
         auto next = std::make_shared<List>(list_ ? *list_ : List{});
         next->push_back(std::move(action));
-        list_ = std::move(next);
+        Replace(std::move(next));
     }
 
     /// Removes the most recently added equal registration; returns whether one was found.
@@ -100,7 +142,7 @@ public:
             if ((*list_)[i] == action) {
                 auto next = std::make_shared<List>(*list_);
                 next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = std::move(next);
+                Replace(std::move(next));
                 return true;
             }
         }
@@ -118,13 +160,14 @@ public:
 
     /// Calls every handler in order; an exception stops the later handlers and propagates.
     void Invoke(Args... args) const {
-        const std::shared_ptr<const List> snapshot = list_;
-        if (!snapshot) return;
-        for (const auto& action : *snapshot) action(args...);
+        const List* list = list_.get();
+        if (!list) return;
+        const detail::InvokeScope scope;
+        Run(list, args...);
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
-    void Clear() { list_.reset(); }
+    void Clear() { Replace(nullptr); }
     [[nodiscard]] size_t Count() const { return list_ ? list_->size() : 0; }
     [[nodiscard]] bool Empty() const { return Count() == 0; }
     [[nodiscard]] bool Contains(const Action<Args...>& action) const {
@@ -135,12 +178,24 @@ public:
     }
 
 private:
+    friend class AuthoredEvent<Args...>;
     using List = std::vector<Action<Args...>>;
-    std::shared_ptr<const List> list_;  // copy-on-write, so Invoke's snapshot is one pointer copy
+
+    static void Run(const List* list, Args&... args) {
+        if (list)
+            for (const auto& action : *list) action(args...);
+    }
+    void Replace(std::shared_ptr<const List> next) {
+        detail::LetGo(std::exchange(list_, std::move(next)));
+    }
+
+    std::shared_ptr<const List> list_;  // copy-on-write, so Invoke's snapshot is the pointer
 };
 
 /// An event with listeners set by a scene or prefab builder (persistent) and listeners added in
 /// code (runtime). Persistent listeners run first; RemoveAllListeners drops only runtime ones.
+/// Invoke takes both lists as they stand when it begins: a change made by a listener, to either
+/// list, counts from the next Invoke.
 template <typename... Args>
 class AuthoredEvent {
 public:
@@ -153,8 +208,12 @@ public:
     [[nodiscard]] bool HasRuntimeListener(const Action<Args...>& action) const { return runtime_.Contains(action); }
 
     void Invoke(Args... args) const {
-        persistent_.Invoke(args...);
-        runtime_.Invoke(args...);
+        const auto* persistent = persistent_.list_.get();
+        const auto* runtime = runtime_.list_.get();
+        if (!persistent && !runtime) return;
+        const detail::InvokeScope scope;
+        MulticastAction<Args...>::Run(persistent, args...);
+        MulticastAction<Args...>::Run(runtime, args...);
     }
 
 private:

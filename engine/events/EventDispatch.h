@@ -32,8 +32,8 @@ public:
     [[nodiscard]] static bool HasHandler(const GameObject& go) {
         constexpr uint32_t bit = HandlerBit<H>();
         if (!(MaskOf(go) & bit) || !go.activeInHierarchy()) return false;
-        for (const Component* c : go.components())
-            if (Receives(*c, bit)) return true;
+        for (const ComponentEntry& e : go.componentEntries())
+            if (Receives(e, bit)) return true;
         return false;
     }
 
@@ -82,9 +82,10 @@ private:
     }
     [[nodiscard]] static uint32_t MaskOf(const GameObject& go) { return go.componentKinds(); }
 
-    /// Has a bit and is enabled; for a component of an object active in the hierarchy.
-    [[nodiscard]] static bool Receives(const Component& c, uint32_t bit) {
-        return (c.kinds_ & bit) && c.enabled_;
+    /// Has a bit and is enabled; for a component of an object active in the hierarchy. The kinds
+    /// are read from the entry, so only components of the kind are touched.
+    [[nodiscard]] static bool Receives(const ComponentEntry& e, uint32_t bit) {
+        return (e.kinds & bit) && e.component->enabled_;
     }
 
     /// Calls `call` on each active and enabled component of the target with the bit; true when
@@ -92,14 +93,14 @@ private:
     template <typename Call>
     bool SendToEach(GameObject& target, uint32_t bit, Call&& call) {
         if (!(MaskOf(target) & bit) || !target.activeInHierarchy()) return false;
-        const std::vector<Component*>& components = target.components();
+        const std::vector<ComponentEntry>& components = target.componentEntries();
         const size_t count = components.size();
         size_t i = 0;
-        while (i < count && !Receives(*components[i], bit)) ++i;
+        while (i < count && !Receives(components[i], bit)) ++i;
         if (i == count) return false;
-        Component* first = components[i];
+        Component* first = components[i].component;
         size_t next = i + 1;
-        while (next < count && !Receives(*components[next], bit)) ++next;
+        while (next < count && !Receives(components[next], bit)) ++next;
         if (next == count) {
             // The only receiver: nothing has run since it was found.
             ObjectWorld::SafeCall(first, [&] { call(first); });
@@ -110,7 +111,7 @@ private:
         const size_t base = receivers_.size();
         receivers_.emplace_back(first);
         for (; next < count; ++next)
-            if (Receives(*components[next], bit)) receivers_.emplace_back(components[next]);
+            if (Receives(components[next], bit)) receivers_.emplace_back(components[next].component);
         // By index: a handler may cause nested sends, which push above these and pop again.
         for (size_t k = base; k < receivers_.size(); ++k) {
             Component* c = receivers_[k].get();

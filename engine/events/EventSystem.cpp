@@ -14,11 +14,14 @@ namespace {
 constexpr float kMultiClickSeconds = 0.3f;
 
 // `go` is live, so a reference names it exactly when slot and generation match; comparing them
-// spares a registry lookup per entry.
+// spares a registry lookup.
+bool Names(const Ref<GameObject>& r, const GameObject& go) {
+    return r.Slot() == go.RegistrySlot() && r.Generation() == go.RegistryGeneration();
+}
+
 bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject& go) {
-    return std::any_of(chain.begin(), chain.end(), [&go](const Ref<GameObject>& r) {
-        return r.Slot() == go.RegistrySlot() && r.Generation() == go.RegistryGeneration();
-    });
+    return std::any_of(chain.begin(), chain.end(),
+                       [&go](const Ref<GameObject>& r) { return Names(r, go); });
 }
 
 bool MouseInUse() {
@@ -211,8 +214,7 @@ void EventSystem::CancelAll() {
 }
 
 void EventSystem::UpdateHover(PointerState& p, GameObject* over) {
-    const GameObject* entered = p.hovered.empty() ? nullptr : p.hovered.front().get();
-    if (over ? entered == over : p.hovered.empty()) return;
+    if (over ? !p.hovered.empty() && Names(p.hovered.front(), *over) : p.hovered.empty()) return;
     chain_.clear();
     for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent())
         chain_.emplace_back(t->gameObject());

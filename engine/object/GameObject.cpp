@@ -12,7 +12,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() {
-    for (auto it = components_.rbegin(); it != components_.rend(); ++it) delete *it;
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) delete it->component;
     HierarchyRevision::Changed();
 }
 
@@ -22,7 +22,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent,
 
 void GameObject::Attach(Component* component) {
     component->gameObject_ = this;
-    components_.push_back(component);
+    components_.push_back({component, component->kinds_});
     componentKinds_ |= component->kinds_;
     HierarchyRevision::Changed();
     ObjectWorld::Current().OnComponentAttached(component);

@@ -11,6 +11,7 @@
 #include "engine/core/Watched.h"
 #include "engine/object/CachedCast.h"
 #include "engine/object/Component.h"
+#include "engine/object/ComponentList.h"
 #include "engine/object/ComponentKind.h"
 #include "engine/object/Object.h"
 
@@ -62,7 +63,7 @@ public:
 
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
-        for (Component* c : components_)
+        for (Component* c : components())
             if (!c->destroying_)
                 if (auto* t = CachedCast<T>(c)) return t;
         return nullptr;
@@ -75,7 +76,7 @@ public:
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (Component* c : components_)
+        for (Component* c : components())
             if (!c->destroying_)
                 if (auto* t = CachedCast<T>(c)) found.push_back(t);
         return found;
@@ -102,7 +103,10 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
 
-    [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
+    /// Its components in order, the Transform first.
+    [[nodiscard]] ComponentList components() const { return ComponentList(components_); }
+    /// The same components with their kinds.
+    [[nodiscard]] const std::vector<ComponentEntry>& componentEntries() const { return components_; }
     /// The union of its components' kinds and collider hooks (ComponentKind.h).
     [[nodiscard]] uint32_t componentKinds() const { return componentKinds_; }
 
@@ -135,7 +139,7 @@ private:
     void Attach(Component* component);
 
     Transform* transform_ = nullptr;
-    std::vector<Component*> components_;
+    std::vector<ComponentEntry> components_;
     SceneData* scene_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

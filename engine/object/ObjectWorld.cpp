@@ -57,7 +57,7 @@ GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, T
     go->transform_ = transform;
     transform->gameObject_ = go;
     transform->creationIndex_ = nextCreationIndex_++;
-    go->components_.push_back(transform);
+    go->components_.push_back({transform, transform->kinds_});
     go->componentKinds_ = transform->kinds_;
     if (parent) {
         transform->parent_ = parent;
@@ -153,7 +153,7 @@ void ObjectWorld::RefreshActive(GameObject* root) {
     HierarchyRevision::Changed();
     for (GameObject* go : changed) {
         go->activeInHierarchy_ = now;
-        for (Component* c : go->components_) components.emplace_back(c);
+        for (Component* c : go->components()) components.emplace_back(c);
     }
     for (auto& ref : components) {
         Component* c = ref.get();
@@ -237,7 +237,7 @@ void ObjectWorld::DestroyGameObjectNow(GameObject* go) {
         for (GameObject* node : subtree) {
             node->destroying_ = true;
             // The first pass also takes a component whose own destruction led here.
-            for (Component* c : node->components_)
+            for (Component* c : node->components())
                 if (firstPass || !c->destroying_) components.emplace_back(c);
         }
         if (components.empty()) break;
@@ -284,9 +284,11 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
     Scheduler::Current().CancelInvoke(component);
     ForgetComponent(component);
     GameObject* go = component->gameObject_;
-    std::erase(go->components_, component);
+    std::erase_if(go->components_, [component](const ComponentEntry& e) {
+        return e.component == component;
+    });
     go->componentKinds_ = 0;
-    for (const Component* c : go->components_) go->componentKinds_ |= c->kinds_;
+    for (const ComponentEntry& e : go->components_) go->componentKinds_ |= e.kinds;
     delete component;
     HierarchyRevision::Changed();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,84 @@ TEST(AuthoredEvent, PersistentListenersRunFirstAndSurviveRemoveAll) {
     event.RemoveAllListeners();
     event.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"authored", "runtime", "authored"}));
+}
+
+// What a listener does to its own event while that event runs: the run goes on over the lists
+// as they stood when it began, and the change shows from the next run.
+TEST(AuthoredEvent, ChangesDuringInvokeCountFromTheNextInvoke) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(AuthoredEvent<>&, Log&)> change;
+        Log first, second;
+    };
+    const auto add = [](AuthoredEvent<>& e, Log& log) {
+        e.AddListener(Action<>([&log] { log.push_back("added"); }));
+    };
+    const Case cases[] = {
+        {"a listener added to the runtime list by an authored one", add,
+         {"authored", "runtime"}, {"authored", "runtime", "added"}},
+        {"the runtime listeners removed by an authored one",
+         [](AuthoredEvent<>& e, Log&) { e.RemoveAllListeners(); }, {"authored", "runtime"},
+         {"authored"}},
+        {"an authored listener added",
+         [](AuthoredEvent<>& e, Log& log) {
+             e.AddPersistentListener(Action<>([&log] { log.push_back("authored too"); }));
+         },
+         {"authored", "runtime"}, {"authored", "authored too", "runtime"}},
+        {"the event replaced by an empty one", [](AuthoredEvent<>& e, Log&) { e = {}; },
+         {"authored", "runtime"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        AuthoredEvent<> event;
+        bool changed = false;
+        event.AddPersistentListener(Action<>([&] {
+            log.push_back("authored");
+            if (!std::exchange(changed, true)) c.change(event, log);
+        }));
+        event.AddListener(Action<>([&log] { log.push_back("runtime"); }));
+        event.Invoke();
+        EXPECT_EQ(log, c.first);
+        log.clear();
+        event.Invoke();
+        EXPECT_EQ(log, c.second);
+    }
+}
+
+// A listener that destroys the event it runs from: the listeners already taken still run, and
+// nothing reads what was freed (the sanitizer run watches the second half).
+TEST(AuthoredEvent, AListenerMayDestroyItsOwnEvent) {
+    std::vector<std::string> log;
+    auto event = std::make_unique<AuthoredEvent<int>>();
+    event->AddPersistentListener(Action<int>([&](int v) {
+        log.push_back("authored" + std::to_string(v));
+        event.reset();
+    }));
+    event->AddListener(Action<int>([&log](int v) { log.push_back("runtime" + std::to_string(v)); }));
+    event->Invoke(1);
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"authored1", "runtime1"}));
+}
+
+TEST(MulticastAction, AHandlerMayDestroyItsOwnEventOrRemoveItself) {
+    std::vector<std::string> log;
+    auto event = std::make_unique<MulticastAction<>>();
+    Action<> self;
+    self = Action<>([&] {
+        log.push_back("self");
+        *event -= self;
+    });
+    *event += self;
+    *event += Action<>([&] {
+        log.push_back("destroyer");
+        event.reset();
+    });
+    *event += Action<>([&log] { log.push_back("last"); });
+    event->Invoke();
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"self", "destroyer", "last"}));
 }
 
 }  // namespace

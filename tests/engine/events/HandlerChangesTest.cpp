@@ -169,6 +169,23 @@ TEST(HandlerChanges, BetweenEventsEveryChangeCountsFromTheNextEvent) {
          },
          [](HandlerChanges& t) { t.piece->GetComponent<DragHookRecorder>()->SetEnabled(false); },
          {"Piece drag hook", "Piece up hook"}},
+        // The kinds kept beside each component must leave with it, not with a neighbour.
+        {"a component without handlers before the handlers destroyed",
+         [](HandlerChanges& t) {
+             t.piece->AddComponent<NoHooks>();
+             Record<PressRecorder>(t.piece, t.log);
+             Record<DragHookRecorder>(t.piece, t.log);
+         },
+         [](HandlerChanges& t) { Object::DestroyImmediate(t.piece->GetComponent<NoHooks>()); },
+         {"Piece down", "Piece drag hook", "Piece up", "Piece click"}},
+        {"a handler between two others destroyed",
+         [](HandlerChanges& t) {
+             Record<DragHookRecorder>(t.piece, t.log);
+             Record<PressRecorder>(t.piece, t.log);
+             Record<HoverRecorder>(t.piece, t.log);
+         },
+         [](HandlerChanges& t) { Object::DestroyImmediate(t.piece->GetComponent<PressRecorder>()); },
+         {"Piece enter", "Piece drag hook", "Piece exit"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,6 +236,21 @@ TEST(HandlerChanges, DuringAnEventAChangeToALaterReceiverIsHonoured) {
              a.onMouseDown = [&t] { Record<DragAndUpHookRecorder>(t.piece, t.log); };
          },
          {"Piece acting hook", "Piece acting down", "Piece drag hook", "Piece up hook"}},
+        {"the acting handler destroys itself: the later ones still receive",
+         [](HandlerChanges& t, ActsOnPress& a) {
+             Record<PressRecorder>(t.piece, t.log);
+             Record<DragHookRecorder>(t.piece, t.log);
+             a.onPress = [&a] { Object::DestroyImmediate(&a); };
+         },
+         {"Piece acting hook", "Piece acting down", "Piece down", "Piece drag hook", "Piece up",
+          "Piece click"}},
+        {"a component before the later handler destroyed: it still receives",
+         [](HandlerChanges& t, ActsOnPress& a) {
+             auto* between = t.piece->AddComponent<NoHooks>();
+             Record<PressRecorder>(t.piece, t.log);
+             a.onPress = [between] { Object::DestroyImmediate(between); };
+         },
+         {"Piece acting hook", "Piece acting down", "Piece down", "Piece up", "Piece click"}},
         {"the object deactivated",
          [](HandlerChanges& t, ActsOnPress& a) {
              Record<MouseHookRecorder>(t.piece, t.log);
