@@ -72,11 +72,12 @@ Collider2DOrder::Chain& Collider2DOrder::SlotOf(const Collider2D& collider, uint
 }
 
 Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) {
-    const uint64_t revision = keptRevision_;
-    Chain& slot = SlotOf(collider, revision);
-    if (slot.revision == revision)
-        return {slot.renderer, slot.colliderCreation, {slot.groups, slot.groupCount}};
+    Chain& slot = SlotOf(collider, keptRevision_);
+    if (slot.revision != keptRevision_) return MakeChain(collider, slot);
+    return {slot.renderer, slot.colliderCreation, {slot.groups, slot.groupCount}};
+}
 
+Collider2DOrder::ChainView Collider2DOrder::MakeChain(const Collider2D& collider, Chain& slot) {
     const Renderer* renderer = RendererOf(collider);
     const Transform* drawn = renderer ? renderer->transform() : collider.transform();
     // Groups from the innermost outwards, then reversed so that the outermost decides first.
@@ -87,7 +88,7 @@ Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) 
     std::reverse(found_.begin(), found_.end());
     if (found_.size() > kKeptGroups || 2 * (kept_ + 1) > chains_.size())
         return {renderer, collider.creationIndex(), found_};
-    slot = {&collider, revision, renderer, collider.creationIndex(),
+    slot = {&collider, keptRevision_, renderer, collider.creationIndex(),
             static_cast<uint32_t>(found_.size())};
     std::copy(found_.begin(), found_.end(), slot.groups);
     ++kept_;
@@ -124,6 +125,7 @@ void Collider2DOrder::MakeRoom(size_t colliders) {
     }
     // Room for the query's colliders beside those kept, the table at most half full; once it
     // can grow no more, the chains are made anew.
+    if (2 * (kept_ + colliders) <= chains_.size()) return;
     size_t room = std::max(kFirstChains, chains_.size());
     while (room < kMostChains && 2 * (kept_ + colliders) > room) room *= 2;
     if (room != chains_.size()) {

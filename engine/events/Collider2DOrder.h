@@ -80,6 +80,8 @@ private:
     void Build(std::span<Collider2D* const> colliders, const Camera& camera);
     /// Valid until the next call.
     [[nodiscard]] ChainView ChainOf(const Collider2D& collider);
+    /// Looks the collider's chain up in the hierarchy and keeps it in `slot` when it fits.
+    [[gnu::noinline]] ChainView MakeChain(const Collider2D& collider, Chain& slot);
     /// The collider's slot: its chain kept at `revision`, else the empty slot where it goes.
     [[nodiscard]] Chain& SlotOf(const Collider2D& collider, uint64_t revision);
     /// Moves the chains kept at `revision` into a table of `room` slots.

@@ -13,7 +13,7 @@
 namespace engine {
 
 const Camera::Pose& Camera::pose() const {
-    Transform* t = transform();
+    Transform* t = gameObject()->transform();
     if (!pose_.current || pose_.observed() != t) {
         pose_.Observe(t);
         pose_.position = t->position();
