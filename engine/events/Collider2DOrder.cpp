@@ -23,8 +23,8 @@ constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 // How many recently looked-up parents a query remembers; colliders under one point are mostly
 // siblings, and a short window keeps the lookup cheap however many colliders there are.
 constexpr size_t kRecentGroups = 16;
-// Room for the sorting chains of this many colliders at first, and at most (powers of two). The
-// room grows while colliders keep missing it, as when a finger sweeps a room of many.
+// Room for the sorting chains of half this many colliders at first, and at most (powers of two).
+// The room grows as a finger sweeps a room of many.
 constexpr size_t kFirstChains = 64;
 constexpr size_t kMostChains = 4096;
 
@@ -61,15 +61,23 @@ const SortingGroup* Collider2DOrder::ActiveGroupOn(const Transform& transform) {
     return group;
 }
 
-Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) {
-    const uint64_t revision = HierarchyRevision::current();
+Collider2DOrder::Chain& Collider2DOrder::SlotOf(const Collider2D& collider, uint64_t revision) {
     const auto bits = static_cast<unsigned>(std::countr_zero(chains_.size()));
     const uint64_t hash = (reinterpret_cast<uintptr_t>(&collider) >> 4) * 0x9E3779B97F4A7C15ull;
-    Chain& slot = chains_[bits ? hash >> (64 - bits) : 0];
-    if (slot.collider == &collider && slot.revision == revision)
-        return {slot.renderer, {slot.groups, slot.groupCount}};
-    ++misses_;
+    const size_t last = chains_.size() - 1;
+    for (size_t i = hash >> (64 - bits);; i = (i + 1) & last) {
+        Chain& slot = chains_[i];
+        if (slot.revision != revision || slot.collider == &collider) return slot;
+    }
+}
 
+Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) {
+    Chain& slot = SlotOf(collider, keptRevision_);
+    if (slot.revision != keptRevision_) return MakeChain(collider, slot);
+    return {slot.renderer, slot.colliderCreation, {slot.groups, slot.groupCount}};
+}
+
+Collider2DOrder::ChainView Collider2DOrder::MakeChain(const Collider2D& collider, Chain& slot) {
     const Renderer* renderer = RendererOf(collider);
     const Transform* drawn = renderer ? renderer->transform() : collider.transform();
     // Groups from the innermost outwards, then reversed so that the outermost decides first.
@@ -78,21 +86,31 @@ Collider2DOrder::ChainView Collider2DOrder::ChainOf(const Collider2D& collider) 
         if (const SortingGroup* group = t == drawn ? GroupOn(*t->gameObject()) : ActiveGroupOn(*t))
             found_.push_back(group);
     std::reverse(found_.begin(), found_.end());
-    if (found_.size() > kKeptGroups) return {renderer, found_};
-    slot.collider = &collider;
-    slot.revision = revision;
-    slot.renderer = renderer;
-    slot.groupCount = static_cast<uint32_t>(found_.size());
+    if (found_.size() > kKeptGroups || 2 * (kept_ + 1) > chains_.size())
+        return {renderer, collider.creationIndex(), found_};
+    slot = {&collider, keptRevision_, renderer, collider.creationIndex(),
+            static_cast<uint32_t>(found_.size())};
     std::copy(found_.begin(), found_.end(), slot.groups);
-    return {slot.renderer, {slot.groups, slot.groupCount}};
+    ++kept_;
+    return {slot.renderer, slot.colliderCreation, {slot.groups, slot.groupCount}};
+}
+
+void Collider2DOrder::Rehash(size_t room, uint64_t revision) {
+    std::vector<Chain> old = std::move(chains_);
+    chains_.assign(room, Chain{});
+    kept_ = 0;
+    for (const Chain& chain : old)
+        if (chain.revision == revision) {
+            SlotOf(*chain.collider, revision) = chain;
+            ++kept_;
+        }
 }
 
 float Collider2DOrder::Depth(Level& level) {
     if (!std::isnan(level.depth)) return level.depth;
     if (camera_) {  // the view is taken at the first tie of a query
-        const Transform* view = camera_->transform();
-        eye_ = view->position();
-        forward_ = view->forward();
+        eye_ = camera_->viewPosition();
+        forward_ = camera_->viewForward();
         camera_ = nullptr;
     }
     level.depth = Vector3::Dot(level.entity->transform()->position() - eye_, forward_);
@@ -101,14 +119,20 @@ float Collider2DOrder::Depth(Level& level) {
 
 void Collider2DOrder::MakeRoom(size_t colliders) {
     recentGroups_.clear();  // a new query: remembered parents may have changed since
-    // Room for twice the colliders of the query, so that those under one point seldom evict
-    // each other, and more once misses outnumber the room.
-    size_t room = std::max({kFirstChains, chains_.size(), std::bit_ceil(2 * colliders)});
-    if (misses_ > chains_.size()) room *= 4;
-    room = std::min(room, kMostChains);
+    if (const uint64_t revision = HierarchyRevision::current(); revision != keptRevision_) {
+        keptRevision_ = revision;  // every chain kept is out of date
+        kept_ = 0;
+    }
+    // Room for the query's colliders beside those kept, the table at most half full; once it
+    // can grow no more, the chains are made anew.
+    if (2 * (kept_ + colliders) <= chains_.size()) return;
+    size_t room = std::max(kFirstChains, chains_.size());
+    while (room < kMostChains && 2 * (kept_ + colliders) > room) room *= 2;
     if (room != chains_.size()) {
+        Rehash(room, keptRevision_);
+    } else if (2 * (kept_ + colliders) > room) {
         chains_.assign(room, Chain{});
-        misses_ = 0;
+        kept_ = 0;
     }
 }
 
@@ -117,14 +141,14 @@ void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera
     levels_.clear();
     MakeRoom(colliders.size());
     camera_ = &camera;
+    const int defaultLayer = SortingLayer::GetLayerValueFromID(0);
     for (Collider2D* collider : colliders) {
         const ChainView chain = ChainOf(*collider);
         const auto first = static_cast<uint32_t>(levels_.size());
         for (const SortingGroup* g : chain.groups)
             levels_.push_back({SortingLayer::GetLayerValueFromID(g->sortingLayerID()),
                                g->sortingOrder, kUnmeasured, g->creationIndex(), g});
-        const Level self{SortingLayer::GetLayerValueFromID(0), 0, kUnmeasured,
-                         collider->creationIndex(), collider};
+        const Level self{defaultLayer, 0, kUnmeasured, chain.colliderCreation, collider};
         if (const Renderer* renderer = chain.renderer)
             levels_.push_back({SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()),
                                renderer->sortingOrder, kUnmeasured, renderer->creationIndex(),

@@ -59,24 +59,33 @@ private:
         const SortingGroup* group;
     };
     // Sorting groups kept per collider; deeper nestings are looked up each time.
-    static constexpr uint32_t kKeptGroups = 4;
-    // What a collider sorts by, as the hierarchy stood at `revision`: the objects only, their
-    // layers and orders are read when compared. One cache line each.
+    static constexpr uint32_t kKeptGroups = 3;
+    // What a collider sorts by, as the hierarchy stood at `revision` (0: an empty slot): the
+    // objects and the collider's creation, which never changes; layers and orders are read when
+    // compared. One cache line each, so that a kept collider costs the pick one line of its own.
     struct alignas(64) Chain {
         const Collider2D* collider = nullptr;
         uint64_t revision = 0;
         const Renderer* renderer = nullptr;
+        uint64_t colliderCreation = 0;
         uint32_t groupCount = 0;
         const SortingGroup* groups[kKeptGroups] = {};  // outermost first
     };
     struct ChainView {
         const Renderer* renderer;
+        uint64_t colliderCreation;
         std::span<const SortingGroup* const> groups;  // outermost first
     };
 
     void Build(std::span<Collider2D* const> colliders, const Camera& camera);
     /// Valid until the next call.
     [[nodiscard]] ChainView ChainOf(const Collider2D& collider);
+    /// Looks the collider's chain up in the hierarchy and keeps it in `slot` when it fits.
+    [[gnu::noinline]] ChainView MakeChain(const Collider2D& collider, Chain& slot);
+    /// The collider's slot: its chain kept at `revision`, else the empty slot where it goes.
+    [[nodiscard]] Chain& SlotOf(const Collider2D& collider, uint64_t revision);
+    /// Moves the chains kept at `revision` into a table of `room` slots.
+    void Rehash(size_t room, uint64_t revision);
     [[nodiscard]] const SortingGroup* ActiveGroupOn(const Transform& transform);
     [[nodiscard]] float Depth(Level& level);
     /// Readies the kept chains for a query of that many colliders.
@@ -92,8 +101,11 @@ private:
     std::vector<const SortingGroup*> found_;  // the groups of the collider being looked up
     std::vector<Item> items_;
     std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
-    std::vector<Chain> chains_;          // by a hash of the collider's address
-    size_t misses_ = 0;                  // lookups that found no chain since chains_ was sized
+    // By a hash of the collider's address, probed in turn from there; at most half full of
+    // chains of the current revision, so that a probe soon meets a free slot.
+    std::vector<Chain> chains_;
+    size_t kept_ = 0;              // chains in chains_ of keptRevision_
+    uint64_t keptRevision_ = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2DWorld.h"
 #include "engine/physics/3d/Collider.h"
@@ -18,8 +17,7 @@ namespace engine {
 namespace {
 
 float DepthAlongView(const Camera& camera, Vector3 world) {
-    const Transform* view = camera.transform();
-    return Vector3::Dot(world - view->position(), view->forward());
+    return Vector3::Dot(world - camera.viewPosition(), camera.viewForward());
 }
 
 // The world point of the screen point on the plane z = 0, where the 2D world is seen; false when
@@ -61,8 +59,7 @@ RaycastResult PointerRaycaster::FromUI(const UIRaycastResult& hit, Vector2 scree
 }
 
 PointerRaycaster::View PointerRaycaster::View::Of(const Camera& camera) {
-    const Transform* t = camera.transform();
-    return {t->position(), t->forward()};
+    return {camera.viewPosition(), camera.viewForward()};
 }
 
 RaycastResult PointerRaycaster::From2D(Collider2DOrder::Pick pick, float z, Vector2 worldPoint,
@@ -93,14 +90,17 @@ void PointerRaycaster::Collect2D(Physics2DWorld* world, Vector2 screenPoint, con
 }
 
 bool PointerRaycaster::Topmost(Vector2 screenPoint, PointerRaycastMasks masks, RaycastResult& hit) {
-    hit = {};
+    // Each way out writes `hit` once: the pointer asks this every frame.
     UIRaycast(screenPoint, ui_);
     if (!ui_.empty()) {
         hit = FromUI(ui_.front(), screenPoint);
         return true;
     }
     const Camera* camera = Camera::main();
-    if (!camera) return false;
+    if (!camera) {
+        hit = {};
+        return false;
+    }
     Physics2DWorld* world = Physics2DWorld::Find();
     const View view = View::Of(*camera);
     Vector2 point;
@@ -116,6 +116,7 @@ bool PointerRaycaster::Topmost(Vector2 screenPoint, PointerRaycastMasks masks, R
         hit = From3D(hit3D, *camera, screenPoint);
         return true;
     }
+    hit = {};
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/app/Screen.h"
 #include "engine/math/Quaternion.h"
@@ -11,14 +12,27 @@
 
 namespace engine {
 
+const Camera::Pose& Camera::pose() const {
+    Transform* t = gameObject()->transform();
+    if (!pose_.current || pose_.observed() != t) {
+        pose_.Observe(t);
+        pose_.position = t->position();
+        pose_.rotation = t->rotation();
+        pose_.forward = pose_.rotation * Vector3::forward();
+        pose_.current = true;
+    }
+    return pose_;
+}
+
 Camera* Camera::main() {
     App* app = App::TryCurrent();
     if (!app) return nullptr;
     RenderSystem* system = app->FindService<RenderSystem>();
     if (!system) return nullptr;
-    static const std::string kMainCamera = "MainCamera";  // not made anew at every pointer event
+    // Against a literal of known length, so that the pointer's every event compares two words.
+    constexpr std::string_view kMainCamera = "MainCamera";
     for (Camera* camera : system->cameras())
-        if (camera->gameObject()->CompareTag(kMainCamera)) return camera;
+        if (camera->gameObject()->tag == kMainCamera) return camera;
     return nullptr;
 }
 
@@ -59,8 +73,8 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
-    const Transform* t = transform();
-    return Matrix4x4::TRS(t->position(), t->rotation(), {1, 1, -1});
+    const Pose& t = pose();
+    return Matrix4x4::TRS(t.position, t.rotation, {1, 1, -1});
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -84,8 +98,8 @@ Vector3 Camera::LocalToViewport(Vector3 local) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Transform* t = transform();
-    return LocalToViewport(Quaternion::Inverse(t->rotation()) * (world - t->position()));
+    const Pose& t = pose();
+    return LocalToViewport(Quaternion::Inverse(t.rotation) * (world - t.position));
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
@@ -93,8 +107,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ViewportToWorldIn(Vector3 viewport, float aspect) const {
-    const Transform* t = transform();
-    return t->position() + t->rotation() * ViewportToLocal(viewport, aspect);
+    const Pose& t = pose();
+    return t.position + t.rotation * ViewportToLocal(viewport, aspect);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
@@ -123,8 +137,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     const Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
-    if (orthographic) return {nearPoint, transform()->forward()};
-    return {nearPoint, nearPoint - transform()->position()};
+    if (orthographic) return {nearPoint, pose().forward};
+    return {nearPoint, nearPoint - pose().position};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {

@@ -8,8 +8,10 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/TransformObserver.h"
 #include "engine/render/Ray.h"
 #include "engine/render/RenderTexture.h"
 
@@ -62,6 +64,10 @@ public:
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
     [[nodiscard]] Vector3 ScreenToViewportPoint(Vector3 screen) const;
     [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    /// The transform's world position and forward axis (kept between calls while unchanged).
+    [[nodiscard]] Vector3 viewPosition() const { return pose().position; }
+    [[nodiscard]] Vector3 viewForward() const { return pose().forward; }
+
     /// From the near plane through the screen point, in world space.
     [[nodiscard]] Ray ScreenPointToRay(Vector3 screen) const;
     [[nodiscard]] Ray ViewportPointToRay(Vector3 viewport) const;
@@ -80,7 +86,21 @@ private:
     [[nodiscard]] Vector3 ViewportToWorldIn(Vector3 viewport, float aspect) const;
     [[nodiscard]] static Vector3 ScreenToViewportIn(Vector3 screen, const Rect& pixels);
     [[nodiscard]] Vector3 LocalToViewport(Vector3 local) const;
+
+    // The transform's world pose, kept while nothing in its chain is set: the pointer maps a
+    // screen point through it every frame, and a world pose walks the parents.
+    struct Pose final : TransformObserver {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 forward;
+        bool current = false;
+        void OnTransformChanged() override { current = false; }
+    };
+    /// The pose of the transform the camera has now, read again when it may have changed.
+    [[nodiscard]] const Pose& pose() const;
+
     float aspectOverride_ = 0.0f;
+    mutable Pose pose_;
 };
 
 }  // namespace engine

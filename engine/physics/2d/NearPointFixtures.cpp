@@ -191,18 +191,24 @@ int NearPointFixtures::CellOf(Vector2 point) const {
 void NearPointFixtures::CollectAt(Vector2 point, int32_t mask, bool hitTriggers,
                                   std::vector<Collider2D*>& out) {
     ++queriesOnRevision_;
-    const auto collect = [&](size_t cell) {
-        for (uint32_t e = cellStarts_[cell], end = cellStarts_[cell + 1]; e < end; ++e) {
+    // The point's cell (the one cell round the last point), then the boxes too large for cells,
+    // in one loop: the large list is most often empty.
+    const size_t large = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+    const int cell = whole_ ? CellOf(point) : 0;
+    uint32_t e = cell >= 0 ? cellStarts_[static_cast<size_t>(cell)] : 0;
+    uint32_t end = cell >= 0 ? cellStarts_[static_cast<size_t>(cell) + 1] : 0;
+    for (bool inLarge = false;; inLarge = true) {
+        for (; e < end; ++e) {
             if (!entries_[e].box.Holds(point)) continue;
             const Kept& k = kept_[entries_[e].kept];
             if ((k.layerBit & static_cast<uint32_t>(mask)) && (hitTriggers || !k.trigger) &&
                 k.shape.Holds(point))
                 out.push_back(k.collider);
         }
-    };
-    if (!whole_) return collect(0);
-    if (const int cell = CellOf(point); cell >= 0) collect(static_cast<size_t>(cell));
-    collect(static_cast<size_t>(columns_ * rows_));
+        if (inLarge) return;
+        e = cellStarts_[large];
+        end = cellStarts_[large + 1];
+    }
 }
 
 }  // namespace engine

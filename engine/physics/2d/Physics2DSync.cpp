@@ -57,8 +57,16 @@ bool MakePolygon(const ColliderShape2D& piece, b2PolygonShape& out) {
 
 }  // namespace
 
+bool Physics2DWorld::NothingToSync() const {
+    const Vector2 g = Physics2D::gravity;
+    return changed_.empty() && bodies_.empty() && joints_.empty() &&
+           WatchedSettings::assignments == settingsSeen_ && bodyEpoch_ == epochSeen_ &&
+           g.x == gravity_.x && g.y == gravity_.y &&
+           Physics2D::layerCollisionMatrix().revision() == matrixRevision_;
+}
+
 void Physics2DWorld::Sync() {
-    if (locked() || syncing_) return;
+    if (locked() || syncing_ || NothingToSync()) return;
     syncing_ = true;
     const Vector2 g = Physics2D::gravity;
     if (g.x != gravity_.x || g.y != gravity_.y) {

@@ -136,6 +136,9 @@ private:
     };
 
     // Sync (Physics2DSync.cpp)
+    /// Whether a sync would find nothing to do: no bodies or joints, and nothing set or changed
+    /// since the last (a still room of static colliders, queried every frame by the pointer).
+    [[nodiscard]] bool NothingToSync() const;
     void SyncBody(Rigidbody2D& body);
     void SyncColliders();
     void SyncCollider(Collider2D& collider);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,65 @@ TEST(Collider2DOrder, KeptChainsRankAsFreshOnesAfterEveryChange) {
         EXPECT_EQ(top.renderer, Collider2DOrder::RendererOf(*top.collider)) << c.name;
         Collider2DOrder fresh;
         EXPECT_EQ(Ranked(kept, *room.camera), Ranked(fresh, *room.camera)) << c.name;
+    }
+}
+
+// Many colliders, more than the first room for kept chains: orders in layer that tie often, some
+// in sorting groups, every fifth a bare collider that takes its parent's renderer, so that the
+// creation of renderers and colliders decides as often as their orders do.
+struct Crowd {
+    World world;
+    Camera* camera = MainCamera2D();
+    std::vector<Collider2D*> colliders;
+    std::vector<GameObject*> groups;
+    explicit Crowd(int count) {
+        for (int g = 0; g < 4; ++g) {
+            groups.push_back(GameObject::Create("Group"));
+            groups.back()->AddComponent<SortingGroup>()->sortingOrder = g % 2;
+        }
+        for (int i = 0; i < count; ++i) {
+            Transform* parent = i % 3 == 0 ? groups[static_cast<size_t>(i / 3 % 4)]->transform() : nullptr;
+            SpriteRenderer* sprite = AddSpriteWithCollider("Item", {0, 0, 0}, i % 3, parent);
+            colliders.push_back(sprite->GetComponent<Collider2D>());
+            if (i % 5 == 0) {
+                GameObject* bare = GameObject::Create("Bare", sprite->transform());
+                colliders.push_back(bare->AddComponent<BoxCollider2D>());
+            }
+        }
+    }
+};
+
+TEST(Collider2DOrder, KeptChainsOfManyCollidersRankAsFreshOnes) {
+    Crowd crowd(150);
+    const std::vector<Collider2D*>& all = crowd.colliders;
+    Collider2DOrder kept;
+    const std::function<void(Crowd&, size_t)> changes[] = {
+        [](Crowd&, size_t) {},
+        [](Crowd& c, size_t i) {
+            if (Renderer* renderer = Collider2DOrder::RendererOf(*c.colliders[i]))
+                renderer->sortingOrder = 7;
+        },
+        [](Crowd& c, size_t) { c.groups[1]->GetComponent<SortingGroup>()->sortingOrder = 3; },
+        [](Crowd& c, size_t) { c.groups[2]->AddComponent<SortingGroup>(); },
+        [](Crowd& c, size_t i) { c.colliders[i]->transform()->SetParent(c.groups[0]->transform()); },
+    };
+    // Windows sliding over the crowd, so that the kept chains outgrow their room and are moved
+    // while others are still to be made; each round after one of the changes above.
+    for (size_t round = 0; round < 3 * std::size(changes); ++round) {
+        changes[round % std::size(changes)](crowd, (round * 37) % all.size());
+        for (size_t first = 0; first + 6 <= all.size(); first += 5) {
+            const std::span<Collider2D* const> window(all.data() + first, 6);
+            Collider2DOrder fresh;
+            const Collider2DOrder::Pick top = kept.Topmost(window, *crowd.camera);
+            ASSERT_EQ(top.collider, fresh.Topmost(window, *crowd.camera).collider)
+                << "round " << round << ", window at " << first;
+            EXPECT_EQ(top.renderer, Collider2DOrder::RendererOf(*top.collider));
+        }
+        std::vector<Collider2D*> sortedKept = all, sortedFresh = all;
+        kept.Sort(sortedKept, *crowd.camera);
+        Collider2DOrder fresh;
+        fresh.Sort(sortedFresh, *crowd.camera);
+        ASSERT_EQ(sortedKept, sortedFresh) << "round " << round;
     }
 }
 

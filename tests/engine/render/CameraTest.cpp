@@ -134,6 +134,64 @@ TEST(Camera, ScreenPointToRayStartsOnTheNearPlane) {
     EXPECT_NEAR(persp->WorldToScreenPoint(ray.origin).z, persp->nearClipPlane, 1e-4f);
 }
 
+// The camera keeps its transform's world pose between conversions; after any change it must map
+// points as a camera made at that pose, which kept nothing, does.
+TEST(Camera, KeptPoseFollowsEveryChangeOfItsTransformChain) {
+    struct Case {
+        const char* name;
+        void (*change)(Camera& camera, Transform& parent, Transform& other);
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Camera&, Transform&, Transform&) {}},
+        {"moved", [](Camera& c, Transform&, Transform&) { c.transform()->SetPosition({1, -2, -9}); }},
+        {"turned",
+         [](Camera& c, Transform&, Transform&) { c.transform()->SetEulerAngles({10, 20, 30}); }},
+        {"parent moved",
+         [](Camera&, Transform& p, Transform&) { p.SetLocalPosition({-3, 4, 1}); }},
+        {"parent turned",
+         [](Camera&, Transform& p, Transform&) { p.SetLocalEulerAngles({0, 0, 90}); }},
+        {"given another parent",
+         [](Camera& c, Transform&, Transform& o) { c.transform()->SetParent(&o, false); }},
+        {"unparented", [](Camera& c, Transform&, Transform&) { c.transform()->SetParent(nullptr); }},
+        {"orthographic size changed", [](Camera& c, Transform&, Transform&) { c.orthographicSize = 3; }},
+        {"made perspective", [](Camera& c, Transform&, Transform&) { c.orthographic = false; }},
+        {"viewport rect changed",
+         [](Camera& c, Transform&, Transform&) { c.rect = {0.25f, 0, 0.5f, 1}; }},
+        {"screen resized", [](Camera&, Transform&, Transform&) { Screen::SetResolution(600, 800); }},
+    };
+    for (const Case& c : cases) {
+        World world;
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform()->SetPosition({2, 1, 0});
+        parent->transform()->SetEulerAngles({0, 30, 0});
+        GameObject* other = GameObject::Create("other");
+        other->transform()->SetPosition({0, 5, -1});
+        other->transform()->SetEulerAngles({15, 0, 0});
+        Camera* kept = MakeCamera(true, {0, 0, -10}, {0, 0, 5});
+        kept->transform()->SetParent(parent->transform());
+        const Vector3 screen{100, 300, 10};
+        (void)kept->ScreenToWorldPoint(screen);  // keeps the pose
+        c.change(*kept, *parent->transform(), *other->transform());
+
+        Camera* fresh = MakeCamera(kept->orthographic, kept->transform()->position(), {0, 0, 0});
+        fresh->transform()->SetRotation(kept->transform()->rotation());
+        fresh->orthographicSize = kept->orthographicSize;
+        fresh->rect = kept->rect;
+        const auto expectSame = [&](Vector3 a, Vector3 b, const char* what) {
+            EXPECT_EQ(a.x, b.x) << c.name << ": " << what;
+            EXPECT_EQ(a.y, b.y) << c.name << ": " << what;
+            EXPECT_EQ(a.z, b.z) << c.name << ": " << what;
+        };
+        expectSame(kept->ScreenToWorldPoint(screen), fresh->ScreenToWorldPoint(screen), "to world");
+        expectSame(kept->WorldToScreenPoint({1, 2, 3}), fresh->WorldToScreenPoint({1, 2, 3}),
+                   "to screen");
+        expectSame(kept->viewPosition(), kept->transform()->position(), "position");
+        expectSame(kept->viewForward(), kept->transform()->forward(), "forward");
+        expectSame(kept->ScreenPointToRay(screen).direction,
+                   fresh->ScreenPointToRay(screen).direction, "ray");
+    }
+}
+
 TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     World world;
     EXPECT_EQ(Camera::main(), nullptr);
