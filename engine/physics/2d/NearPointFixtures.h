@@ -44,7 +44,8 @@ private:
             return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
         }
     };
-    // One cache line each: a hit on an upright box reads nothing beyond it.
+    // Line-aligned; a polygon's corners make it two lines, but a hit on an upright box reads only
+    // the first.
     struct alignas(64) Kept {
         Collider2D* collider;
         uint32_t layerBit;  // 0 for a layer no mask holds
