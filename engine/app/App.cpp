@@ -103,18 +103,27 @@ void App::RemoveHook(HookId id) {
         std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
     if (it == hooks_.end()) return;
     --hooksPerPhase_[static_cast<size_t>(it->phase)];
+    if (hookRuns_ > 0) removedHooks_.push_back(std::move(it->callback));
     hooks_.erase(it);
 }
 
 void App::RunHooks(FramePhase phase) {
     if (hooksPerPhase_[static_cast<size_t>(phase)] == 0) return;
+    struct Run {
+        App& app;
+        explicit Run(App& a) : app(a) { ++app.hookRuns_; }
+        ~Run() {
+            // Moved out first: a callback's captures may remove other hooks as they die.
+            if (--app.hookRuns_ == 0) std::vector<std::shared_ptr<const std::function<void()>>>().swap(app.removedHooks_);
+        }
+    } run(*this);
     // A hook may add or remove hooks; walk by id so the list can change under us.
     for (size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].phase != phase) continue;
         const HookId id = hooks_[i].id;
-        const std::shared_ptr<const std::function<void()>> callback = hooks_[i].callback;
+        const std::function<void()>& callback = *hooks_[i].callback;
         try {
-            (*callback)();
+            callback();
         } catch (const std::exception& e) {
             Log::Error(std::string("frame hook: ") + e.what());
         } catch (...) {

@@ -101,7 +101,7 @@ private:
         HookId id;
         FramePhase phase;
         int order;
-        // Shared so that a hook that removes itself runs to its end without a copy per call.
+        // Apart from the list, so that the list may grow under a running hook.
         std::shared_ptr<const std::function<void()>> callback;
     };
 
@@ -112,6 +112,10 @@ private:
     std::vector<std::unique_ptr<AppService>> services_;
     std::vector<AppService*> serviceSlots_;  // by ServiceSlot<T>(); null when not made or gone
     std::vector<Hook> hooks_;
+    // A hook removed while hooks run (itself, say) is kept here until the outermost run ends,
+    // so that none is destroyed mid-call and a run need not hold a reference per call.
+    std::vector<std::shared_ptr<const std::function<void()>>> removedHooks_;
+    int hookRuns_ = 0;
     // Hooks per phase, so that a phase nobody joined costs the frame one test.
     std::array<int, static_cast<size_t>(FramePhase::EndOfFrame) + 1> hooksPerPhase_{};
     HookId nextHookId_ = 1;

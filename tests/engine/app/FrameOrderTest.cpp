@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "engine/app/App.h"
@@ -172,6 +173,27 @@ TEST(Frame, ARemovedHookStopsAndAPhaseJoinedAgainRunsItsNewHook) {
     app.AddHook(FramePhase::EndOfFrame, 0, [&] { journal.push_back("end"); });
     world.Step();
     EXPECT_EQ(journal, (Journal{"first", "second", "once", "second", "again", "end"}));
+}
+
+TEST(Frame, AHookThatRemovesItselfAndTheNextRunsToItsEndAndTheNextDoesNotRun) {
+    World world;
+    auto& app = world.app();
+    // Long enough to live on the heap, so that a hook destroyed mid-call is caught by the
+    // sanitizers when it reads its capture.
+    const std::string word(64, 'w');
+    std::string seen;
+    App::HookId self = 0;
+    App::HookId next = 0;
+    self = app.AddHook(FramePhase::Animate, 0, [&app, &self, &next, &seen, word] {
+        app.RemoveHook(self);
+        app.RemoveHook(next);
+        app.AddHook(FramePhase::EndOfFrame, 0, [] {});  // the list grows under the running hook
+        seen += word;
+    });
+    next = app.AddHook(FramePhase::Animate, 1, [&seen, word] { seen += "next" + word; });
+    world.Step();
+    world.Step();
+    EXPECT_EQ(seen, word);
 }
 
 TEST(Frame, TimeScaleScalesDeltaTimeButNotUnscaledTime) {
