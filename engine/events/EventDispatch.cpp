@@ -4,16 +4,16 @@
 
 namespace engine {
 
-void EventDispatch::SendToBehaviours(GameObject* target, Behaviour::MouseHook hook) {
+void EventDispatch::SendHook(GameObject& target, Behaviour::MouseHook hook) {
     using Call = void (Behaviour::*)();
     static constexpr Call kCalls[] = {&Behaviour::OnMouseDown,  &Behaviour::OnMouseDrag,
                                       &Behaviour::OnMouseUp,    &Behaviour::OnMouseUpAsButton,
                                       &Behaviour::OnMouseEnter, &Behaviour::OnMouseExit};
-    if (!target) return;
     const Call call = kCalls[std::countr_zero(static_cast<unsigned>(hook))];
     // Only behaviours have hook bits.
-    SendToEach(*target, uint32_t{hook} << kMouseHookShift,
-               [call](Component* c) { (static_cast<Behaviour*>(c)->*call)(); });
+    SendToEach(target, HookBit(hook), [call](Component* c, const ComponentShape&) {
+        (static_cast<Behaviour*>(c)->*call)();
+    });
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 //
 // Handlers are found by their kind (ComponentKind): searches and sends pass over objects whose
 // components have none of the kind without looking at them, and over components not of it
-// without casting them.
+// without casting them; a receiver's interface is reached through its class's shape.
 
 #include <cstdint>
 #include <type_traits>
@@ -17,7 +17,7 @@
 
 #include "engine/events/PointerEvents.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/CachedCast.h"
+#include "engine/object/ComponentKind.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/object/Ref.h"
@@ -57,9 +57,10 @@ public:
     bool Send(GameObject* target, PointerEventData& data, void (H::*method)(PointerEventData&)) {
         if (!target) return false;
         data.used = false;
-        return SendToEach(*target, HandlerBit<H>(), [&data, method](Component* c) {
-            (CachedCast<H>(c)->*method)(data);
-        });
+        return SendToEach(*target, HandlerBit<H>(),
+                          [&data, method](Component* c, const ComponentShape& shape) {
+                              (shape.As<H>(c)->*method)(data);
+                          });
     }
 
     /// Sends to FindHandlerObject<H>(start); returns the object that received the event.
@@ -73,7 +74,10 @@ public:
 
     /// Calls a collider hook on every active and enabled behaviour of the target whose class
     /// has it (Behaviour::mouseHooks).
-    void SendToBehaviours(GameObject* target, Behaviour::MouseHook hook);
+    void SendToBehaviours(GameObject* target, Behaviour::MouseHook hook) {
+        // Most objects under a moving finger have none of the hook: they cost one test here.
+        if (target && (MaskOf(*target) & HookBit(hook))) SendHook(*target, hook);
+    }
 
 private:
     template <typename H>
@@ -83,46 +87,63 @@ private:
     [[nodiscard]] static uint32_t MaskOf(const GameObject& go) { return go.componentKinds(); }
 
     /// Has a bit and is enabled; for a component of an object active in the hierarchy. The kinds
-    /// are read from the entry, so only components of the kind are touched.
+    /// are read from the class's shape, so only components of the kind are touched.
     [[nodiscard]] static bool Receives(const ComponentEntry& e, uint32_t bit) {
-        return (e.kinds & bit) && e.component->enabled_;
+        return (e.kinds() & bit) && e.component->enabled_;
     }
 
-    /// Calls `call` on each active and enabled component of the target with the bit; true when
-    /// there was one.
+    [[nodiscard]] static constexpr uint32_t HookBit(Behaviour::MouseHook hook) {
+        return uint32_t{hook} << kMouseHookShift;
+    }
+    void SendHook(GameObject& target, Behaviour::MouseHook hook);
+
+    /// Calls `call(component, shape)` on each active and enabled component of the target with
+    /// the bit; true when there was one.
     template <typename Call>
-    bool SendToEach(GameObject& target, uint32_t bit, Call&& call) {
+    bool SendToEach(GameObject& target, uint32_t bit, const Call& call) {
         if (!(MaskOf(target) & bit) || !target.activeInHierarchy()) return false;
         const std::vector<ComponentEntry>& components = target.componentEntries();
-        const size_t count = components.size();
-        size_t i = 0;
-        while (i < count && !Receives(components[i], bit)) ++i;
-        if (i == count) return false;
-        Component* first = components[i].component;
-        size_t next = i + 1;
-        while (next < count && !Receives(components[next], bit)) ++next;
-        if (next == count) {
-            // The only receiver: nothing has run since it was found.
-            ObjectWorld::SafeCall(first, [&] { call(first); });
+        const ComponentEntry* const end = components.data() + components.size();
+        const ComponentEntry* first = components.data();
+        while (first != end && !Receives(*first, bit)) ++first;
+        if (first == end) return false;
+        const ComponentEntry* next = first + 1;
+        while (next != end && !Receives(*next, bit)) ++next;
+        if (next != end) {
+            SendToSeveral(components, static_cast<size_t>(first - components.data()), bit, call);
             return true;
         }
-        // Several: each is checked again before its call, since an earlier one may have removed,
-        // disabled or deactivated it.
-        const size_t base = receivers_.size();
-        receivers_.emplace_back(first);
-        for (; next < count; ++next)
-            if (Receives(components[next], bit)) receivers_.emplace_back(components[next].component);
-        // By index: a handler may cause nested sends, which push above these and pop again.
-        for (size_t k = base; k < receivers_.size(); ++k) {
-            Component* c = receivers_[k].get();
-            if (!c || !c->isActiveAndEnabled()) continue;
-            ObjectWorld::SafeCall(c, [&] { call(c); });
-        }
-        receivers_.resize(base);
+        // The only receiver: nothing has run since it was found.
+        Component* const c = first->component;
+        const ComponentShape& shape = *first->shape;
+        ObjectWorld::SafeCall(c, [&] { call(c, shape); });
         return true;
     }
 
-    std::vector<Ref<Component>> receivers_;  // a stack of the sends in progress
+    /// SendToEach for two receivers or more, from the first at `first`. Each is checked again
+    /// before its call, since an earlier one may have removed, disabled or deactivated it.
+    template <typename Call>
+    [[gnu::noinline]] void SendToSeveral(const std::vector<ComponentEntry>& components,
+                                         size_t first, uint32_t bit, const Call& call) {
+        const size_t base = receivers_.size();
+        for (size_t i = first; i < components.size(); ++i)
+            if (Receives(components[i], bit))
+                receivers_.push_back({components[i].component, components[i].shape});
+        // By index: a handler may cause nested sends, which push above these and pop again.
+        for (size_t k = base; k < receivers_.size(); ++k) {
+            Component* c = receivers_[k].component.get();
+            if (!c || !c->isActiveAndEnabled()) continue;
+            const ComponentShape& shape = *receivers_[k].shape;
+            ObjectWorld::SafeCall(c, [&] { call(c, shape); });
+        }
+        receivers_.resize(base);
+    }
+
+    struct Receiver {
+        Ref<Component> component;
+        const ComponentShape* shape;
+    };
+    std::vector<Receiver> receivers_;  // a stack of the sends in progress
 };
 
 }  // namespace engine

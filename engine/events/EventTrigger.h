@@ -73,7 +73,17 @@ public:
     }
 
 private:
-    void Execute(EventTriggerType id, PointerEventData& eventData);
+    void Execute(EventTriggerType id, PointerEventData& eventData) {
+        // Most events an object gets have no entry (an item relays its drag, not the hovers it
+        // passes under): those end after one look at each entry's type.
+        for (const Entry& entry : triggers)
+            if (entry.eventID == id) {
+                RunFrom(static_cast<size_t>(&entry - triggers.data()), id, eventData);
+                return;
+            }
+    }
+    /// Runs the entries of the type from `first`, the first of them.
+    void RunFrom(size_t first, EventTriggerType id, PointerEventData& eventData);
 };
 
 }  // namespace engine

@@ -16,14 +16,15 @@ GameObject::~GameObject() {
     HierarchyRevision::Changed();
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent, Transform* transform) {
-    return ObjectWorld::Current().CreateGameObject(std::move(name), parent, transform);
+GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent,
+                                            Transform* transform, const ComponentShape& shape) {
+    return ObjectWorld::Current().CreateGameObject(std::move(name), parent, transform, shape);
 }
 
-void GameObject::Attach(Component* component) {
+void GameObject::Attach(Component* component, const ComponentShape& shape) {
     component->gameObject_ = this;
-    components_.push_back({component, component->kinds_});
-    componentKinds_ |= component->kinds_;
+    components_.push_back({component, &shape});
+    componentKinds_ |= shape.kinds;
     HierarchyRevision::Changed();
     ObjectWorld::Current().OnComponentAttached(component);
 }

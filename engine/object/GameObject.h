@@ -29,7 +29,8 @@ public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr) {
         auto* transform = new TTransform();
         transform->kinds_ = ComponentKindsOf<TTransform>();
-        return CreateWithTransform(std::move(name), parent, transform);
+        return CreateWithTransform(std::move(name), parent, transform,
+                                   ComponentShapeOf<Component>(*transform, transform->kinds_));
     }
 
     [[nodiscard]] Transform* transform() const { return transform_; }
@@ -57,7 +58,7 @@ public:
             component->ownPasses_ = T::template OwnPassesOf<T>();
             component->kinds_ |= uint32_t{T::template OwnMouseHooksOf<T>()} << kMouseHookShift;
         }
-        Attach(component);
+        Attach(component, ComponentShapeOf<Component>(*component, component->kinds_));
         return component;
     }
 
@@ -105,7 +106,7 @@ public:
 
     /// Its components in order, the Transform first.
     [[nodiscard]] ComponentList components() const { return ComponentList(components_); }
-    /// The same components with their kinds.
+    /// The same components with their kinds and shapes.
     [[nodiscard]] const std::vector<ComponentEntry>& componentEntries() const { return components_; }
     /// The union of its components' kinds and collider hooks (ComponentKind.h).
     [[nodiscard]] uint32_t componentKinds() const { return componentKinds_; }
@@ -135,8 +136,9 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
     ~GameObject() override;
-    static GameObject* CreateWithTransform(std::string name, Transform* parent, Transform* transform);
-    void Attach(Component* component);
+    static GameObject* CreateWithTransform(std::string name, Transform* parent,
+                                           Transform* transform, const ComponentShape& shape);
+    void Attach(Component* component, const ComponentShape& shape);
 
     Transform* transform_ = nullptr;
     std::vector<ComponentEntry> components_;

@@ -50,15 +50,16 @@ ObjectWorld& ObjectWorld::Current() {
     return *current;
 }
 
-GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, Transform* transform) {
+GameObject* ObjectWorld::CreateGameObject(std::string name, Transform* parent, Transform* transform,
+                                          const ComponentShape& shape) {
     auto* go = new GameObject(std::move(name));
     SceneData* scene = parent ? parent->gameObject()->scene_ : scenes_.SceneForNewObjects();
     go->scene_ = scene;
     go->transform_ = transform;
     transform->gameObject_ = go;
     transform->creationIndex_ = nextCreationIndex_++;
-    go->components_.push_back({transform, transform->kinds_});
-    go->componentKinds_ = transform->kinds_;
+    go->components_.push_back({transform, &shape});
+    go->componentKinds_ = shape.kinds;
     if (parent) {
         transform->parent_ = parent;
         parent->children_.push_back(transform);
@@ -288,7 +289,7 @@ void ObjectWorld::DestroyComponentNow(Component* component) {
         return e.component == component;
     });
     go->componentKinds_ = 0;
-    for (const ComponentEntry& e : go->components_) go->componentKinds_ |= e.kinds;
+    for (const ComponentEntry& e : go->components_) go->componentKinds_ |= e.kinds();
     delete component;
     HierarchyRevision::Changed();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/object/ComponentKind.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -29,8 +30,10 @@ public:
     /// The App's world; throws std::logic_error when no App exists.
     static ObjectWorld& Current();
 
-    /// Takes ownership of the transform, which becomes the object's first component.
-    GameObject* CreateGameObject(std::string name, Transform* parent, Transform* transform);
+    /// Takes ownership of the transform, which becomes the object's first component; `shape` is
+    /// its class's (ComponentShapeOf).
+    GameObject* CreateGameObject(std::string name, Transform* parent, Transform* transform,
+                                 const ComponentShape& shape);
     void OnComponentAttached(Component* component);
 
     /// Recomputes activeInHierarchy under an object and runs the hooks of what changed.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EventsTestSupport.h"
@@ -55,6 +57,65 @@ TEST_F(EventTriggers, EntriesOfOneTypeRunInOrderAndNewOnesFromTheNextEvent) {
     calls.clear();
     world.Tap(At(0, 0));
     EXPECT_EQ(calls, (Lines{"down", "first", "second", "added"}));
+}
+
+// The entries are a public list: whoever changes it, between events or from a listener during
+// one, the next look at it sees the change.
+struct EntryChange {
+    const char* what;
+    std::function<void(std::vector<EventTrigger::Entry>&)> change;
+    bool byListener;  // by the first click listener during the first tap, else before that tap
+    Lines firstTap;
+    Lines secondTap;
+};
+
+TEST_F(EventTriggers, SeeEveryChangeToTheirEntriesWhoeverMakesIt) {
+    using T = EventTriggerType;
+    using Entries = std::vector<EventTrigger::Entry>;
+    const EntryChange cases[] = {
+        {"a click entry given the press type", [](Entries& e) { e[2].eventID = T::PointerDown; },
+         false, {"down", "click b", "click a", "click c"}, {"down", "click b", "click a", "click c"}},
+        {"an idle entry given the click type", [](Entries& e) { e[4].eventID = T::PointerClick; },
+         false, {"down", "click a", "click b", "click c", "idle"},
+         {"down", "click a", "click b", "click c", "idle"}},
+        {"entries removed", [](Entries& e) { e.erase(e.begin() + 1, e.begin() + 3); }, false,
+         {"down", "click c"}, {"down", "click c"}},
+        {"every entry replaced", [](Entries& e) { e = Entries(1); }, false, {}, {}},
+        {"a later click entry given the press type by a listener",
+         [](Entries& e) { e[3].eventID = T::PointerDown; }, true, {"down", "click a", "click b"},
+         {"down", "click c", "click a", "click b"}},
+        {"an idle entry given the click type by a listener",
+         [](Entries& e) { e[4].eventID = T::PointerClick; }, true,
+         {"down", "click a", "click b", "click c", "idle"},
+         {"down", "click a", "click b", "click c", "idle"}},
+        {"a later click entry removed by a listener", [](Entries& e) { e.erase(e.begin() + 2); },
+         true, {"down", "click a", "click c"}, {"down", "click a", "click c"}},
+        {"every entry removed by a listener", [](Entries& e) { e.clear(); }, true,
+         {"down", "click a"}, {}},
+    };
+    for (const EntryChange& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* item = AddSpriteWithCollider("Item", {0, 0, 0})->gameObject();
+        auto* trigger = item->AddComponent<EventTrigger>();
+        Add(trigger, T::PointerDown, "down");
+        Add(trigger, T::PointerClick, "click a");
+        Add(trigger, T::PointerClick, "click b");
+        Add(trigger, T::PointerClick, "click c");
+        Add(trigger, T::EndDrag, "idle");  // a tap ends no drag
+        if (c.byListener)
+            trigger->triggers[1].callback.AddListener([&c, trigger, done = false](PointerEventData&) mutable {
+                if (!std::exchange(done, true)) c.change(trigger->triggers);
+            });
+        else
+            c.change(trigger->triggers);
+        calls.clear();
+        world.Tap(At(0, 0));
+        EXPECT_EQ(calls, c.firstTap);
+        calls.clear();
+        world.Tap(At(0, 0));
+        EXPECT_EQ(calls, c.secondTap);
+        Object::DestroyImmediate(item);
+    }
 }
 
 TEST_F(EventTriggers, AControlThatStartsOnClickAndStopsOnExit) {
