@@ -40,7 +40,6 @@ struct Many : Behaviour, Named<Many>, IPointerUpHandler, IDragHandler, IPointerD
 };
 // An interface reached through a base that is itself one, and one added by the derived class.
 struct ManyAndEnter : Many, IPointerEnterHandler {
-    static constexpr const char* kName = "many and enter";
     double more[3] = {};
     void OnPointerEnter(PointerEventData&) override { calls->push_back("many and enter enter"); }
 };
@@ -52,7 +51,6 @@ struct VirtualDrag : Behaviour, Named<VirtualDrag>, virtual IDragHandler, virtua
     void OnPointerUp(PointerEventData&) override { Say("up"); }
 };
 struct VirtualDragAndDown : VirtualDrag, IPointerDownHandler {
-    static constexpr const char* kName = "virtual drag and down";
     char padding[40] = {};
     void OnPointerDown(PointerEventData&) override { calls->push_back("virtual drag and down down"); }
 };
