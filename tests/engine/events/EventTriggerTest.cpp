@@ -60,11 +60,11 @@ TEST_F(EventTriggers, EntriesOfOneTypeRunInOrderAndNewOnesFromTheNextEvent) {
 }
 
 // The entries are a public list: whoever changes it, between events or from a listener during
-// one, the next look at it sees the change.
+// one, the next look at it sees the change, also of a type no entry had before.
 struct EntryChange {
     const char* what;
     std::function<void(std::vector<EventTrigger::Entry>&)> change;
-    bool byListener;  // by the first click listener during the first tap, else before that tap
+    bool byListener;  // by the first click listener during the first tap, else between the taps
     Lines firstTap;
     Lines secondTap;
 };
@@ -72,15 +72,15 @@ struct EntryChange {
 TEST_F(EventTriggers, SeeEveryChangeToTheirEntriesWhoeverMakesIt) {
     using T = EventTriggerType;
     using Entries = std::vector<EventTrigger::Entry>;
+    const Lines unchanged{"down", "click a", "click b", "click c"};
     const EntryChange cases[] = {
         {"a click entry given the press type", [](Entries& e) { e[2].eventID = T::PointerDown; },
-         false, {"down", "click b", "click a", "click c"}, {"down", "click b", "click a", "click c"}},
-        {"an idle entry given the click type", [](Entries& e) { e[4].eventID = T::PointerClick; },
-         false, {"down", "click a", "click b", "click c", "idle"},
-         {"down", "click a", "click b", "click c", "idle"}},
+         false, unchanged, {"down", "click b", "click a", "click c"}},
+        {"an idle entry given the release type", [](Entries& e) { e[4].eventID = T::PointerUp; },
+         false, unchanged, {"down", "idle", "click a", "click b", "click c"}},
         {"entries removed", [](Entries& e) { e.erase(e.begin() + 1, e.begin() + 3); }, false,
-         {"down", "click c"}, {"down", "click c"}},
-        {"every entry replaced", [](Entries& e) { e = Entries(1); }, false, {}, {}},
+         unchanged, {"down", "click c"}},
+        {"every entry replaced", [](Entries& e) { e = Entries(1); }, false, unchanged, {}},
         {"a later click entry given the press type by a listener",
          [](Entries& e) { e[3].eventID = T::PointerDown; }, true, {"down", "click a", "click b"},
          {"down", "click c", "click a", "click b"}},
@@ -88,6 +88,9 @@ TEST_F(EventTriggers, SeeEveryChangeToTheirEntriesWhoeverMakesIt) {
          [](Entries& e) { e[4].eventID = T::PointerClick; }, true,
          {"down", "click a", "click b", "click c", "idle"},
          {"down", "click a", "click b", "click c", "idle"}},
+        {"an idle entry given the release type by a listener",
+         [](Entries& e) { e[4].eventID = T::PointerUp; }, true, unchanged,
+         {"down", "idle", "click a", "click b", "click c"}},
         {"a later click entry removed by a listener", [](Entries& e) { e.erase(e.begin() + 2); },
          true, {"down", "click a", "click c"}, {"down", "click a", "click c"}},
         {"every entry removed by a listener", [](Entries& e) { e.clear(); }, true,
@@ -103,14 +106,14 @@ TEST_F(EventTriggers, SeeEveryChangeToTheirEntriesWhoeverMakesIt) {
         Add(trigger, T::PointerClick, "click c");
         Add(trigger, T::EndDrag, "idle");  // a tap ends no drag
         if (c.byListener)
-            trigger->triggers[1].callback.AddListener([&c, trigger, done = false](PointerEventData&) mutable {
-                if (!std::exchange(done, true)) c.change(trigger->triggers);
-            });
-        else
-            c.change(trigger->triggers);
+            trigger->triggers[1].callback.AddListener(
+                [&c, trigger, done = false](PointerEventData&) mutable {
+                    if (!std::exchange(done, true)) c.change(trigger->triggers);
+                });
         calls.clear();
         world.Tap(At(0, 0));
         EXPECT_EQ(calls, c.firstTap);
+        if (!c.byListener) c.change(trigger->triggers);
         calls.clear();
         world.Tap(At(0, 0));
         EXPECT_EQ(calls, c.secondTap);
