@@ -76,6 +76,17 @@ bool FixtureCopy::CopyUprightBox(const float* vertices, const float* normals) {
     return true;
 }
 
+bool FixtureCopy::OtherShapeHolds(Vector2 p) const {
+    switch (kind_) {
+    case Kind::Polygon: return PolygonHolds(p);
+    case Kind::AskFixture: return FixtureHolds(p);
+    case Kind::UprightBox:
+    case Kind::Circle:
+    case Kind::Never: break;
+    }
+    return false;
+}
+
 bool FixtureCopy::PolygonHolds(Vector2 p) const {
     // Into the body's frame by the inverse rotation, then inside every edge's half-plane.
     const float dx = p.x - origin_[0], dy = p.y - origin_[1];

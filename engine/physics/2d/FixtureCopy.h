@@ -20,21 +20,18 @@ public:
     /// Whether the fixture's shape holds the world point, as b2Fixture::TestPoint says (for
     /// finite points).
     [[nodiscard]] bool Holds(Vector2 p) const {
-        switch (kind_) {
-        case Kind::UprightBox: {
+        // Boxes and circles by two tests of the kind, in line; a switch over every kind would be
+        // an indirect jump through a table on each hit.
+        if (kind_ == Kind::UprightBox) {
             const float dx = p.x - origin_[0], dy = p.y - origin_[1];
             return dx >= data_.box[0] && dx <= data_.box[2] && dy >= data_.box[1] &&
                    dy <= data_.box[3];
         }
-        case Kind::Circle: {
+        if (kind_ == Kind::Circle) {
             const float dx = p.x - origin_[0], dy = p.y - origin_[1];
             return dx * dx + dy * dy <= data_.radiusSquared;
         }
-        case Kind::Polygon: return PolygonHolds(p);
-        case Kind::AskFixture: return FixtureHolds(p);
-        case Kind::Never: break;
-        }
-        return false;
+        return OtherShapeHolds(p);
     }
     /// False for shapes without an area (edges, chains), which hold no point.
     [[nodiscard]] bool CanHold() const { return kind_ != Kind::Never; }
@@ -44,6 +41,8 @@ private:
     static constexpr int kInlineCorners = 4;
     enum class Kind : uint8_t { Never, UprightBox, Circle, Polygon, AskFixture };
 
+    /// Holds for the kinds other than UprightBox and Circle.
+    [[nodiscard]] bool OtherShapeHolds(Vector2 p) const;
     [[nodiscard]] bool PolygonHolds(Vector2 p) const;
     [[nodiscard]] bool FixtureHolds(Vector2 p) const;
     [[nodiscard]] bool CopyUprightBox(const float* vertices, const float* normals);

@@ -191,23 +191,28 @@ int NearPointFixtures::CellOf(Vector2 point) const {
 void NearPointFixtures::CollectAt(Vector2 point, int32_t mask, bool hitTriggers,
                                   std::vector<Collider2D*>& out) {
     ++queriesOnRevision_;
+    // Read through locals: `out` could alias the members as far as the compiler knows, and
+    // would have them reloaded after every hit.
+    const CellEntry* entries = entries_.data();
+    const Kept* kept = kept_.data();
+    const uint32_t* starts = cellStarts_.data();
     // The point's cell (the one cell round the last point), then the boxes too large for cells,
     // in one loop: the large list is most often empty.
     const size_t large = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     const int cell = whole_ ? CellOf(point) : 0;
-    uint32_t e = cell >= 0 ? cellStarts_[static_cast<size_t>(cell)] : 0;
-    uint32_t end = cell >= 0 ? cellStarts_[static_cast<size_t>(cell) + 1] : 0;
+    uint32_t e = cell >= 0 ? starts[cell] : 0;
+    uint32_t end = cell >= 0 ? starts[cell + 1] : 0;
     for (bool inLarge = false;; inLarge = true) {
         for (; e < end; ++e) {
-            if (!entries_[e].box.Holds(point)) continue;
-            const Kept& k = kept_[entries_[e].kept];
+            if (!entries[e].box.Holds(point)) continue;
+            const Kept& k = kept[entries[e].kept];
             if ((k.layerBit & static_cast<uint32_t>(mask)) && (hitTriggers || !k.trigger) &&
                 k.shape.Holds(point))
                 out.push_back(k.collider);
         }
         if (inLarge) return;
-        e = cellStarts_[large];
-        end = cellStarts_[large + 1];
+        e = starts[large];
+        end = starts[large + 1];
     }
 }
 

@@ -57,50 +57,60 @@ bool MakePolygon(const ColliderShape2D& piece, b2PolygonShape& out) {
 
 }  // namespace
 
-bool Physics2DWorld::NothingToSync() const {
-    const Vector2 g = Physics2D::gravity;
-    return changed_.empty() && bodies_.empty() && joints_.empty() &&
-           WatchedSettings::assignments == settingsSeen_ && bodyEpoch_ == epochSeen_ &&
-           g.x == gravity_.x && g.y == gravity_.y &&
-           Physics2D::layerCollisionMatrix().revision() == matrixRevision_;
-}
-
 void Physics2DWorld::Sync() {
-    if (locked() || syncing_ || NothingToSync()) return;
+    // No test ahead of the passes: each pass tests its own cause here and, in a still room of
+    // static colliders (queried every frame by the pointer), none has work, so the sync is these
+    // few comparisons and a pass added here cannot be passed over by a test that forgot it.
+    if (locked() || syncing_) return;
     syncing_ = true;
     const Vector2 g = Physics2D::gravity;
-    if (g.x != gravity_.x || g.y != gravity_.y) {
-        world_->SetGravity(ToB2(g));
-        gravity_ = g;
-        Edited();
-    }
-    const uint32_t revision = Physics2D::layerCollisionMatrix().revision();
-    if (revision != matrixRevision_) {
-        for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) RefilterAndWake(*f);
-        matrixRevision_ = revision;
-        Edited();
-    }
-    for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
-    SyncColliders();
-    for (Rigidbody2D* rb : bodies_)
-        if (rb->massDirty_) ApplyMass(*rb);
-    for (Joint2D* j : joints_) SyncJoint(*j);
-    syncing_ = false;
-}
-
-void Physics2DWorld::SyncColliders() {
+    if (g.x != gravity_.x || g.y != gravity_.y) TakeGravity(g);
+    if (Physics2D::layerCollisionMatrix().revision() != matrixRevision_) TakeLayerMatrix();
+    if (!bodies_.empty()) SyncBodies();
     // A collider's sync reads its transform chain, its settings and its body. Watches report the
     // transforms; settings are Watched and bodies counted by the epoch, so while neither moved
     // only the colliders reported need a look.
-    if (WatchedSettings::assignments != settingsSeen_ || bodyEpoch_ != epochSeen_) {
-        settingsSeen_ = WatchedSettings::assignments;
-        epochSeen_ = bodyEpoch_;
-        changed_.clear();
-        for (Collider2D* c : colliders_) SyncCollider(*c);
-        return;
-    }
-    if (changed_.empty()) return;
+    if (WatchedSettings::assignments != settingsSeen_ || bodyEpoch_ != epochSeen_) SyncAllColliders();
+    else if (!changed_.empty()) SyncChangedColliders();
+    if (!bodies_.empty()) ApplyMasses();
+    if (!joints_.empty()) SyncJoints();
+    syncing_ = false;
+}
+
+void Physics2DWorld::TakeGravity(Vector2 gravity) {
+    world_->SetGravity(ToB2(gravity));
+    gravity_ = gravity;
+    Edited();
+}
+
+void Physics2DWorld::TakeLayerMatrix() {
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) RefilterAndWake(*f);
+    matrixRevision_ = Physics2D::layerCollisionMatrix().revision();
+    Edited();
+}
+
+void Physics2DWorld::SyncBodies() {
+    for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
+}
+
+void Physics2DWorld::ApplyMasses() {
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->massDirty_) ApplyMass(*rb);
+}
+
+void Physics2DWorld::SyncJoints() {
+    for (Joint2D* j : joints_) SyncJoint(*j);
+}
+
+void Physics2DWorld::SyncAllColliders() {
+    settingsSeen_ = WatchedSettings::assignments;
+    epochSeen_ = bodyEpoch_;
+    changed_.clear();
+    for (Collider2D* c : colliders_) SyncCollider(*c);
+}
+
+void Physics2DWorld::SyncChangedColliders() {
     toSync_.clear();
     for (Component* c : changed_) toSync_.push_back(static_cast<Collider2D*>(c));
     changed_.clear();

@@ -56,8 +56,6 @@ Physics2DWorld* Physics2DWorld::Find() {
     return app ? app->FindService<Physics2DWorld>() : nullptr;
 }
 
-bool Physics2DWorld::locked() const { return stepping_ || dispatcher_.dispatching(); }
-
 void Physics2DWorld::Step(float seconds) {
     if (locked() || seconds <= 0) return;
     Sync();

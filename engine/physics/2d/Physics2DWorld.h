@@ -60,7 +60,7 @@ public:
     /// Sync, one Box2D step of `seconds`, poses written back, contact messages handed out.
     void Step(float seconds);
     /// True during the Box2D step and while its messages are delivered.
-    [[nodiscard]] bool locked() const;
+    [[nodiscard]] bool locked() const { return stepping_ || dispatcher_.dispatching(); }
 
     // Queries; each syncs first. `mask` selects colliders by their object's layer.
     /// The overlapping collider with the lowest transform z (the nearest to a camera looking
@@ -136,11 +136,16 @@ private:
     };
 
     // Sync (Physics2DSync.cpp)
-    /// Whether a sync would find nothing to do: no bodies or joints, and nothing set or changed
-    /// since the last (a still room of static colliders, queried every frame by the pointer).
-    [[nodiscard]] bool NothingToSync() const;
+    // The passes of Sync, each run only when its cause is there; kept out of it so that a sync
+    // with nothing to do is its tests alone.
+    [[gnu::noinline]] void TakeGravity(Vector2 gravity);
+    [[gnu::noinline]] void TakeLayerMatrix();
+    [[gnu::noinline]] void SyncBodies();
+    [[gnu::noinline]] void SyncAllColliders();
+    [[gnu::noinline]] void SyncChangedColliders();
+    [[gnu::noinline]] void ApplyMasses();
+    [[gnu::noinline]] void SyncJoints();
     void SyncBody(Rigidbody2D& body);
-    void SyncColliders();
     void SyncCollider(Collider2D& collider);
     void SyncJoint(Joint2D& joint);
     void RebuildFixtures(Collider2D& collider, b2Body& host, const Affine2& toHost);
@@ -174,7 +179,7 @@ private:
     b2Body* ground_ = nullptr;  // fixed end of target joints and world-anchored springs
     std::vector<Collider2D*> colliders_;  // in registration order (by serial)
     std::vector<Component*> changed_;     // colliders to sync: moved, new, or asked (Resync)
-    std::vector<Collider2D*> toSync_;     // scratch of SyncColliders
+    std::vector<Collider2D*> toSync_;     // scratch of SyncChangedColliders
     uint64_t settingsSeen_ = UINT64_MAX;  // WatchedSettings::assignments at the last full pass
     uint32_t epochSeen_ = 0;              // bodyEpoch_ at the last full pass
     std::vector<Rigidbody2D*> bodies_;

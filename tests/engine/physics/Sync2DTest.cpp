@@ -9,7 +9,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/2d/CircleCollider2D.h"
 #include "engine/physics/2d/Physics2D.h"
+#include "engine/physics/2d/Physics2DWorld.h"
 #include "engine/physics/2d/PolygonCollider2D.h"
+#include "engine/physics/2d/Rigidbody2D.h"
 #include "engine/testing/World.h"
 #include "Physics2DTestSupport.h"
 
@@ -120,6 +122,41 @@ TEST(Sync2D, QueriesSeeSettingsChangedBetweenQueries) {
         EXPECT_EQ(Physics2D::OverlapPoint(c.at) == room.collider, c.before) << c.name << ": before";
         c.change(room);
         EXPECT_EQ(Physics2D::OverlapPoint(c.at) == room.collider, c.after) << c.name;
+    }
+}
+
+constexpr double kFixedStep = 0.02;  // a frame of one fixed step
+
+struct PendingCase {
+    const char* name;
+    std::function<void(Room&)> change;
+};
+
+// Every change Box2D must see is an edit its next step takes up; a still room of static colliders
+// steps Box2D no more, so a change the sync passed over would leave the next step out too.
+TEST(Sync2D, AStillRoomTakesUpEveryKindOfChangeAtTheNextSync) {
+    const PendingCase cases[] = {
+        {"gravity", [](Room&) { Physics2D::gravity = Vector2{0, -1}; }},
+        {"layer matrix", [](Room&) { Physics2D::IgnoreLayerCollision(0, 8); }},
+        {"a body made", [](Room& r) { r.item->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic); }},
+        {"an object's layer", [](Room& r) { r.item->layer = 8; }},
+        {"a collider setting", [](Room& r) { static_cast<BoxCollider2D*>(r.collider)->size = Vector2{2, 2}; }},
+        {"a collider moved", [](Room& r) { r.item->transform()->SetPosition({3, 0, 0}); }},
+        {"a parent moved", [](Room& r) { r.holder->transform()->SetPosition({0, 3, 0}); }},
+        {"a collider made", [](Room&) { MakeBox2D("new", {-3, 0, 0}); }},
+    };
+    for (const PendingCase& c : cases) {
+        World world;
+        Room room;
+        world.StepFrames(3, kFixedStep);
+        Physics2DWorld& physics = Physics2DWorld::Current();
+        const uint64_t steps = physics.box2DSteps();
+        world.StepFrames(3, kFixedStep);
+        ASSERT_EQ(physics.box2DSteps(), steps) << c.name << ": the room is still";
+        EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), room.collider) << c.name << ": an idle sync";
+        c.change(room);
+        world.Step(kFixedStep);  // its sync is the first since the change
+        EXPECT_EQ(physics.box2DSteps(), steps + 1) << c.name;
     }
 }
 
