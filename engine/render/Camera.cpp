@@ -12,15 +12,13 @@
 
 namespace engine {
 
-const Camera::Pose& Camera::pose() const {
+const Camera::Pose& Camera::ReadPose() const {
     Transform* t = gameObject()->transform();
-    if (!pose_.current || pose_.observed() != t) {
-        pose_.Observe(t);
-        pose_.position = t->position();
-        pose_.rotation = t->rotation();
-        pose_.forward = pose_.rotation * Vector3::forward();
-        pose_.current = true;
-    }
+    pose_.Observe(t);
+    pose_.position = t->position();
+    pose_.rotation = t->rotation();
+    pose_.forward = pose_.rotation * Vector3::forward();
+    pose_.current = true;
     return pose_;
 }
 

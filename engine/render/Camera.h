@@ -96,8 +96,10 @@ private:
         bool current = false;
         void OnTransformChanged() override { current = false; }
     };
-    /// The pose of the transform the camera has now, read again when it may have changed.
-    [[nodiscard]] const Pose& pose() const;
+    /// The pose of the camera's transform (which its object keeps for life), read again when it
+    /// may have changed.
+    [[nodiscard]] const Pose& pose() const { return pose_.current ? pose_ : ReadPose(); }
+    [[gnu::noinline]] const Pose& ReadPose() const;
 
     float aspectOverride_ = 0.0f;
     mutable Pose pose_;
