@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
-#include <limits>
 
 #include "engine/object/CachedCast.h"
 #include "engine/object/GameObject.h"
@@ -19,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 // How many recently looked-up parents a query remembers; colliders under one point are mostly
 // siblings, and a short window keeps the lookup cheap however many colliders there are.
 constexpr size_t kRecentGroups = 16;
@@ -123,10 +120,9 @@ Collider2DOrder::Key Collider2DOrder::KeyAt(const Ranked& ranked, uint32_t k) {
 }
 
 float Collider2DOrder::Depth(Ranked& ranked, uint32_t k) {
-    float* const kept = k == kSelf        ? &ranked.depths[kKeptGroups + 1]
-                        : k <= kKeptGroups ? &ranked.depths[k]
-                                           : nullptr;
-    if (kept && !std::isnan(*kept)) return *kept;
+    const uint32_t slot = k == kSelf ? kKeptGroups + 1 : k;
+    const uint32_t bit = slot <= kKeptGroups + 1 ? 1u << slot : 0;
+    if (ranked.measured & bit) return ranked.depths[slot];
     if (camera_) {  // the view is taken at the first tie of a query
         eye_ = camera_->viewPosition();
         forward_ = camera_->viewForward();
@@ -134,7 +130,10 @@ float Collider2DOrder::Depth(Ranked& ranked, uint32_t k) {
     }
     const float depth =
         Vector3::Dot(EntityAt(ranked, k).transform()->position() - eye_, forward_);
-    if (kept) *kept = depth;
+    if (bit) {
+        ranked.depths[slot] = depth;
+        ranked.measured |= bit;
+    }
     return depth;
 }
 
@@ -159,9 +158,13 @@ void Collider2DOrder::MakeRoom(size_t colliders) {
 
 Collider2DOrder::Ranked Collider2DOrder::RankOf(Collider2D& collider) {
     const ChainView chain = ChainOf(collider);
-    Ranked ranked{&collider, chain.renderer, chain.colliderCreation, chain.groups.data(),
-                  static_cast<uint32_t>(chain.groups.size()), {}};
-    std::fill(std::begin(ranked.depths), std::end(ranked.depths), kUnmeasured);
+    Ranked ranked;  // the distances are left to be measured
+    ranked.collider = &collider;
+    ranked.renderer = chain.renderer;
+    ranked.creation = chain.colliderCreation;
+    ranked.groups = chain.groups.data();
+    ranked.groupCount = static_cast<uint32_t>(chain.groups.size());
+    ranked.measured = 0;
     return ranked;
 }
 

@@ -50,7 +50,8 @@ private:
         uint64_t creation;  // the collider's
         const SortingGroup* const* groups;
         uint32_t groupCount;
-        float depths[kKeptGroups + 2];  // the first levels', then the collider's; NaN until measured
+        uint32_t measured;  // bit i: depths[i] is measured
+        float depths[kKeptGroups + 2];  // the first levels', then the collider's
     };
     // What a level sorts by, read from its object.
     struct Key {

@@ -93,6 +93,7 @@ private:
         Vector3 position;
         Quaternion rotation;
         Vector3 forward;
+        bool unturned = false;  // the rotation is the identity
         bool current = false;
         void OnTransformChanged() override { current = false; }
     };
