@@ -159,16 +159,23 @@ TEST(Collider2DOrder, KeptChainsOfManyCollidersRankAsFreshOnes) {
     }
 }
 
+/// `count` sorting groups, each inside the one before, of the orders given by depth; the
+/// innermost's transform.
+Transform* NestedGroups(int count, int (*orderAt)(int depth)) {
+    Transform* parent = nullptr;
+    for (int depth = 0; depth < count; ++depth) {
+        GameObject* level = GameObject::Create("Level", parent);
+        level->AddComponent<SortingGroup>()->sortingOrder = orderAt(depth);
+        parent = level->transform();
+    }
+    return parent;
+}
+
 TEST(Collider2DOrder, GroupsNestedDeeperThanKeptStillRank) {
     World world;
     Camera* camera = MainCamera2D();
     // Six nested groups over one item, beside one item in a single group of a higher order.
-    Transform* parent = nullptr;
-    for (int depth = 0; depth < 6; ++depth) {
-        GameObject* level = GameObject::Create("Level", parent);
-        level->AddComponent<SortingGroup>()->sortingOrder = depth == 0 ? 1 : 100;
-        parent = level->transform();
-    }
+    Transform* parent = NestedGroups(6, [](int depth) { return depth == 0 ? 1 : 100; });
     AddSpriteWithCollider("Deep", {0, 0, 0}, 0, parent);
     GameObject* other = GameObject::Create("Other");
     other->AddComponent<SortingGroup>()->sortingOrder = 2;
@@ -191,12 +198,7 @@ TEST(Collider2DOrder, ChainsTooDeepToKeepRankInEveryOrder) {
     // Four groups shared by all, then one of each item's own: A's of a lower order, B's and C's
     // tied but C's nearer the camera. Made topmost last, so that the renderers' creation, which
     // decides only when the groups tie, would rank them the other way.
-    Transform* shared = nullptr;
-    for (int depth = 0; depth < 4; ++depth) {
-        GameObject* level = GameObject::Create("Shared", shared);
-        level->AddComponent<SortingGroup>()->sortingOrder = depth;
-        shared = level->transform();
-    }
+    Transform* shared = NestedGroups(4, [](int depth) { return depth; });
     struct Item {
         const char* name;
         int groupOrder;
