@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
-#include <limits>
 
 #include "engine/object/CachedCast.h"
 #include "engine/object/GameObject.h"
@@ -19,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 // How many recently looked-up parents a query remembers; colliders under one point are mostly
 // siblings, and a short window keeps the lookup cheap however many colliders there are.
 constexpr size_t kRecentGroups = 16;
@@ -106,15 +103,38 @@ void Collider2DOrder::Rehash(size_t room, uint64_t revision) {
         }
 }
 
-float Collider2DOrder::Depth(Level& level) {
-    if (!std::isnan(level.depth)) return level.depth;
+const Component& Collider2DOrder::EntityAt(const Ranked& ranked, uint32_t k) {
+    if (k < ranked.groupCount) return *ranked.groups[k];
+    if (k == kSelf || !ranked.renderer) return *ranked.collider;
+    return *ranked.renderer;
+}
+
+Collider2DOrder::Key Collider2DOrder::KeyAt(const Ranked& ranked, uint32_t k) {
+    if (k < ranked.groupCount) {
+        const SortingGroup& group = *ranked.groups[k];
+        return {group.sortingLayerID(), group.sortingOrder, group.creationIndex()};
+    }
+    if (const Renderer* renderer = ranked.renderer)
+        return {renderer->sortingLayerID(), renderer->sortingOrder, renderer->creationIndex()};
+    return {0, 0, ranked.creation};  // a Default-layer renderer of order 0
+}
+
+float Collider2DOrder::Depth(Ranked& ranked, uint32_t k) {
+    const uint32_t slot = k == kSelf ? kKeptGroups + 1 : k;
+    const uint32_t bit = slot <= kKeptGroups + 1 ? 1u << slot : 0;
+    if (ranked.measured & bit) return ranked.depths[slot];
     if (camera_) {  // the view is taken at the first tie of a query
         eye_ = camera_->viewPosition();
         forward_ = camera_->viewForward();
         camera_ = nullptr;
     }
-    level.depth = Vector3::Dot(level.entity->transform()->position() - eye_, forward_);
-    return level.depth;
+    const float depth =
+        Vector3::Dot(EntityAt(ranked, k).transform()->position() - eye_, forward_);
+    if (bit) {
+        ranked.depths[slot] = depth;
+        ranked.measured |= bit;
+    }
+    return depth;
 }
 
 void Collider2DOrder::MakeRoom(size_t colliders) {
@@ -136,68 +156,88 @@ void Collider2DOrder::MakeRoom(size_t colliders) {
     }
 }
 
-void Collider2DOrder::Build(std::span<Collider2D* const> colliders, const Camera& camera) {
-    items_.clear();
-    levels_.clear();
-    MakeRoom(colliders.size());
-    camera_ = &camera;
-    const int defaultLayer = SortingLayer::GetLayerValueFromID(0);
-    for (Collider2D* collider : colliders) {
-        const ChainView chain = ChainOf(*collider);
-        const auto first = static_cast<uint32_t>(levels_.size());
-        for (const SortingGroup* g : chain.groups)
-            levels_.push_back({SortingLayer::GetLayerValueFromID(g->sortingLayerID()),
-                               g->sortingOrder, kUnmeasured, g->creationIndex(), g});
-        const Level self{defaultLayer, 0, kUnmeasured, chain.colliderCreation, collider};
-        if (const Renderer* renderer = chain.renderer)
-            levels_.push_back({SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()),
-                               renderer->sortingOrder, kUnmeasured, renderer->creationIndex(),
-                               renderer});
-        else
-            levels_.push_back(self);
-        items_.push_back(
-            {collider, chain.renderer, first, static_cast<uint32_t>(levels_.size()) - first, self});
-    }
+Collider2DOrder::Ranked Collider2DOrder::RankOf(Collider2D& collider) {
+    const ChainView chain = ChainOf(collider);
+    Ranked ranked;  // the distances are left to be measured
+    ranked.collider = &collider;
+    ranked.renderer = chain.renderer;
+    ranked.creation = chain.colliderCreation;
+    ranked.groups = chain.groups.data();
+    ranked.groupCount = static_cast<uint32_t>(chain.groups.size());
+    ranked.measured = 0;
+    return ranked;
 }
 
-bool Collider2DOrder::Above(Item& a, Item& b) {
-    const uint32_t n = std::min(a.count, b.count);
-    for (uint32_t k = 0; k < n; ++k) {
-        Level& x = levels_[a.first + k];
-        Level& y = levels_[b.first + k];
-        if (x.entity == y.entity) continue;  // the same sorting group: look inside it
-        if (x.layer != y.layer) return x.layer > y.layer;
+bool Collider2DOrder::Above(Ranked& a, Ranked& b) {
+    // Level by level: the groups, outermost first, then what is drawn.
+    const uint32_t levels = std::min(a.groupCount, b.groupCount) + 1;
+    for (uint32_t k = 0; k < levels; ++k) {
+        if (&EntityAt(a, k) == &EntityAt(b, k)) continue;  // the same sorting group: look inside
+        const Key x = KeyAt(a, k), y = KeyAt(b, k);
+        if (x.layerId != y.layerId) {
+            const int xLayer = SortingLayer::GetLayerValueFromID(x.layerId);
+            const int yLayer = SortingLayer::GetLayerValueFromID(y.layerId);
+            if (xLayer != yLayer) return xLayer > yLayer;
+        }
         if (x.order != y.order) return x.order > y.order;
-        if (Depth(x) != Depth(y)) return x.depth < y.depth;
+        const float xDepth = Depth(a, k), yDepth = Depth(b, k);
+        if (xDepth != yDepth) return xDepth < yDepth;
         return x.creation > y.creation;
     }
-    if (a.count != b.count) return a.count > b.count;
+    if (a.groupCount != b.groupCount) return a.groupCount > b.groupCount;
     // One renderer stands for both colliders.
-    if (Depth(a.self) != Depth(b.self)) return a.self.depth < b.self.depth;
-    return a.self.creation > b.self.creation;
+    const float aDepth = Depth(a, kSelf), bDepth = Depth(b, kSelf);
+    if (aDepth != bDepth) return aDepth < bDepth;
+    return a.creation > b.creation;
 }
 
 Collider2DOrder::Pick Collider2DOrder::Topmost(std::span<Collider2D* const> colliders,
                                                const Camera& camera) {
     if (colliders.empty()) return {};
-    // One collider (perhaps of several pieces) needs no ranking.
-    const auto same = [&](const Collider2D* c) { return c == colliders.front(); };
-    if (std::all_of(colliders.begin() + 1, colliders.end(), same)) {
-        MakeRoom(1);
-        return {colliders.front(), ChainOf(*colliders.front()).renderer};
+    MakeRoom(colliders.size());
+    camera_ = &camera;
+    // Ranked as they come against the topmost so far, which keeps its groups out of found_.
+    Ranked ranked[2];
+    Ranked* best = &ranked[0];
+    Ranked* next = &ranked[1];
+    const auto keep = [this](Ranked& top) {
+        if (top.groups != found_.data()) return;
+        found_.swap(bestFound_);
+        top.groups = bestFound_.data();
+    };
+    *best = RankOf(*colliders.front());
+    keep(*best);
+    for (Collider2D* collider : colliders.subspan(1)) {
+        if (collider == best->collider) continue;
+        *next = RankOf(*collider);
+        if (!Above(*next, *best)) continue;
+        std::swap(best, next);
+        keep(*best);
     }
-    Build(colliders, camera);
-    Item* best = &items_.front();
-    for (Item& item : items_)
-        if (item.collider != best->collider && Above(item, *best)) best = &item;
     return {best->collider, best->renderer};
 }
 
 void Collider2DOrder::Sort(std::vector<Collider2D*>& colliders, const Camera& camera) {
     if (colliders.size() < 2) return;
-    Build(colliders, camera);
-    std::sort(items_.begin(), items_.end(), [this](Item& a, Item& b) { return Above(a, b); });
-    for (size_t i = 0; i < items_.size(); ++i) colliders[i] = items_[i].collider;
+    MakeRoom(colliders.size());
+    camera_ = &camera;
+    ranked_.clear();
+    spilled_.clear();
+    for (Collider2D* collider : colliders) {
+        ranked_.push_back(RankOf(*collider));
+        Ranked& ranked = ranked_.back();
+        if (ranked.groups != found_.data()) continue;
+        spilled_.insert(spilled_.end(), found_.begin(), found_.end());
+        ranked.groups = nullptr;  // placed below, once spilled_ has stopped growing
+    }
+    const SortingGroup* const* spilled = spilled_.data();
+    for (Ranked& ranked : ranked_)
+        if (!ranked.groups) {
+            ranked.groups = spilled;
+            spilled += ranked.groupCount;
+        }
+    std::sort(ranked_.begin(), ranked_.end(), [this](Ranked& a, Ranked& b) { return Above(a, b); });
+    for (size_t i = 0; i < ranked_.size(); ++i) colliders[i] = ranked_[i].collider;
 }
 
 }  // namespace engine

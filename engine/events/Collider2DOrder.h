@@ -38,28 +38,31 @@ public:
     [[nodiscard]] static Renderer* RendererOf(const Collider2D& collider);
 
 private:
-    // One level of a sort key: the outermost sorting group first, the renderer last. Distances
-    // are measured only when layer and order tie, since a world position walks the hierarchy.
-    struct Level {
-        int layer;
-        int order;
-        float depth;  // NaN until measured
-        uint64_t creation;
-        const Component* entity;  // the group, renderer or collider; measured at its transform
-    };
-    struct Item {
+    // Sorting groups kept per collider; deeper nestings are looked up each time.
+    static constexpr uint32_t kKeptGroups = 3;
+    // A collider as it ranks. Its key's levels are its sorting groups, outermost first, then its
+    // renderer (or the collider itself when it has none); layers and orders are read from those
+    // objects as levels are compared, and distances, which walk the hierarchy, only when layer
+    // and order tie, each kept once measured.
+    struct Ranked {
         Collider2D* collider;
         const Renderer* renderer;
-        uint32_t first;
-        uint32_t count;
-        Level self;  // the collider itself, for colliders that share a renderer
+        uint64_t creation;  // the collider's
+        const SortingGroup* const* groups;
+        uint32_t groupCount;
+        uint32_t measured;  // bit i: depths[i] is measured
+        float depths[kKeptGroups + 2];  // the first levels', then the collider's
+    };
+    // What a level sorts by, read from its object.
+    struct Key {
+        int layerId;
+        int order;
+        uint64_t creation;
     };
     struct GroupAt {
         const Transform* transform;
         const SortingGroup* group;
     };
-    // Sorting groups kept per collider; deeper nestings are looked up each time.
-    static constexpr uint32_t kKeptGroups = 3;
     // What a collider sorts by, as the hierarchy stood at `revision` (0: an empty slot): the
     // objects and the collider's creation, which never changes; layers and orders are read when
     // compared. One cache line each, so that a kept collider costs the pick one line of its own.
@@ -77,7 +80,8 @@ private:
         std::span<const SortingGroup* const> groups;  // outermost first
     };
 
-    void Build(std::span<Collider2D* const> colliders, const Camera& camera);
+    /// The collider ready to rank; its groups stay valid until the next chain is made.
+    [[nodiscard]] Ranked RankOf(Collider2D& collider);
     /// Valid until the next call.
     [[nodiscard]] ChainView ChainOf(const Collider2D& collider);
     /// Looks the collider's chain up in the hierarchy and keeps it in `slot` when it fits.
@@ -87,19 +91,26 @@ private:
     /// Moves the chains kept at `revision` into a table of `room` slots.
     void Rehash(size_t room, uint64_t revision);
     [[nodiscard]] const SortingGroup* ActiveGroupOn(const Transform& transform);
-    [[nodiscard]] float Depth(Level& level);
+    // As a level: the collider itself, which decides between colliders that share a renderer.
+    static constexpr uint32_t kSelf = UINT32_MAX;
+    /// The object of the collider's level k, measured at its transform.
+    [[nodiscard]] static const Component& EntityAt(const Ranked& ranked, uint32_t k);
+    [[nodiscard]] static Key KeyAt(const Ranked& ranked, uint32_t k);
+    /// The distance of the collider's level k along the query's view, kept once measured.
+    [[nodiscard]] float Depth(Ranked& ranked, uint32_t k);
     /// Readies the kept chains for a query of that many colliders.
     void MakeRoom(size_t colliders);
     /// Whether a is drawn after (over) b.
-    [[nodiscard]] bool Above(Item& a, Item& b);
+    [[nodiscard]] bool Above(Ranked& a, Ranked& b);
 
     const Camera* camera_ = nullptr;  // the query's, until its view is taken
     Vector3 eye_;
     Vector3 forward_;
     // Reused between queries so that a warm dispatch allocates nothing.
-    std::vector<Level> levels_;
     std::vector<const SortingGroup*> found_;  // the groups of the collider being looked up
-    std::vector<Item> items_;
+    std::vector<const SortingGroup*> bestFound_;  // those of the topmost so far, when not kept
+    std::vector<Ranked> ranked_;  // a sort's colliders
+    std::vector<const SortingGroup*> spilled_;  // a sort's groups that are not kept
     std::vector<GroupAt> recentGroups_;  // parents shared by the colliders of one query
     // By a hash of the collider's address, probed in turn from there; at most half full of
     // chains of the current revision, so that a probe soon meets a free slot.

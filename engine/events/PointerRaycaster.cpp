@@ -62,24 +62,22 @@ PointerRaycaster::View PointerRaycaster::View::Of(const Camera& camera) {
     return {camera.viewPosition(), camera.viewForward()};
 }
 
-RaycastResult PointerRaycaster::From2D(Collider2DOrder::Pick pick, float z, Vector2 worldPoint,
-                                       const View& view, Vector2 screenPoint) {
+void PointerRaycaster::Set2D(RaycastResult& hit, Collider2DOrder::Pick pick, float z,
+                             Vector2 worldPoint, const View& view, Vector2 screenPoint) {
+    // Every field written once, straight into the caller's result: the pointer asks every frame.
     Collider2D& collider = *pick.collider;
-    RaycastResult result;
-    result.gameObject = collider.gameObject();
-    result.module = RaycastModule::Physics2D;
-    result.layer = result.gameObject->layer;
-    result.worldPosition = {worldPoint.x, worldPoint.y, z};
-    result.distance = Vector3::Dot(result.worldPosition - view.eye, view.forward);
-    if (const Renderer* renderer = pick.renderer) {
-        result.sortingLayer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
-        result.sortingOrder = renderer->sortingOrder;
-    } else {
-        result.sortingLayer = SortingLayer::GetLayerValueFromID(0);
-    }
-    result.screenPosition = screenPoint;
-    result.collider2D = &collider;
-    return result;
+    hit.gameObject = collider.gameObject();
+    hit.module = RaycastModule::Physics2D;
+    hit.layer = hit.gameObject->layer;
+    hit.worldPosition = {worldPoint.x, worldPoint.y, z};
+    hit.distance = Vector3::Dot(hit.worldPosition - view.eye, view.forward);
+    const Renderer* renderer = pick.renderer;
+    hit.sortingLayer = SortingLayer::GetLayerValueFromID(renderer ? renderer->sortingLayerID() : 0);
+    hit.sortingOrder = renderer ? renderer->sortingOrder : 0;
+    hit.depth = 0;
+    hit.screenPosition = screenPoint;
+    hit.collider2D = &collider;
+    hit.collider = nullptr;
 }
 
 void PointerRaycaster::Collect2D(Physics2DWorld* world, Vector2 screenPoint, const Camera& camera,
@@ -106,7 +104,7 @@ bool PointerRaycaster::Topmost(Vector2 screenPoint, PointerRaycastMasks masks, R
     Vector2 point;
     Collect2D(world, screenPoint, *camera, view, masks.physics2D, point);
     if (const Collider2DOrder::Pick top = order2D_.Topmost(found2D_, *camera); top.collider) {
-        hit = From2D(top, world->DepthOf(*top.collider), point, view, screenPoint);
+        Set2D(hit, top, world->DepthOf(*top.collider), point, view, screenPoint);
         return true;
     }
     RaycastHit hit3D;
@@ -141,8 +139,8 @@ void PointerRaycaster::All(Vector2 screenPoint, PointerRaycastMasks masks,
         found2D_.erase(std::unique(found2D_.begin(), found2D_.end()), found2D_.end());
         order2D_.Sort(found2D_, *camera);
         for (Collider2D* collider : found2D_)
-            results.push_back(From2D({collider, Collider2DOrder::RendererOf(*collider)},
-                                     world->DepthOf(*collider), point, view, screenPoint));
+            Set2D(results.emplace_back(), {collider, Collider2DOrder::RendererOf(*collider)},
+                  world->DepthOf(*collider), point, view, screenPoint);
     }
     if (!Physics3DWorld::Find()) return;
     const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});

@@ -47,9 +47,9 @@ private:
     void Collect2D(Physics2DWorld* world, Vector2 screenPoint, const Camera& camera,
                    const View& view, int32_t mask, Vector2& worldPoint);
     [[nodiscard]] static RaycastResult FromUI(const UIRaycastResult& hit, Vector2 screenPoint);
-    [[nodiscard]] static RaycastResult From2D(Collider2DOrder::Pick pick, float z,
-                                              Vector2 worldPoint, const View& view,
-                                              Vector2 screenPoint);
+    /// Overwrites every field of `hit` with the 2D hit.
+    static void Set2D(RaycastResult& hit, Collider2DOrder::Pick pick, float z, Vector2 worldPoint,
+                      const View& view, Vector2 screenPoint);
 
     std::vector<UIRaycastResult> ui_;
     std::vector<Collider2D*> found2D_;

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,16 +12,24 @@
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
+namespace {
 
-const Camera::Pose& Camera::pose() const {
+bool IsFiniteNonZero(float value) {
+    const float magnitude = std::fabs(value);
+    return magnitude > 0.0f && magnitude <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
+const Camera::Pose& Camera::ReadPose() const {
     Transform* t = gameObject()->transform();
-    if (!pose_.current || pose_.observed() != t) {
-        pose_.Observe(t);
-        pose_.position = t->position();
-        pose_.rotation = t->rotation();
-        pose_.forward = pose_.rotation * Vector3::forward();
-        pose_.current = true;
-    }
+    pose_.Observe(t);
+    pose_.position = t->position();
+    pose_.rotation = t->rotation();
+    pose_.forward = pose_.rotation * Vector3::forward();
+    const Quaternion& q = pose_.rotation;
+    pose_.unturned = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+    pose_.current = true;
     return pose_;
 }
 
@@ -108,7 +117,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 Vector3 Camera::ViewportToWorldIn(Vector3 viewport, float aspect) const {
     const Pose& t = pose();
-    return t.position + t.rotation * ViewportToLocal(viewport, aspect);
+    const Vector3 local = ViewportToLocal(viewport, aspect);
+    // The identity rotation adds only signed zeros to a point, which leave a finite, non-zero
+    // coordinate as it is: an unturned camera (the usual 2D one) skips it for such a point.
+    if (t.unturned && IsFiniteNonZero(local.x) && IsFiniteNonZero(local.y) &&
+        IsFiniteNonZero(local.z))
+        return t.position + local;
+    return t.position + t.rotation * local;
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

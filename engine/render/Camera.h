@@ -93,11 +93,14 @@ private:
         Vector3 position;
         Quaternion rotation;
         Vector3 forward;
+        bool unturned = false;  // the rotation is the identity
         bool current = false;
         void OnTransformChanged() override { current = false; }
     };
-    /// The pose of the transform the camera has now, read again when it may have changed.
-    [[nodiscard]] const Pose& pose() const;
+    /// The pose of the camera's transform (which its object keeps for life), read again when it
+    /// may have changed.
+    [[nodiscard]] const Pose& pose() const { return pose_.current ? pose_ : ReadPose(); }
+    [[gnu::noinline]] const Pose& ReadPose() const;
 
     float aspectOverride_ = 0.0f;
     mutable Pose pose_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -158,16 +159,23 @@ TEST(Collider2DOrder, KeptChainsOfManyCollidersRankAsFreshOnes) {
     }
 }
 
+/// `count` sorting groups, each inside the one before, of the orders given by depth; the
+/// innermost's transform.
+Transform* NestedGroups(int count, int (*orderAt)(int depth)) {
+    Transform* parent = nullptr;
+    for (int depth = 0; depth < count; ++depth) {
+        GameObject* level = GameObject::Create("Level", parent);
+        level->AddComponent<SortingGroup>()->sortingOrder = orderAt(depth);
+        parent = level->transform();
+    }
+    return parent;
+}
+
 TEST(Collider2DOrder, GroupsNestedDeeperThanKeptStillRank) {
     World world;
     Camera* camera = MainCamera2D();
     // Six nested groups over one item, beside one item in a single group of a higher order.
-    Transform* parent = nullptr;
-    for (int depth = 0; depth < 6; ++depth) {
-        GameObject* level = GameObject::Create("Level", parent);
-        level->AddComponent<SortingGroup>()->sortingOrder = depth == 0 ? 1 : 100;
-        parent = level->transform();
-    }
+    Transform* parent = NestedGroups(6, [](int depth) { return depth == 0 ? 1 : 100; });
     AddSpriteWithCollider("Deep", {0, 0, 0}, 0, parent);
     GameObject* other = GameObject::Create("Other");
     other->AddComponent<SortingGroup>()->sortingOrder = 2;
@@ -180,6 +188,45 @@ TEST(Collider2DOrder, GroupsNestedDeeperThanKeptStillRank) {
         EXPECT_EQ(order.Topmost(Room::Colliders(), *camera).collider->gameObject()->name(), "Deep");
         other->GetComponent<SortingGroup>()->sortingOrder = 2;
     }
+}
+
+// Chains too deep to keep, met in every order: the topmost so far must keep its own groups while
+// the next collider's are looked up, and a sort must keep each collider's.
+TEST(Collider2DOrder, ChainsTooDeepToKeepRankInEveryOrder) {
+    World world;
+    Camera* camera = MainCamera2D();
+    // Four groups shared by all, then one of each item's own: A's of a lower order, B's and C's
+    // tied but C's nearer the camera. Made topmost last, so that the renderers' creation, which
+    // decides only when the groups tie, would rank them the other way.
+    Transform* shared = NestedGroups(4, [](int depth) { return depth; });
+    struct Item {
+        const char* name;
+        int groupOrder;
+        float groupZ;
+    };
+    const Item items[] = {{"C", 5, 0}, {"B", 5, 1}, {"A", 2, 0}};
+    std::vector<Collider2D*> colliders;
+    for (const Item& item : items) {
+        GameObject* own = GameObject::Create("Own", shared);
+        own->transform()->SetPosition({0, 0, item.groupZ});
+        own->AddComponent<SortingGroup>()->sortingOrder = item.groupOrder;
+        colliders.push_back(AddSpriteWithCollider(item.name, {0, 0, 0}, 0, own->transform())
+                                ->GetComponent<Collider2D>());
+    }
+    const auto names = [](const std::vector<Collider2D*>& list) {
+        std::string joined;
+        for (const Collider2D* c : list) joined += c->gameObject()->name();
+        return joined;
+    };
+    std::sort(colliders.begin(), colliders.end());
+    Collider2DOrder order;
+    do {
+        const std::string given = names(colliders);
+        EXPECT_EQ(order.Topmost(colliders, *camera).collider->gameObject()->name(), "C") << given;
+        std::vector<Collider2D*> sorted = colliders;
+        order.Sort(sorted, *camera);
+        EXPECT_EQ(names(sorted), "CBA") << given;
+    } while (std::next_permutation(colliders.begin(), colliders.end()));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "RenderTestSupport.h"
 #include "engine/app/Screen.h"
@@ -189,6 +192,41 @@ TEST(Camera, KeptPoseFollowsEveryChangeOfItsTransformChain) {
         expectSame(kept->viewForward(), kept->transform()->forward(), "forward");
         expectSame(kept->ScreenPointToRay(screen).direction,
                    fresh->ScreenPointToRay(screen).direction, "ray");
+    }
+}
+
+// An unturned camera may skip its rotation, but only where that gives the same bits as rotating:
+// zero, infinite and undefined coordinates (and the signs of zeros) must come out as the full
+// rotation makes them.
+TEST(Camera, UnturnedCameraMapsPointsAsTheFullRotationDoes) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float aspect = 1080.0f / 1920.0f;
+    struct Case {
+        const char* name;
+        bool orthographic;
+        Vector3 position;
+        Vector3 screen;
+        Vector3 local;  // the screen point in the camera's space
+    };
+    const Case cases[] = {
+        {"corner", true, {2, 3, -10}, {0, 0, 10}, {-7.0f * aspect, -7, 10}},
+        {"centre", true, {-0.0f, -0.0f, -10}, {540, 960, 10}, {0, 0, 10}},
+        {"on the camera", true, {1, 1, -0.0f}, {0, 960, -0.0f}, {-7.0f * aspect, 0, -0.0f}},
+        {"centre behind a perspective camera", false, {-0.0f, -0.0f, 0}, {540, 960, -5},
+         {-0.0f, -0.0f, -5}},
+        {"infinitely far", true, {0, 0, -10}, {0, 0, inf}, {-7.0f * aspect, -7, inf}},
+    };
+    const auto same = [](float a, float b) {
+        return std::isnan(a) ? std::isnan(b) : std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    };
+    for (const Case& c : cases) {
+        World world;
+        Camera* camera = MakeCamera(c.orthographic, c.position, {0, 0, 0});
+        const Vector3 expected = c.position + Quaternion::identity() * c.local;
+        const Vector3 actual = camera->ScreenToWorldPoint(c.screen);
+        EXPECT_TRUE(same(actual.x, expected.x)) << c.name << ": x " << actual.x << " " << expected.x;
+        EXPECT_TRUE(same(actual.y, expected.y)) << c.name << ": y " << actual.y << " " << expected.y;
+        EXPECT_TRUE(same(actual.z, expected.z)) << c.name << ": z " << actual.z << " " << expected.z;
     }
 }
 
