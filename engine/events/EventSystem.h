@@ -106,6 +106,16 @@ private:
     /// Brings the event data's objects up to date, then sends the event to the target.
     template <typename H>
     void SendTo(PointerState& pointer, GameObject* target, void (H::*method)(PointerEventData&));
+    /// SendTo with the pointer's press and drag objects as the caller looked them up since the
+    /// last send.
+    template <typename H>
+    void Deliver(PointerState& pointer, GameObject* target, GameObject* press, GameObject* drag,
+                 void (H::*method)(PointerEventData&));
+    /// Whether a send of H to the target can reach anyone.
+    template <typename H>
+    [[nodiscard]] static bool Reaches(const GameObject* target) {
+        return target && EventDispatch::MayHandle<H>(*target);
+    }
     [[nodiscard]] bool PointerPosition(int pointerId, Vector2& position) const;
     [[nodiscard]] PointerRaycastMasks Masks() const {
         return {physics2DEventMask, physicsEventMask};
