@@ -189,7 +189,8 @@ void EventSystem::Drag(PointerState& p) {
         d.dragging = true;
         drag = p.drag.get();
     }
-    GameObject* press = p.press.get();
+    // Most often the dragged object took the press itself; then one lookup serves both.
+    GameObject* press = Same(p.press, p.drag) ? drag : p.press.get();
     if (press && press != drag) {
         // The drag belongs to someone else (a scroll view around a button): the press ends here.
         p.eligibleForClick = false;
