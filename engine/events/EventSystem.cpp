@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -238,10 +240,12 @@ void EventSystem::CancelAll() {
 
 void EventSystem::UpdateHover(PointerState& p, GameObject* over) {
     if (over ? !p.hovered.empty() && Names(p.hovered.front(), *over) : p.hovered.empty()) return;
+    if (MoveToSibling(p, over)) return;
     chain_.clear();
     for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent())
         chain_.emplace_back(t->gameObject());
     std::swap(chain_, p.hovered);
+    p.hoverRevision = HierarchyRevision::current();
     // chain_ now holds what the pointer was over. Both chains run up to a root and name each
     // object once, so their common tail (the shared parents) has neither exit nor enter; the
     // heads before it are still compared with each other, since a parent change may have moved
@@ -258,6 +262,21 @@ void EventSystem::UpdateHover(PointerState& p, GameObject* over) {
         if (!Contains(now, left)) SendTo(p, left.get(), &IPointerExitHandler::OnPointerExit);
     for (const Ref<GameObject>& entered : now)
         if (!Contains(was, entered)) SendTo(p, entered.get(), &IPointerEnterHandler::OnPointerEnter);
+}
+
+bool EventSystem::MoveToSibling(PointerState& p, GameObject* over) {
+    // While no parent changed and nothing was destroyed since the chain was taken, an object of
+    // the same parent changes only the chain's first entry.
+    if (!over || p.hovered.size() < 2 || p.hoverRevision != HierarchyRevision::current())
+        return false;
+    const Transform* parent = over->transform()->parent();
+    if (!parent || !Names(p.hovered[1], *parent->gameObject())) return false;
+    const Ref<GameObject> left = std::exchange(p.hovered.front(), Ref<GameObject>(over));
+    SendTo(p, left.get(), &IPointerExitHandler::OnPointerExit);
+    // The exit handler may have destroyed the object now under the pointer.
+    const Ref<GameObject> entered = p.hovered.front();
+    SendTo(p, entered.get(), &IPointerEnterHandler::OnPointerEnter);
+    return true;
 }
 
 bool EventSystem::PointerPosition(int pointerId, Vector2& position) const {

@@ -68,7 +68,7 @@ TEST(HoverChain, FollowsTheFingerInTheDocumentedOrder) {
     struct Case {
         const char* name;
         std::vector<Vector2> path;  // pressed at the first point, one frame per further point
-        // When set, runs just before the finger moves to path[at].
+        // When set, runs just before the finger is pressed at or moves to path[at].
         std::function<void(HoverChain&)> change;
         size_t at;
         Lines expected;  // the release at the end leaves everything still hovered
@@ -80,6 +80,11 @@ TEST(HoverChain, FollowsTheFingerInTheDocumentedOrder) {
         Lines all;
         for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
         return all;
+    };
+    const auto armA = [](HoverChain& t) {
+        auto* destroyer = t.a->AddComponent<DestroysOnExit>();
+        destroyer->log = &t.log;
+        destroyer->victim = t.b;
     };
     const Case cases[] = {
         {"between siblings", {kOnA, kOnB}, none, 0,
@@ -107,14 +112,12 @@ TEST(HoverChain, FollowsTheFingerInTheDocumentedOrder) {
          join({onA, {"A exit", "B enter", "X enter"},
                {"B exit", "Shelf exit", "X exit", "Room exit"}})},
         // A's exit destroys B before its enter: the enter is left out, and the next frame finds
-        // nothing under the finger.
-        {"an exit handler destroys the object to be entered", {kOnA, kOnB, kOnB},
-         [](HoverChain& t) {
-             auto* destroyer = t.a->AddComponent<DestroysOnExit>();
-             destroyer->log = &t.log;
-             destroyer->victim = t.b;
-         },
-         1, join({onA, {"A exit", "A destroys B"}, {"Shelf exit", "Room exit"}})},
+        // nothing under the finger. Armed before the press, and while A is hovered.
+        {"an exit handler destroys the object to be entered", {kOnA, kOnB, kOnB}, armA, 0,
+         join({onA, {"A exit", "A destroys B"}, {"Shelf exit", "Room exit"}})},
+        {"an exit handler added while hovered destroys the object to be entered",
+         {kOnA, kOnB, kOnB}, armA, 1,
+         join({onA, {"A exit", "A destroys B"}, {"Shelf exit", "Room exit"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
