@@ -134,12 +134,18 @@ void EventSystem::ProcessPointer(const PointerInput& input, bool primary) {
     }
 }
 
+GameObject* EventSystem::PressOf(const PointerState& pointer, GameObject* drag) {
+    // Most often the dragged object took the press itself; then one lookup serves both.
+    return Same(pointer.press, pointer.drag) ? drag : pointer.press.get();
+}
+
 template <typename H>
 void EventSystem::SendTo(PointerState& pointer, GameObject* target,
                          void (H::*method)(PointerEventData&)) {
     // Nothing reads the data between sends, so it need not be brought up to date for none.
     if (!Reaches<H>(target)) return;
-    Deliver(pointer, target, pointer.press.get(), pointer.drag.get(), method);
+    GameObject* drag = pointer.drag.get();
+    Deliver(pointer, target, PressOf(pointer, drag), drag, method);
 }
 
 template <typename H>
@@ -191,8 +197,7 @@ void EventSystem::Drag(PointerState& p) {
         d.dragging = true;
         drag = p.drag.get();
     }
-    // Most often the dragged object took the press itself; then one lookup serves both.
-    GameObject* press = Same(p.press, p.drag) ? drag : p.press.get();
+    GameObject* press = PressOf(p, drag);
     if (press && press != drag) {
         // The drag belongs to someone else (a scroll view around a button): the press ends here.
         p.eligibleForClick = false;

@@ -115,6 +115,8 @@ private:
     template <typename H>
     void Deliver(PointerState& pointer, GameObject* target, GameObject* press, GameObject* drag,
                  void (H::*method)(PointerEventData&));
+    /// The pointer's press object, given its drag object as just looked up.
+    [[nodiscard]] static GameObject* PressOf(const PointerState& pointer, GameObject* drag);
     /// Whether a send of H to the target can reach anyone.
     template <typename H>
     [[nodiscard]] static bool Reaches(const GameObject* target) {
