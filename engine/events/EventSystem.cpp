@@ -1,10 +1,13 @@
 #include "engine/events/EventSystem.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyRevision.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -19,9 +22,17 @@ bool Names(const Ref<GameObject>& r, const GameObject& go) {
     return r.Slot() == go.RegistrySlot() && r.Generation() == go.RegistryGeneration();
 }
 
-bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject& go) {
-    return std::any_of(chain.begin(), chain.end(),
-                       [&go](const Ref<GameObject>& r) { return Names(r, go); });
+// Two references to objects that were live together name the same object exactly when slot and
+// generation match, whether or not it lives now.
+bool Same(const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    return a.Slot() == b.Slot() && a.Generation() == b.Generation();
+}
+
+// The chains are a few objects long: a plain loop beats the unrolled search of the library.
+bool Contains(std::span<const Ref<GameObject>> chain, const Ref<GameObject>& r) {
+    for (const Ref<GameObject>& in : chain)
+        if (Same(in, r)) return true;
+    return false;
 }
 
 bool MouseInUse() {
@@ -108,7 +119,7 @@ void EventSystem::ProcessPointer(const PointerInput& input, bool primary) {
     p.hasPosition = true;
 
     if (primary)
-        hooks_.Process(hit.module == RaycastModule::UI ? nullptr : p.over.get(), input.pressed,
+        hooks_.Process(hit.module == RaycastModule::UI ? nullptr : hit.gameObject, input.pressed,
                        input.released, input.canceled);
     if (input.pressed) {
         UpdateHover(p, p.over.get());
@@ -123,14 +134,27 @@ void EventSystem::ProcessPointer(const PointerInput& input, bool primary) {
     }
 }
 
+GameObject* EventSystem::PressOf(const PointerState& pointer, GameObject* drag) {
+    // Most often the dragged object took the press itself; then one lookup serves both.
+    return Same(pointer.press, pointer.drag) ? drag : pointer.press.get();
+}
+
 template <typename H>
 void EventSystem::SendTo(PointerState& pointer, GameObject* target,
                          void (H::*method)(PointerEventData&)) {
     // Nothing reads the data between sends, so it need not be brought up to date for none.
-    if (!target || !EventDispatch::MayHandle<H>(*target)) return;
+    if (!Reaches<H>(target)) return;
+    GameObject* drag = pointer.drag.get();
+    Deliver(pointer, target, PressOf(pointer, drag), drag, method);
+}
+
+template <typename H>
+void EventSystem::Deliver(PointerState& pointer, GameObject* target, GameObject* press,
+                          GameObject* drag, void (H::*method)(PointerEventData&)) {
+    if (!Reaches<H>(target)) return;
     PointerEventData& d = pointer.data;
-    d.pointerPress = pointer.press.get();
-    d.pointerDrag = pointer.drag.get();
+    d.pointerPress = press;
+    d.pointerDrag = drag;
     d.pointerCurrentRaycast = pointer.over.get();
     dispatch_.Send(target, d, method);
 }
@@ -162,21 +186,27 @@ void EventSystem::Press(PointerState& p) {
 
 void EventSystem::Drag(PointerState& p) {
     PointerEventData& d = p.data;
+    if (!p.down || d.delta.sqrMagnitude() == 0) return;
+    // Each send may destroy either object, so both are looked up again after one.
     GameObject* drag = p.drag.get();
-    if (!p.down || !drag || d.delta.sqrMagnitude() == 0) return;
+    if (!drag) return;
     if (!d.dragging) {
         const auto threshold = static_cast<float>(pixelDragThreshold);
         if ((d.position - d.pressPosition).sqrMagnitude() < threshold * threshold) return;
-        SendTo(p, drag, &IBeginDragHandler::OnBeginDrag);
+        Deliver(p, drag, p.press.get(), drag, &IBeginDragHandler::OnBeginDrag);
         d.dragging = true;
+        drag = p.drag.get();
     }
-    if (GameObject* pressed = p.press.get(); pressed && p.press != p.drag) {
+    GameObject* press = PressOf(p, drag);
+    if (press && press != drag) {
         // The drag belongs to someone else (a scroll view around a button): the press ends here.
         p.eligibleForClick = false;
-        SendTo(p, pressed, &IPointerUpHandler::OnPointerUp);
+        Deliver(p, press, press, drag, &IPointerUpHandler::OnPointerUp);
         p.press.Reset();
+        drag = p.drag.get();
+        press = nullptr;
     }
-    SendTo(p, p.drag.get(), &IDragHandler::OnDrag);
+    Deliver(p, drag, press, drag, &IDragHandler::OnDrag);
 }
 
 void EventSystem::Release(PointerState& p, bool allowClick) {
@@ -215,18 +245,43 @@ void EventSystem::CancelAll() {
 
 void EventSystem::UpdateHover(PointerState& p, GameObject* over) {
     if (over ? !p.hovered.empty() && Names(p.hovered.front(), *over) : p.hovered.empty()) return;
+    if (MoveToSibling(p, over)) return;
     chain_.clear();
     for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent())
         chain_.emplace_back(t->gameObject());
     std::swap(chain_, p.hovered);
-    // chain_ now holds what the pointer was over; exits first, each object leaving before its
-    // parents.
-    for (const Ref<GameObject>& left : chain_)
-        if (GameObject* go = left.get(); go && !Contains(p.hovered, *go))
-            SendTo(p, go, &IPointerExitHandler::OnPointerExit);
-    for (const Ref<GameObject>& now : p.hovered)
-        if (GameObject* go = now.get(); go && !Contains(chain_, *go))
-            SendTo(p, go, &IPointerEnterHandler::OnPointerEnter);
+    p.hoverRevision = HierarchyRevision::current();
+    // chain_ now holds what the pointer was over. Both chains run up to a root and name each
+    // object once, so their common tail (the shared parents) has neither exit nor enter; the
+    // heads before it are still compared with each other, since a parent change may have moved
+    // an object within the chain.
+    std::span<const Ref<GameObject>> was = chain_;
+    std::span<const Ref<GameObject>> now = p.hovered;
+    while (!was.empty() && !now.empty() && Same(was.back(), now.back())) {
+        was = was.first(was.size() - 1);
+        now = now.first(now.size() - 1);
+    }
+    // Exits first, each object leaving before its parents; each object is looked up when its
+    // turn comes, since an earlier handler may have destroyed it.
+    for (const Ref<GameObject>& left : was)
+        if (!Contains(now, left)) SendTo(p, left.get(), &IPointerExitHandler::OnPointerExit);
+    for (const Ref<GameObject>& entered : now)
+        if (!Contains(was, entered)) SendTo(p, entered.get(), &IPointerEnterHandler::OnPointerEnter);
+}
+
+bool EventSystem::MoveToSibling(PointerState& p, GameObject* over) {
+    // While no parent changed and nothing was destroyed since the chain was taken, an object of
+    // the same parent changes only the chain's first entry.
+    if (!over || p.hovered.size() < 2 || p.hoverRevision != HierarchyRevision::current())
+        return false;
+    const Transform* parent = over->transform()->parent();
+    if (!parent || !Names(p.hovered[1], *parent->gameObject())) return false;
+    const Ref<GameObject> left = std::exchange(p.hovered.front(), Ref<GameObject>(over));
+    SendTo(p, left.get(), &IPointerExitHandler::OnPointerExit);
+    // The exit handler may have destroyed the object now under the pointer.
+    const Ref<GameObject> entered = p.hovered.front();
+    SendTo(p, entered.get(), &IPointerEnterHandler::OnPointerEnter);
+    return true;
 }
 
 bool EventSystem::PointerPosition(int pointerId, Vector2& position) const {

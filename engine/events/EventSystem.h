@@ -91,6 +91,7 @@ private:
         Ref<GameObject> drag;
         Ref<GameObject> lastPress;
         std::vector<Ref<GameObject>> hovered;  // from the entered object up to its root
+        uint64_t hoverRevision = 0;            // the HierarchyRevision when hovered was taken
     };
 
     void Process();
@@ -103,9 +104,24 @@ private:
     void CancelAll();
     /// Sends exit to the objects the pointer left and enter to those it came onto.
     void UpdateHover(PointerState& pointer, GameObject* over);
+    /// UpdateHover for a move onto an object of the same parent while the hierarchy stands;
+    /// false, having done nothing, for any other move.
+    [[nodiscard]] bool MoveToSibling(PointerState& pointer, GameObject* over);
     /// Brings the event data's objects up to date, then sends the event to the target.
     template <typename H>
     void SendTo(PointerState& pointer, GameObject* target, void (H::*method)(PointerEventData&));
+    /// SendTo with the pointer's press and drag objects as the caller looked them up since the
+    /// last send.
+    template <typename H>
+    void Deliver(PointerState& pointer, GameObject* target, GameObject* press, GameObject* drag,
+                 void (H::*method)(PointerEventData&));
+    /// The pointer's press object, given its drag object as just looked up.
+    [[nodiscard]] static GameObject* PressOf(const PointerState& pointer, GameObject* drag);
+    /// Whether a send of H to the target can reach anyone.
+    template <typename H>
+    [[nodiscard]] static bool Reaches(const GameObject* target) {
+        return target && EventDispatch::MayHandle<H>(*target);
+    }
     [[nodiscard]] bool PointerPosition(int pointerId, Vector2& position) const;
     [[nodiscard]] PointerRaycastMasks Masks() const {
         return {physics2DEventMask, physicsEventMask};

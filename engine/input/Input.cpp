@@ -7,15 +7,17 @@
 
 namespace engine {
 namespace {
-InputDriver* Driver() {
-    App* app = App::TryCurrent();
-    return app ? &app->Service<InputDriver>() : nullptr;
-}
 const std::vector<Touch> kNoTouches;
 size_t Index(KeyCode key) { return static_cast<size_t>(key); }
 bool ValidKey(KeyCode key) { return key >= KeyCode::None && key < KeyCode::Count; }
 bool ValidButton(int button) { return button >= 0 && button < 3; }
 }  // namespace
+
+InputDriver* Input::Driver() {
+    if (InputDriver* live = InputDriver::live_) return live;
+    App* app = App::TryCurrent();
+    return app ? &app->Service<InputDriver>() : nullptr;
+}
 
 int Input::touchCount() {
     auto* d = Driver();

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class InputDriver;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -57,6 +59,10 @@ public:
     [[nodiscard]] static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
     static inline bool simulateMouseWithTouches = true;
+
+private:
+    /// The running App's driver, made on first use; null without an App.
+    [[nodiscard]] static InputDriver* Driver();
 };
 
 }  // namespace engine

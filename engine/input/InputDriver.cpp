@@ -26,9 +26,12 @@ KeyCode CheckedKey(KeyCode key) {
 
 InputDriver::InputDriver() {
     App::Current().AddHook(FramePhase::Input, 0, [this] { Apply(); });
+    live_ = this;
 }
 
-InputDriver::~InputDriver() = default;
+InputDriver::~InputDriver() {
+    if (live_ == this) live_ = nullptr;
+}
 
 InputDriver& InputDriver::Current() { return App::Current().Service<InputDriver>(); }
 

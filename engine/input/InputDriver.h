@@ -50,6 +50,9 @@ public:
 
 private:
     friend class Input;
+    /// The running App's driver while it lives: Input reads it many times a frame, and a
+    /// service lookup each time showed in profiles.
+    static inline InputDriver* live_ = nullptr;
     struct Event {
         enum class Kind { Press, Move, Release, Cancel, KeyDown, KeyUp, Scroll, MouseDown, MouseUp, MouseMove };
         Kind kind;

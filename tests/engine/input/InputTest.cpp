@@ -98,5 +98,26 @@ TEST_F(InputFixture, MultiTouchSwitchIsResetByANewApp) {
     EXPECT_TRUE(Input::multiTouchEnabled());
 }
 
+// Input keeps the running App's driver at hand; it must let go of it with the App.
+TEST(InputAcrossApps, ReadsTheRunningAppsInputAndNothingWithoutAnApp) {
+    {
+        World world;
+        InputDriver::Current().Press({100, 100});
+        world.Step();
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_TRUE(Input::GetMouseButton(0));
+    }
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(Input::touches().empty());
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    World next;
+    next.Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    InputDriver::Current().Press({5, 5});
+    next.Step();
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(5, 5));
+}
+
 }  // namespace
 }  // namespace engine::test
