@@ -58,10 +58,14 @@ public:
               const CancellationToken* token) {
         if (owner.slot && !IsLive(owner)) [[unlikely]]
             return;  // a stopped routine parks nowhere; it is destroyed soon
-        Parked entry{frame, owner, Time::frameCount(), kind, {}, token};
-        if (kind == WaitSpec::Kind::ScaledTime) entry.until = Time::timeAsDouble() + seconds;
-        if (kind == WaitSpec::Kind::RealTime) entry.until = Time::unscaledTimeAsDouble() + seconds;
-        ListFor(kind).push_back(entry);
+        ParkList& list = ListFor(kind);
+        const bool timed = kind == WaitSpec::Kind::ScaledTime || kind == WaitSpec::Kind::RealTime;
+        list.entries.push_back({frame, owner, Time::frameCount(), kind, timed || token});
+        if (!timed && !token) return;
+        WaitDetail detail{{}, token};
+        if (kind == WaitSpec::Kind::ScaledTime) detail.until = Time::timeAsDouble() + seconds;
+        if (kind == WaitSpec::Kind::RealTime) detail.until = Time::unscaledTimeAsDouble() + seconds;
+        list.details.push_back(detail);
     }
     /// True once, in the await_resume of a frame the scheduler resumed because its wait was
     /// cancelled (its token fired, or its condition threw).
@@ -121,19 +125,38 @@ public:
     /// Destroys every suspended frame (App teardown).
     void Shutdown();
 
-    [[nodiscard]] size_t ParkedCount() const { return update_.size() + endOfFrame_.size() + fixed_.size(); }
+    [[nodiscard]] size_t ParkedCount() const {
+        return update_.entries.size() + endOfFrame_.entries.size() + fixed_.entries.size();
+    }
 
 private:
+    // A pass reads every waiting entry, so what only time waits, conditions and tokens need
+    // is kept apart, in a list of its own in the same order, for the entries that have it.
     struct Parked {
         std::coroutine_handle<> frame;
         RoutineId owner;
         int32_t frameRegistered;
         WaitSpec::Kind kind;
+        bool detailed;  // the next detail of its list is this entry's
+    };
+    struct WaitDetail {
         union {
             double until;                            // ScaledTime/RealTime: that clock's target
             const std::function<bool()>* predicate;  // Until/While: the awaiter's, in the frame
         };
         const CancellationToken* token;  // the awaiter's or the task's, or none
+    };
+    struct ParkList {
+        std::vector<Parked> entries;
+        std::vector<WaitDetail> details;
+        void clear() {
+            entries.clear();
+            details.clear();
+        }
+        void swap(ParkList& other) {
+            entries.swap(other.entries);
+            details.swap(other.details);
+        }
     };
     struct Record {
         std::coroutine_handle<> outermost;
@@ -154,8 +177,8 @@ private:
     enum class Readiness { Wait, Ready, ConditionMet, Canceled, Dropped, HostGone };
     /// Whether the entry resumes now; with testWait false, only its owner and token count. The
     /// host is looked at before a condition is tested, and by Resume before any resume.
-    Readiness Check(const Parked& entry, bool testWait) const;
-    Readiness TestCondition(const Parked& entry) const;
+    Readiness Check(const Parked& entry, const WaitDetail* detail, bool testWait) const;
+    Readiness TestCondition(const Parked& entry, const WaitDetail& detail) const;
     /// A live routine whose host object has been destroyed.
     [[nodiscard]] bool HostGone(RoutineId id) const { return records_[id.slot].host.IsDestroyed(); }
     /// Resume of a frame whose routine (if any) is known to be live.
@@ -175,8 +198,8 @@ private:
     }
     /// Resume of a frame whose wait was cancelled: its awaiter throws.
     void ResumeCanceled(std::coroutine_handle<> frame, RoutineId owner);
-    void RunList(std::vector<Parked>& list, bool checkReadiness);
-    std::vector<Parked>& ListFor(WaitSpec::Kind kind) {
+    void RunList(ParkList& list, bool checkReadiness);
+    ParkList& ListFor(WaitSpec::Kind kind) {
         if (kind == WaitSpec::Kind::EndOfFrame) return endOfFrame_;
         if (kind == WaitSpec::Kind::FixedStep) return fixed_;
         return update_;
@@ -209,8 +232,8 @@ private:
     // which is the first thing the frame runs.
     inline static bool resumedCanceled_ = false;
 
-    std::vector<Parked> update_, endOfFrame_, fixed_;
-    std::vector<Parked> scratch_;  // the list being run; the phases never run inside each other
+    ParkList update_, endOfFrame_, fixed_;
+    ParkList scratch_;  // the list being run; the phases never run inside each other
     std::vector<Record> records_;
     uint32_t freeRecord_ = 0;  // the first of the free records' list; 0 when there is none
     std::vector<std::coroutine_handle<>> graveyard_;
