@@ -33,8 +33,8 @@ void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitS
         return;
     }
     if (owner.slot && !IsLive(owner)) return;
-    update_.entries.push_back({frame, owner, Time::frameCount(), wait.kind, true});
-    WaitDetail detail{{}, token};
+    update_.Add({frame, owner});
+    WaitDetail detail{{}, token, static_cast<uint32_t>(update_.entries.size() - 1), wait.kind};
     detail.predicate = &wait.predicate;
     update_.details.push_back(detail);
 }
@@ -90,13 +90,14 @@ void Scheduler::FlushGraveyard() {
 
 // Inlined into RunList: it runs once per waiting routine per pass.
 [[gnu::always_inline]] inline Scheduler::Readiness Scheduler::Check(const Parked& entry, const WaitDetail* detail,
-                                                                   bool testWait) const {
+                                                                   bool testWait, bool fresh) const {
     if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
     if (detail && detail->token && detail->token->IsCancellationRequested()) return Readiness::Canceled;
     if (!testWait) return Readiness::Ready;
     // Every wait is first tested on the frame after the one it was parked in.
-    if (entry.frameRegistered >= Time::frameCount()) return Readiness::Wait;
-    switch (entry.kind) {
+    if (fresh) return Readiness::Wait;
+    if (!detail) return Readiness::Ready;  // a plain wait without a token
+    switch (detail->kind) {
         case WaitSpec::Kind::NextFrame:
         case WaitSpec::Kind::EndOfFrame:
         case WaitSpec::Kind::FixedStep: return Readiness::Ready;
@@ -117,7 +118,7 @@ Scheduler::Readiness Scheduler::TestCondition(const Parked& entry, const WaitDet
     if (entry.owner.slot && HostGone(entry.owner)) return Readiness::HostGone;
     try {
         const bool holds = (*detail.predicate)();
-        const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;
+        const bool done = detail.kind == WaitSpec::Kind::Until ? holds : !holds;
         return done ? Readiness::ConditionMet : Readiness::Wait;
     } catch (const std::exception& e) {
         Log::Error(std::string("a wait condition threw: ") + e.what());
@@ -140,22 +141,34 @@ void Scheduler::RunList(ParkList& list, bool checkReadiness) {
     // Entries parked while the list runs land in the emptied list and wait for its next run.
     // Those still waiting are packed to the front of the running copy, which then becomes the
     // list again, so that a frame reuses the two buffers instead of allocating.
+    const int32_t now = Time::frameCount();
+    const size_t firstFresh = list.FirstParkedIn(now);
     ParkList& running = scratch_;
-    running.clear();
-    running.swap(list);
+    running.entries.clear();
+    running.details.clear();
+    running.entries.swap(list.entries);
+    running.details.swap(list.details);
+    list.SetNewest(INT32_MIN, 0);
     // Nothing that runs below touches the running copy, so its sizes and places hold.
     Parked* const entries = running.entries.data();
     WaitDetail* const details = running.details.data();
     const size_t count = running.entries.size();
+    const size_t detailCount = running.details.size();
     size_t kept = 0, keptDetails = 0, nextDetail = 0;
+    size_t keptBeforeFresh = 0;
     for (size_t i = 0; i < count; ++i) {
+        if (i == firstFresh) keptBeforeFresh = kept;
         const Parked& entry = entries[i];
-        const WaitDetail* detail = entry.detailed ? &details[nextDetail++] : nullptr;
-        switch (Check(entry, detail, checkReadiness)) {
+        const WaitDetail* detail = nullptr;
+        if (nextDetail < detailCount && details[nextDetail].entry == i) detail = &details[nextDetail++];
+        switch (Check(entry, detail, checkReadiness, i >= firstFresh)) {
             case Readiness::Wait:
+                if (detail) {
+                    details[keptDetails] = *detail;
+                    details[keptDetails++].entry = static_cast<uint32_t>(kept);
+                }
                 if (kept != i) entries[kept] = entry;
                 ++kept;
-                if (detail) details[keptDetails++] = *detail;
                 break;
             case Readiness::Dropped: break;
             case Readiness::HostGone: Stop(entry.owner); break;
@@ -166,12 +179,25 @@ void Scheduler::RunList(ParkList& list, bool checkReadiness) {
             case Readiness::Canceled: ResumeCanceled(entry.frame, entry.owner); break;
         }
     }
+    // The kept entries of this frame, then those parked while the list ran, are the new tail.
+    const bool freshKept = firstFresh < count && kept > keptBeforeFresh;
+    if (freshKept) {
+        running.SetNewest(now, keptBeforeFresh);
+    } else if (!list.entries.empty()) {
+        running.SetNewest(now, kept);
+    } else {
+        running.SetNewest(INT32_MIN, 0);
+    }
     running.entries.resize(kept);
     running.details.resize(keptDetails);
     running.entries.insert(running.entries.end(), list.entries.begin(), list.entries.end());
-    running.details.insert(running.details.end(), list.details.begin(), list.details.end());
-    list.swap(running);
-    running.clear();
+    for (WaitDetail detail : list.details) {
+        detail.entry += static_cast<uint32_t>(kept);
+        running.details.push_back(detail);
+    }
+    std::swap(list, running);
+    running.entries.clear();
+    running.details.clear();
 }
 
 void Scheduler::RunFixedStep() { RunList(fixed_, false); }
@@ -248,7 +274,7 @@ void Scheduler::Shutdown() {
     FlushGraveyard();
     for (auto* list : {&update_, &endOfFrame_, &fixed_}) {
         ParkList parked;
-        parked.swap(*list);
+        std::swap(parked, *list);
         for (auto& e : parked.entries)
             if (!e.owner.slot) e.frame.destroy();
     }

@@ -3,6 +3,7 @@
 // records with a generation, so a stopped routine's pending waits are dropped, never resumed.
 
 #include <coroutine>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -59,10 +60,10 @@ public:
         if (owner.slot && !IsLive(owner)) [[unlikely]]
             return;  // a stopped routine parks nowhere; it is destroyed soon
         ParkList& list = ListFor(kind);
+        list.Add({frame, owner});
         const bool timed = kind == WaitSpec::Kind::ScaledTime || kind == WaitSpec::Kind::RealTime;
-        list.entries.push_back({frame, owner, Time::frameCount(), kind, timed || token});
         if (!timed && !token) return;
-        WaitDetail detail{{}, token};
+        WaitDetail detail{{}, token, static_cast<uint32_t>(list.entries.size() - 1), kind};
         if (kind == WaitSpec::Kind::ScaledTime) detail.until = Time::timeAsDouble() + seconds;
         if (kind == WaitSpec::Kind::RealTime) detail.until = Time::unscaledTimeAsDouble() + seconds;
         list.details.push_back(detail);
@@ -130,14 +131,12 @@ public:
     }
 
 private:
-    // A pass reads every waiting entry, so what only time waits, conditions and tokens need
-    // is kept apart, in a list of its own in the same order, for the entries that have it.
+    // A pass reads every waiting entry, so an entry holds only what each one needs. What time
+    // waits, conditions and tokens need besides is kept apart, in a list of its own in entry
+    // order, for the entries that have it; a plain wait without a token has none.
     struct Parked {
         std::coroutine_handle<> frame;
         RoutineId owner;
-        int32_t frameRegistered;
-        WaitSpec::Kind kind;
-        bool detailed;  // the next detail of its list is this entry's
     };
     struct WaitDetail {
         union {
@@ -145,17 +144,31 @@ private:
             const std::function<bool()>* predicate;  // Until/While: the awaiter's, in the frame
         };
         const CancellationToken* token;  // the awaiter's or the task's, or none
+        uint32_t entry;                  // the index of its entry in the list
+        WaitSpec::Kind kind;
     };
+    // Entries are added in frame order, so those parked in the newest frame are the list's
+    // tail: every wait is first tested on the frame after the one it was parked in.
     struct ParkList {
         std::vector<Parked> entries;
         std::vector<WaitDetail> details;
-        void clear() {
-            entries.clear();
-            details.clear();
+        int32_t newestFrame = INT32_MIN;  // the frame the last entry was parked in
+        size_t newestFrom = 0;            // the first entry parked in newestFrame
+        void Add(Parked entry) {
+            const int32_t now = Time::frameCount();
+            if (now != newestFrame) {
+                newestFrame = now;
+                newestFrom = entries.size();
+            }
+            entries.push_back(entry);
         }
-        void swap(ParkList& other) {
-            entries.swap(other.entries);
-            details.swap(other.details);
+        /// The first entry parked in `frame` or later; the size when there is none.
+        [[nodiscard]] size_t FirstParkedIn(int32_t frame) const {
+            return newestFrame >= frame ? newestFrom : entries.size();
+        }
+        void SetNewest(int32_t frame, size_t from) {
+            newestFrame = frame;
+            newestFrom = from;
         }
     };
     struct Record {
@@ -177,7 +190,8 @@ private:
     enum class Readiness { Wait, Ready, ConditionMet, Canceled, Dropped, HostGone };
     /// Whether the entry resumes now; with testWait false, only its owner and token count. The
     /// host is looked at before a condition is tested, and by Resume before any resume.
-    Readiness Check(const Parked& entry, const WaitDetail* detail, bool testWait) const;
+    /// `fresh`: parked in this frame.
+    Readiness Check(const Parked& entry, const WaitDetail* detail, bool testWait, bool fresh) const;
     Readiness TestCondition(const Parked& entry, const WaitDetail& detail) const;
     /// A live routine whose host object has been destroyed.
     [[nodiscard]] bool HostGone(RoutineId id) const { return records_[id.slot].host.IsDestroyed(); }
