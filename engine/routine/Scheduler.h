@@ -73,7 +73,7 @@ public:
     [[nodiscard]] static bool TakeCanceled() { return std::exchange(resumedCanceled_, false); }
 
     // Routine records; made and freed once per routine, so kept inline.
-    RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
+    [[gnu::always_inline]] RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
         if (!freeRecord_) [[unlikely]]
             AddRecord();
         const uint32_t slot = freeRecord_;
