@@ -33,9 +33,10 @@ void Scheduler::Park(std::coroutine_handle<> frame, RoutineId owner, const WaitS
         return;
     }
     if (owner.slot && !IsLive(owner)) return;
-    Parked entry{frame, owner, Time::frameCount(), wait.kind, {}, token};
-    entry.predicate = &wait.predicate;
-    update_.push_back(entry);
+    update_.Add({frame, owner});
+    WaitDetail detail{{}, token, static_cast<uint32_t>(update_.entries.size() - 1), wait.kind};
+    detail.predicate = &wait.predicate;
+    update_.details.push_back(detail);
 }
 
 void Scheduler::AddRecord() {
@@ -88,34 +89,36 @@ void Scheduler::FlushGraveyard() {
 }
 
 // Inlined into RunList: it runs once per waiting routine per pass.
-[[gnu::always_inline]] inline Scheduler::Readiness Scheduler::Check(const Parked& entry, bool testWait) const {
+[[gnu::always_inline]] inline Scheduler::Readiness Scheduler::Check(const Parked& entry, const WaitDetail* detail,
+                                                                   bool testWait, bool fresh) const {
     if (entry.owner.slot && !IsLive(entry.owner)) return Readiness::Dropped;
-    if (entry.token && entry.token->IsCancellationRequested()) return Readiness::Canceled;
+    if (detail && detail->token && detail->token->IsCancellationRequested()) return Readiness::Canceled;
     if (!testWait) return Readiness::Ready;
     // Every wait is first tested on the frame after the one it was parked in.
-    if (entry.frameRegistered >= Time::frameCount()) return Readiness::Wait;
-    switch (entry.kind) {
+    if (fresh) return Readiness::Wait;
+    if (!detail) return Readiness::Ready;  // a plain wait without a token
+    switch (detail->kind) {
         case WaitSpec::Kind::NextFrame:
         case WaitSpec::Kind::EndOfFrame:
         case WaitSpec::Kind::FixedStep: return Readiness::Ready;
         case WaitSpec::Kind::ScaledTime:
-            return Time::timeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready : Readiness::Wait;
+            return Time::timeAsDouble() + kTimeEpsilon >= detail->until ? Readiness::Ready : Readiness::Wait;
         case WaitSpec::Kind::RealTime:
-            return Time::unscaledTimeAsDouble() + kTimeEpsilon >= entry.until ? Readiness::Ready
-                                                                               : Readiness::Wait;
+            return Time::unscaledTimeAsDouble() + kTimeEpsilon >= detail->until ? Readiness::Ready
+                                                                                 : Readiness::Wait;
         case WaitSpec::Kind::Until:
-        case WaitSpec::Kind::While: return TestCondition(entry);
+        case WaitSpec::Kind::While: return TestCondition(entry, *detail);
     }
     return Readiness::Wait;
 }
 
-Scheduler::Readiness Scheduler::TestCondition(const Parked& entry) const {
+Scheduler::Readiness Scheduler::TestCondition(const Parked& entry, const WaitDetail& detail) const {
     // A condition may reach into the host; a routine resumes only through Resume, which looks
     // at the host too.
     if (entry.owner.slot && HostGone(entry.owner)) return Readiness::HostGone;
     try {
-        const bool holds = (*entry.predicate)();
-        const bool done = entry.kind == WaitSpec::Kind::Until ? holds : !holds;
+        const bool holds = (*detail.predicate)();
+        const bool done = detail.kind == WaitSpec::Kind::Until ? holds : !holds;
         return done ? Readiness::ConditionMet : Readiness::Wait;
     } catch (const std::exception& e) {
         Log::Error(std::string("a wait condition threw: ") + e.what());
@@ -134,21 +137,36 @@ void Scheduler::ResumeCanceled(std::coroutine_handle<> frame, RoutineId owner) {
     ResumeChecked(frame);
 }
 
-void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
+void Scheduler::RunList(ParkList& list, bool checkReadiness) {
     // Entries parked while the list runs land in the emptied list and wait for its next run.
     // Those still waiting are packed to the front of the running copy, which then becomes the
     // list again, so that a frame reuses the two buffers instead of allocating.
-    std::vector<Parked>& running = scratch_;
-    running.clear();
-    running.swap(list);
-    // Nothing that runs below touches the running copy, so its size and place hold.
-    Parked* const entries = running.data();
-    const size_t count = running.size();
-    size_t kept = 0;
+    const int32_t now = Time::frameCount();
+    const size_t firstFresh = list.FirstParkedIn(now);
+    ParkList& running = scratch_;
+    running.entries.clear();
+    running.details.clear();
+    running.entries.swap(list.entries);
+    running.details.swap(list.details);
+    list.SetNewest(INT32_MIN, 0);
+    // Nothing that runs below touches the running copy, so its sizes and places hold.
+    Parked* const entries = running.entries.data();
+    WaitDetail* const details = running.details.data();
+    const size_t count = running.entries.size();
+    const size_t detailCount = running.details.size();
+    size_t kept = 0, keptDetails = 0, nextDetail = 0;
+    size_t keptBeforeFresh = 0;
     for (size_t i = 0; i < count; ++i) {
+        if (i == firstFresh) keptBeforeFresh = kept;
         const Parked& entry = entries[i];
-        switch (Check(entry, checkReadiness)) {
+        const WaitDetail* detail = nullptr;
+        if (nextDetail < detailCount && details[nextDetail].entry == i) detail = &details[nextDetail++];
+        switch (Check(entry, detail, checkReadiness, i >= firstFresh)) {
             case Readiness::Wait:
+                if (detail) {
+                    details[keptDetails] = *detail;
+                    details[keptDetails++].entry = static_cast<uint32_t>(kept);
+                }
                 if (kept != i) entries[kept] = entry;
                 ++kept;
                 break;
@@ -161,10 +179,25 @@ void Scheduler::RunList(std::vector<Parked>& list, bool checkReadiness) {
             case Readiness::Canceled: ResumeCanceled(entry.frame, entry.owner); break;
         }
     }
-    running.resize(kept);
-    running.insert(running.end(), list.begin(), list.end());
-    list.swap(running);
-    running.clear();
+    // The kept entries of this frame, then those parked while the list ran, are the new tail.
+    const bool freshKept = firstFresh < count && kept > keptBeforeFresh;
+    if (freshKept) {
+        running.SetNewest(now, keptBeforeFresh);
+    } else if (!list.entries.empty()) {
+        running.SetNewest(now, kept);
+    } else {
+        running.SetNewest(INT32_MIN, 0);
+    }
+    running.entries.resize(kept);
+    running.details.resize(keptDetails);
+    running.entries.insert(running.entries.end(), list.entries.begin(), list.entries.end());
+    for (WaitDetail detail : list.details) {
+        detail.entry += static_cast<uint32_t>(kept);
+        running.details.push_back(detail);
+    }
+    std::swap(list, running);
+    running.entries.clear();
+    running.details.clear();
 }
 
 void Scheduler::RunFixedStep() { RunList(fixed_, false); }
@@ -240,9 +273,9 @@ void Scheduler::Shutdown() {
         if (records_[slot].live()) Stop({slot, records_[slot].generation});
     FlushGraveyard();
     for (auto* list : {&update_, &endOfFrame_, &fixed_}) {
-        std::vector<Parked> entries;
-        entries.swap(*list);
-        for (auto& e : entries)
+        ParkList parked;
+        std::swap(parked, *list);
+        for (auto& e : parked.entries)
             if (!e.owner.slot) e.frame.destroy();
     }
     delayed_.clear();

@@ -3,6 +3,7 @@
 // records with a generation, so a stopped routine's pending waits are dropped, never resumed.
 
 #include <coroutine>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -58,17 +59,21 @@ public:
               const CancellationToken* token) {
         if (owner.slot && !IsLive(owner)) [[unlikely]]
             return;  // a stopped routine parks nowhere; it is destroyed soon
-        Parked entry{frame, owner, Time::frameCount(), kind, {}, token};
-        if (kind == WaitSpec::Kind::ScaledTime) entry.until = Time::timeAsDouble() + seconds;
-        if (kind == WaitSpec::Kind::RealTime) entry.until = Time::unscaledTimeAsDouble() + seconds;
-        ListFor(kind).push_back(entry);
+        ParkList& list = ListFor(kind);
+        list.Add({frame, owner});
+        const bool timed = kind == WaitSpec::Kind::ScaledTime || kind == WaitSpec::Kind::RealTime;
+        if (!timed && !token) return;
+        WaitDetail detail{{}, token, static_cast<uint32_t>(list.entries.size() - 1), kind};
+        if (kind == WaitSpec::Kind::ScaledTime) detail.until = Time::timeAsDouble() + seconds;
+        if (kind == WaitSpec::Kind::RealTime) detail.until = Time::unscaledTimeAsDouble() + seconds;
+        list.details.push_back(detail);
     }
     /// True once, in the await_resume of a frame the scheduler resumed because its wait was
     /// cancelled (its token fired, or its condition threw).
     [[nodiscard]] static bool TakeCanceled() { return std::exchange(resumedCanceled_, false); }
 
     // Routine records; made and freed once per routine, so kept inline.
-    RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
+    [[gnu::always_inline]] RoutineId CreateRecord(Object* host, std::coroutine_handle<> outermost) {
         if (!freeRecord_) [[unlikely]]
             AddRecord();
         const uint32_t slot = freeRecord_;
@@ -121,19 +126,50 @@ public:
     /// Destroys every suspended frame (App teardown).
     void Shutdown();
 
-    [[nodiscard]] size_t ParkedCount() const { return update_.size() + endOfFrame_.size() + fixed_.size(); }
+    [[nodiscard]] size_t ParkedCount() const {
+        return update_.entries.size() + endOfFrame_.entries.size() + fixed_.entries.size();
+    }
 
 private:
+    // A pass reads every waiting entry, so an entry holds only what each one needs. What time
+    // waits, conditions and tokens need besides is kept apart, in a list of its own in entry
+    // order, for the entries that have it; a plain wait without a token has none.
     struct Parked {
         std::coroutine_handle<> frame;
         RoutineId owner;
-        int32_t frameRegistered;
-        WaitSpec::Kind kind;
+    };
+    struct WaitDetail {
         union {
             double until;                            // ScaledTime/RealTime: that clock's target
             const std::function<bool()>* predicate;  // Until/While: the awaiter's, in the frame
         };
         const CancellationToken* token;  // the awaiter's or the task's, or none
+        uint32_t entry;                  // the index of its entry in the list
+        WaitSpec::Kind kind;
+    };
+    // Entries are added in frame order, so those parked in the newest frame are the list's
+    // tail: every wait is first tested on the frame after the one it was parked in.
+    struct ParkList {
+        std::vector<Parked> entries;
+        std::vector<WaitDetail> details;
+        int32_t newestFrame = INT32_MIN;  // the frame the last entry was parked in
+        size_t newestFrom = 0;            // the first entry parked in newestFrame
+        void Add(Parked entry) {
+            const int32_t now = Time::frameCount();
+            if (now != newestFrame) {
+                newestFrame = now;
+                newestFrom = entries.size();
+            }
+            entries.push_back(entry);
+        }
+        /// The first entry parked in `frame` or later; the size when there is none.
+        [[nodiscard]] size_t FirstParkedIn(int32_t frame) const {
+            return newestFrame >= frame ? newestFrom : entries.size();
+        }
+        void SetNewest(int32_t frame, size_t from) {
+            newestFrame = frame;
+            newestFrom = from;
+        }
     };
     struct Record {
         std::coroutine_handle<> outermost;
@@ -154,8 +190,9 @@ private:
     enum class Readiness { Wait, Ready, ConditionMet, Canceled, Dropped, HostGone };
     /// Whether the entry resumes now; with testWait false, only its owner and token count. The
     /// host is looked at before a condition is tested, and by Resume before any resume.
-    Readiness Check(const Parked& entry, bool testWait) const;
-    Readiness TestCondition(const Parked& entry) const;
+    /// `fresh`: parked in this frame.
+    Readiness Check(const Parked& entry, const WaitDetail* detail, bool testWait, bool fresh) const;
+    Readiness TestCondition(const Parked& entry, const WaitDetail& detail) const;
     /// A live routine whose host object has been destroyed.
     [[nodiscard]] bool HostGone(RoutineId id) const { return records_[id.slot].host.IsDestroyed(); }
     /// Resume of a frame whose routine (if any) is known to be live.
@@ -175,8 +212,8 @@ private:
     }
     /// Resume of a frame whose wait was cancelled: its awaiter throws.
     void ResumeCanceled(std::coroutine_handle<> frame, RoutineId owner);
-    void RunList(std::vector<Parked>& list, bool checkReadiness);
-    std::vector<Parked>& ListFor(WaitSpec::Kind kind) {
+    void RunList(ParkList& list, bool checkReadiness);
+    ParkList& ListFor(WaitSpec::Kind kind) {
         if (kind == WaitSpec::Kind::EndOfFrame) return endOfFrame_;
         if (kind == WaitSpec::Kind::FixedStep) return fixed_;
         return update_;
@@ -209,8 +246,8 @@ private:
     // which is the first thing the frame runs.
     inline static bool resumedCanceled_ = false;
 
-    std::vector<Parked> update_, endOfFrame_, fixed_;
-    std::vector<Parked> scratch_;  // the list being run; the phases never run inside each other
+    ParkList update_, endOfFrame_, fixed_;
+    ParkList scratch_;  // the list being run; the phases never run inside each other
     std::vector<Record> records_;
     uint32_t freeRecord_ = 0;  // the first of the free records' list; 0 when there is none
     std::vector<std::coroutine_handle<>> graveyard_;

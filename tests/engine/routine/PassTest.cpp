@@ -49,6 +49,36 @@ TEST(SchedulerPass, MixedWaitsResumeInTheOrderTheyWereParked) {
     EXPECT_EQ(world.app().scheduler().ParkedCount(), 0u);
 }
 
+Routine AwaitThen(detail::SchedulerAwaiter wait, int index, std::vector<int>& resumed) {
+    co_await wait;
+    resumed.push_back(index);
+}
+
+TEST(SchedulerPass, WaitsKeptOverFramesEachEndAtTheirOwnTimeAmongPlainOnes) {
+    // Time waits and conditions stay parked while plain waits before, between and after them
+    // end; each must still end at its own frame, in the order they were parked.
+    World world;
+    auto* host = GameObject::Create("host")->AddComponent<Host>();
+    bool flag = false;
+    std::vector<int> resumed;
+    host->StartCoroutine(AwaitThen(Seconds(0.35f), 0, resumed));
+    host->StartCoroutine(AwaitThen(NextFrame(), 1, resumed));
+    host->StartCoroutine(AwaitThen(RealSeconds(0.15f), 2, resumed));
+    host->StartCoroutine(AwaitThen(Until([&flag] { return flag; }), 3, resumed));
+    host->StartCoroutine(WaitThen(Wait::NextFrame, 4, resumed));
+    host->StartCoroutine(AwaitThen(Seconds(0.25f), 5, resumed));
+    std::vector<std::vector<int>> byFrame;
+    for (int frame = 1; frame <= 5; ++frame) {
+        resumed.clear();
+        world.Step(0.1);
+        byFrame.push_back(resumed);
+        if (frame == 2) host->StartCoroutine(WaitThen(Wait::NextFrame, 6, resumed));
+        if (frame == 3) flag = true;
+    }
+    EXPECT_EQ(byFrame, (std::vector<std::vector<int>>{{1, 4}, {2}, {5, 6}, {0, 3}, {}}));
+    EXPECT_EQ(world.app().scheduler().ParkedCount(), 0u);
+}
+
 // The first routine of a pass acts on a later one, waiting on each kind of wait.
 TEST(SchedulerPass, ARoutineStoppedOrLeftHostlessEarlierInThePassIsNotResumed) {
     enum class Act { Stop, DestroyHost, StopAllOfHost };
